@@ -1,0 +1,15 @@
+#include "task_status.h"
+
+std::string_view statusText(TaskStatus status) noexcept {
+    switch (status) {
+    case TaskStatus::Running:
+        return "Выполняется";
+    case TaskStatus::Waiting:
+        return "Ожидает";
+    case TaskStatus::Ready:
+        return "Готов";
+    case TaskStatus::None:
+        break;
+    }
+    return {};
+}

@@ -1,0 +1,57 @@
+#pragma once
+// A bounded integer field: a line edit with two small step buttons. Reading parses the
+// shown text and never clamps; setting clamps into the range.
+
+#include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
+class QToolButton;
+
+class TSpinEdit : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int value READ value WRITE setValue)
+
+public:
+    explicit TSpinEdit(QWidget* parent = nullptr);
+
+    int minValue() const noexcept { return minValue_; }
+    int maxValue() const noexcept { return maxValue_; }
+    void setRange(int minValue, int maxValue);
+
+    // The shown text as a number; MinValue when it is not one.
+    int value() const;
+    // Shows `value` clamped into the range; showing the same text again raises no change.
+    void setValue(int value);
+
+    QString text() const;
+    bool isReadOnly() const noexcept { return readOnly_; }
+    void setReadOnly(bool readOnly);
+
+    QLineEdit* lineEdit() const noexcept { return edit_; }
+    QToolButton* upButton() const noexcept { return up_; }
+    QToolButton* downButton() const noexcept { return down_; }
+
+    // What a refused key or step does; QApplication::beep unless replaced.
+    static void setBeeper(std::function<void()> beeper);
+
+signals:
+    // Every change of the shown text, by the user or by setValue.
+    void changed();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void stepBy(int delta);
+    void clampOnLeave();
+
+    QLineEdit* edit_;
+    QToolButton* up_;
+    QToolButton* down_;
+    int minValue_ = 0;
+    int maxValue_ = 100;
+    bool readOnly_ = false;
+};
