@@ -7,5 +7,6 @@
 
 // A signed 32-bit integer written in decimal with an optional sign after leading spaces,
 // or in hexadecimal after "$", "x" or "0x" with up to eight digits, read as a 32-bit
-// two's-complement value. Anything else, the empty text included, gives nothing.
+// two's-complement value (a sign before it negates that value, wrapping). Nothing may
+// follow the digits. Anything else, the empty text and overflow included, gives nothing.
 std::optional<std::int32_t> parseIntegerText(std::string_view text);

@@ -3,9 +3,9 @@
 // shown text and never clamps; setting clamps into the range.
 
 #include <QWidget>
-
 #include <functional>
 
+class QKeyEvent;
 class QLineEdit;
 class QToolButton;
 
@@ -18,6 +18,8 @@ public:
 
     int minValue() const noexcept { return minValue_; }
     int maxValue() const noexcept { return maxValue_; }
+    // Keeps the shown text: the next setting or leaving the field clamps into the new range.
+    // A maximum below the minimum is taken as the minimum.
     void setRange(int minValue, int maxValue);
 
     // The shown text as a number; MinValue when it is not one.
@@ -26,14 +28,16 @@ public:
     void setValue(int value);
 
     QString text() const;
-    bool isReadOnly() const noexcept { return readOnly_; }
+    bool isReadOnly() const;
     void setReadOnly(bool readOnly);
 
+    // The line edit is the focus target: giving the field the focus gives it to the edit.
     QLineEdit* lineEdit() const noexcept { return edit_; }
     QToolButton* upButton() const noexcept { return up_; }
     QToolButton* downButton() const noexcept { return down_; }
 
-    // What a refused key or step does; QApplication::beep unless replaced.
+    // What a refused key or step does; QApplication::beep unless replaced. An empty
+    // function restores the default.
     static void setBeeper(std::function<void()> beeper);
 
 signals:
@@ -41,10 +45,10 @@ signals:
     void changed();
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool filterKey(const QKeyEvent& event);
     void stepBy(int delta);
     void clampOnLeave();
 
@@ -53,5 +57,4 @@ private:
     QToolButton* down_;
     int minValue_ = 0;
     int maxValue_ = 100;
-    bool readOnly_ = false;
 };
