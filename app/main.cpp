@@ -1,1 +1,10 @@
-int main() { return 0; }
+#include "form1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    TForm1 form;
+    form.show();
+    return QApplication::exec();
+}

@@ -1,1 +1,263 @@
-// placeholder
+#include "form1.h"
+
+#include "action_timer.h"
+#include "failure_report.h"
+#include "spin_edit.h"
+#include "status_table_model.h"
+#include "string_grid.h"
+#include "task_list_box.h"
+#include "task_list_model.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+namespace {
+
+constexpr int bodyFontPixels = 11;
+constexpr int titleFontPixels = 13;
+
+QFont windowFont(int pixelSize) {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("sans-serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// The separator the user's locale puts between hours and minutes.
+std::string localTimeSeparator() {
+    const QString format = QLocale::system().timeFormat(QLocale::ShortFormat);
+    const qsizetype hours = format.indexOf(QLatin1Char('h'), 0, Qt::CaseInsensitive);
+    if (hours >= 0) {
+        qsizetype i = hours;
+        while (i < format.size() && format.at(i).toLower() == QLatin1Char('h'))
+            ++i;
+        qsizetype end = i;
+        while (end < format.size() && !format.at(end).isLetter())
+            ++end;
+        const QString separator = format.mid(i, end - i).remove(QLatin1Char('\''));
+        if (!separator.isEmpty())
+            return separator.toStdString();
+    }
+    return ":";
+}
+
+template <typename Widget> Widget* place(QWidget* panel, const char* name, const QRect& geometry) {
+    auto* widget = new Widget(panel);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* label(QWidget* panel, const char* name, const QString& text, const QRect& geometry,
+              bool sectionTitle = false) {
+    auto* label = place<QLabel>(panel, name, geometry);
+    label->setText(text);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (sectionTitle)
+        label->setFont(windowFont(titleFontPixels));
+    return label;
+}
+
+QFrame* panel(QWidget* window, const char* name, const QRect& geometry) {
+    auto* frame = place<QFrame>(window, name, geometry);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(1);
+    return frame;
+}
+
+TSpinEdit* spinEdit(QWidget* panel, const char* name, const QRect& geometry, int maxValue,
+                    int value, bool readOnly = false) {
+    auto* field = place<TSpinEdit>(panel, name, geometry);
+    field->setRange(0, maxValue);
+    field->setValue(value);
+    field->setReadOnly(readOnly);
+    return field;
+}
+
+QPushButton* button(QWidget* panel, const char* name, const QString& text, const QRect& geometry) {
+    auto* button = place<QPushButton>(panel, name, geometry);
+    button->setText(text);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(LocalClock clock, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      scheduler_(std::move(clock), localTimeSeparator()) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Планировщик заданий"));
+    setFixedSize(625, 367);
+    move(280, 176);
+    setFont(windowFont(bodyFontPixels));
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    buildLayout();
+    connectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildLayout() {
+    Panel1 = panel(this, "Panel1", {0, 8, 185, 353});
+    label(Panel1, "Label1", QStringLiteral("Запуск новой задачи:"), {8, 8, 144, 16}, true);
+    label(Panel1, "Label2", QStringLiteral("Имя:"), {8, 48, 25, 13});
+    txtName = place<QLineEdit>(Panel1, "txtName", {40, 40, 121, 21});
+    label(Panel1, "Label3", QStringLiteral("Число действий: "), {8, 72, 88, 13});
+    numOpCount = spinEdit(Panel1, "numOpCount", {96, 72, 65, 22}, 1000000, 100);
+    label(Panel1, "Label4", QStringLiteral("Приоритет:"), {32, 96, 57, 13});
+    numPriority = spinEdit(Panel1, "numPriority", {96, 96, 65, 22}, 1000, 100);
+    btnAddTask = button(Panel1, "btnAddTask", QStringLiteral("Добавить задачу"), {8, 128, 153, 25});
+    btnPauseTask =
+        button(Panel1, "btnPauseTask", QStringLiteral("Прервать задачу"), {8, 160, 153, 25});
+    btnStopTask = button(Panel1, "btnStopTask", QStringLiteral("Снять задачу"), {8, 192, 153, 25});
+    btnname = button(Panel1, "btnname", QStringLiteral("Запуск моделирования"), {8, 224, 153, 25});
+    btnStop =
+        button(Panel1, "btnStop", QStringLiteral("Остановка моделирования"), {8, 256, 153, 25});
+    label(Panel1, "Label9", QStringLiteral("Длительность действия, мс:"), {8, 296, 146, 13});
+    numInterval = spinEdit(Panel1, "numInterval", {8, 312, 145, 22}, 1000000, 1000);
+
+    Panel2 = panel(this, "Panel2", {184, 9, 273, 352});
+    label(Panel2, "Label7", QStringLiteral("Список запущенных задач:"), {8, 8, 176, 16}, true);
+    listTasks = place<TaskListBox>(Panel2, "listTasks", {8, 32, 217, 153});
+    taskListModel_ = new TaskListModel(scheduler_.taskList(), this);
+    listTasks->setModel(taskListModel_);
+    listTasks->setPrefixLookup(
+        [this](std::string_view prefix) { return scheduler_.taskList().positionOfPrefix(prefix); });
+    StringGrid1 = place<StringGrid>(Panel2, "StringGrid1", {8, 224, 217, 120});
+    statusTableModel_ = new StatusTableModel(scheduler_.table(), this);
+    StringGrid1->setModel(statusTableModel_);
+
+    // Created last, so it lies in front of the right edge of the middle panel.
+    Panel3 = panel(this, "Panel3", {416, 17, 209, 352});
+    label(Panel3, "Label11", QStringLiteral("Процесс выполнения:"), {8, 8, 142, 16}, true);
+    label(Panel3, "Label12", QStringLiteral("Выполняется:"), {8, 48, 71, 13});
+    lbName = place<QLabel>(Panel3, "lbName", {104, 48, 0, 13});
+    label(Panel3, "Label13", QStringLiteral("Приоритет: "), {48, 64, 60, 13});
+    numPriorityDoing = spinEdit(Panel3, "numPriorityDoing", {112, 64, 65, 22}, 1000, 0, true);
+    label(Panel3, "Label14", QStringLiteral("Осталось действий:"), {8, 96, 102, 13});
+    numTasksCurrent = spinEdit(Panel3, "numTasksCurrent", {112, 96, 65, 22}, 1000000, 0, true);
+    label(Panel3, "Label10", QStringLiteral("Правка:"), {8, 152, 52, 16}, true);
+    label(Panel3, "Label15", QStringLiteral("Имя:"), {8, 176, 25, 13});
+    txtNameEdit = place<QLineEdit>(Panel3, "txtNameEdit", {40, 176, 137, 21});
+    label(Panel3, "Label16", QStringLiteral("Приоритет: "), {40, 208, 60, 13});
+    numPriorityEdit = spinEdit(Panel3, "numPriorityEdit", {112, 208, 65, 22}, 1000, 0);
+    label(Panel3, "Label17", QStringLiteral("Число действий:"), {16, 240, 85, 13});
+    numWorkEdit = spinEdit(Panel3, "numWorkEdit", {112, 240, 65, 22}, 1000000, 0);
+    chkBlock = place<QCheckBox>(Panel3, "chkBlock", {16, 264, 97, 17});
+    chkBlock->setText(QStringLiteral("Заблокировано"));
+    btnSave = button(Panel3, "btnSave", QStringLiteral("Сохранить изменения"), {16, 288, 161, 25});
+
+    const QWidget* keyboardOrder[] = {
+        txtName,          numOpCount,  numPriority,     btnAddTask,  btnPauseTask, btnStopTask,
+        btnname,          btnStop,     numInterval,     listTasks,   StringGrid1,  numTasksCurrent,
+        numPriorityDoing, txtNameEdit, numPriorityEdit, numWorkEdit, btnSave,      chkBlock};
+    for (std::size_t i = 1; i < std::size(keyboardOrder); ++i)
+        setTabOrder(const_cast<QWidget*>(keyboardOrder[i - 1]),
+                    const_cast<QWidget*>(keyboardOrder[i]));
+
+    ticker = new ActionTimer(this);
+    ticker->setObjectName(QStringLiteral("ticker"));
+
+    txtName->setFocus();
+}
+
+void TForm1::connectHandlers() {
+    const auto guarded = [this](void (TForm1::*handler)()) {
+        return [this, handler] {
+            runGuarded([this, handler] { (this->*handler)(); });
+        };
+    };
+    connect(btnAddTask, &QPushButton::clicked, this, guarded(&TForm1::btnAddTaskClick));
+    connect(btnPauseTask, &QPushButton::clicked, this, guarded(&TForm1::btnPauseTaskClick));
+    connect(btnStopTask, &QPushButton::clicked, this, guarded(&TForm1::btnStopTaskClick));
+    connect(btnname, &QPushButton::clicked, this, guarded(&TForm1::btnStartClick));
+    connect(btnStop, &QPushButton::clicked, this, guarded(&TForm1::btnStopClick));
+    connect(numInterval, &TSpinEdit::changed, this, guarded(&TForm1::numIntervalChange));
+    connect(listTasks, &TaskListBox::entryClicked, this, guarded(&TForm1::listTasksClick));
+    connect(btnSave, &QPushButton::clicked, this, guarded(&TForm1::btnSaveClick));
+    connect(ticker, &QTimer::timeout, this, guarded(&TForm1::tickerTimer));
+}
+
+void TForm1::FormCreate() {
+    scheduler_.writeHeader();
+}
+
+void TForm1::btnAddTaskClick() {
+    const QString name = txtName->text();
+    if (name.isEmpty())
+        return;
+    scheduler_.addTask(name.toStdString(), numOpCount->value(), numPriority->value());
+    txtName->clear();
+}
+
+void TForm1::btnPauseTaskClick() {
+    scheduler_.blockCurrent();
+}
+
+void TForm1::btnStopTaskClick() {
+    const int position = listTasks->selectedPosition();
+    if (position < 0)
+        return;
+    scheduler_.removeTask(position);
+}
+
+void TForm1::btnStartClick() {
+    scheduler_.requestSelection();
+    ticker->setEnabled(true);
+}
+
+void TForm1::btnStopClick() {
+    ticker->setEnabled(false);
+}
+
+void TForm1::numIntervalChange() {
+    ticker->setActionInterval(numInterval->value());
+}
+
+void TForm1::listTasksClick() {
+    const int position = listTasks->selectedPosition();
+    if (position < 0)
+        return;
+    const TTask& task = *scheduler_.taskList().taskAt(position);
+    txtNameEdit->setText(QString::fromStdString(task.name));
+    numPriorityEdit->setValue(task.priority);
+    numWorkEdit->setValue(task.opCount);
+    chkBlock->setChecked(task.blocked);
+}
+
+void TForm1::btnSaveClick() {
+    const int position = listTasks->selectedPosition();
+    if (position < 0)
+        return;
+    scheduler_.editTask(position, {txtNameEdit->text().toStdString(), numPriorityEdit->value(),
+                                   numWorkEdit->value(), chkBlock->isChecked()});
+}
+
+void TForm1::tickerTimer() {
+    scheduler_.tick();
+    showProgress();
+}
+
+void TForm1::showProgress() {
+    const QString name = QString::fromStdString(scheduler_.shownName());
+    if (lbName->text() != name) {
+        lbName->setText(name);
+        lbName->adjustSize();
+    }
+    numPriorityDoing->setValue(scheduler_.shownPriority());
+    numTasksCurrent->setValue(scheduler_.shownRemaining());
+}

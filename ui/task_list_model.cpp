@@ -1,1 +1,39 @@
-// placeholder
+#include "task_list_model.h"
+
+TaskListModel::TaskListModel(TaskList& list, QObject* parent)
+    : QAbstractListModel(parent), list_(list) {
+    list_.setObserver(this);
+}
+
+TaskListModel::~TaskListModel() {
+    list_.setObserver(nullptr);
+}
+
+int TaskListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : list_.count();
+}
+
+QVariant TaskListModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    const std::string_view text = list_.textAt(index.row());
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void TaskListModel::entryAboutToBeAppended(int position) {
+    beginInsertRows({}, position, position);
+}
+
+void TaskListModel::entryAppended(int) {
+    endInsertRows();
+}
+
+void TaskListModel::entryAboutToBeRemoved(int position) {
+    beginRemoveRows({}, position, position);
+}
+
+void TaskListModel::entryRemoved(int) {
+    endRemoveRows();
+}

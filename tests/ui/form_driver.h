@@ -1,0 +1,134 @@
+#pragma once
+// Drives the main window the way a user does: keys into fields, clicks on buttons and
+// entries. Ticks are timer events sent to the window's timer, one at a time.
+
+#include "form1.h"
+#include "spin_edit.h"
+#include "string_grid.h"
+#include "task_list_box.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+class FormDriver {
+public:
+    static LocalTime fixedTime() { return {9, 5, 7}; }
+
+    FormDriver() : form(std::make_unique<TForm1>(&FormDriver::fixedTime)) {
+        form->show();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qFatal("the window did not become active");
+    }
+
+    template <typename T> T* child(const char* name) const {
+        auto* widget = form->findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+
+    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
+    TSpinEdit* field(const char* name) const { return child<TSpinEdit>(name); }
+    QLineEdit* edit(const char* name) const { return child<QLineEdit>(name); }
+    TaskListBox* list() const { return child<TaskListBox>("listTasks"); }
+    QAbstractItemModel* table() const { return child<StringGrid>("StringGrid1")->model(); }
+    QTimer* ticker() const { return form->findChild<QTimer*>(QStringLiteral("ticker")); }
+
+    void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+
+    // Types any text key by key; QTest::keyClicks knows only Latin-1 characters.
+    static void typeText(QWidget* widget, const QString& text) {
+        for (const QChar character : text) {
+            if (character.unicode() < 0x80)
+                QTest::keyClick(widget, character.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
+                                    {});
+        }
+    }
+
+    // Replaces a line edit's whole text as typed keys; an empty text empties it.
+    static void retype(QLineEdit* edit, const QString& text) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        typeText(edit, text);
+    }
+    void type(const char* name, const QString& text) const {
+        QObject* target = form->findChild<QObject*>(QString::fromLatin1(name));
+        if (auto* spin = qobject_cast<TSpinEdit*>(target))
+            retype(spin->lineEdit(), text);
+        else if (auto* line = qobject_cast<QLineEdit*>(target))
+            retype(line, text);
+        else
+            qFatal("cannot type into %s", name);
+    }
+
+    void addTask(const QString& name, int actions, int priority) const {
+        type("numOpCount", QString::number(actions));
+        type("numPriority", QString::number(priority));
+        type("txtName", name);
+        click("btnAddTask");
+    }
+
+    void selectEntry(int position) const {
+        TaskListBox* box = list();
+        const QRect rect = box->visualRect(box->model()->index(position, 0));
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    // One timer event, as the running timer would deliver it.
+    void tick(int times = 1) const {
+        for (int i = 0; i < times; ++i) {
+            QTimer* timer = ticker();
+            if (timer->timerId() < 0)
+                qFatal("the timer is not running");
+            QTimerEvent event(timer->timerId());
+            QCoreApplication::sendEvent(timer, &event);
+        }
+    }
+
+    // Starts the simulation with a duration long enough that only sent ticks arrive.
+    void startWithManualTicks() const {
+        type("numInterval", QStringLiteral("1000000"));
+        click("btnname");
+    }
+
+    QStringList listTexts() const {
+        QStringList texts;
+        QAbstractItemModel* model = list()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, 0).data().toString();
+        return texts;
+    }
+
+    QList<QStringList> tableRows() const {
+        QList<QStringList> rows;
+        QAbstractItemModel* model = table();
+        for (int row = 1; row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells << model->index(row, column).data().toString();
+            rows << cells;
+        }
+        return rows;
+    }
+
+    QStringList shown() const {
+        return {child<QLabel>("lbName")->text(), field("numPriorityDoing")->text(),
+                field("numTasksCurrent")->text()};
+    }
+
+    QStringList editor() const {
+        return {edit("txtNameEdit")->text(), field("numPriorityEdit")->text(),
+                field("numWorkEdit")->text(),
+                child<QCheckBox>("chkBlock")->isChecked() ? QStringLiteral("checked")
+                                                          : QStringLiteral("unchecked")};
+    }
+
+    std::unique_ptr<TForm1> form;
+};

@@ -1,0 +1,26 @@
+#include "failure_report.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+std::function<void(const QString&)>& failureReporter() {
+    static std::function<void(const QString&)> reporter;
+    return reporter;
+}
+
+} // namespace
+
+void setFailureReporter(std::function<void(const QString& message)> reporter) {
+    failureReporter() = std::move(reporter);
+}
+
+void reportFailure(const QString& message) {
+    if (const auto& reporter = failureReporter()) {
+        reporter(message);
+        return;
+    }
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), message,
+                          QMessageBox::Ok);
+}

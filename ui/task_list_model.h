@@ -1,0 +1,25 @@
+#pragma once
+// Shows the task list's entry texts to a list view, entry by entry as the list changes.
+
+#include "task_list.h"
+
+#include <QAbstractListModel>
+
+class TaskListModel final : public QAbstractListModel, private TaskListObserver {
+    Q_OBJECT
+
+public:
+    explicit TaskListModel(TaskList& list, QObject* parent = nullptr);
+    ~TaskListModel() override;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    void entryAboutToBeAppended(int position) override;
+    void entryAppended(int position) override;
+    void entryAboutToBeRemoved(int position) override;
+    void entryRemoved(int position) override;
+
+    TaskList& list_;
+};
