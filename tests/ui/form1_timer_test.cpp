@@ -1,0 +1,93 @@
+// The simulation driven by the real timer. Timings are loose: these check that ticks
+// come, stop and restart, not how exactly they keep time.
+
+#include "form_driver.h"
+
+#include <QSignalSpy>
+
+class Form1TimerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shortDurationCountsDown();
+    void emptyDurationStopsTheTicksAndTypingOneResumesThem();
+    void newDurationStartsAFullPeriod();
+    void startingARunningTimerKeepsItsPeriod();
+    void stoppingFreezesTheSimulation();
+};
+
+namespace {
+
+int remaining(const FormDriver& ui) {
+    return ui.field("numTasksCurrent")->value();
+}
+
+} // namespace
+
+void Form1TimerTest::shortDurationCountsDown() {
+    FormDriver ui;
+    ui.addTask("A", 100000, 5);
+    ui.type("numInterval", "20");
+    ui.click("btnname");
+    QTRY_VERIFY_WITH_TIMEOUT(remaining(ui) > 0 && remaining(ui) < 99995, 5000);
+}
+
+void Form1TimerTest::emptyDurationStopsTheTicksAndTypingOneResumesThem() {
+    FormDriver ui;
+    ui.addTask("A", 100000, 5);
+    ui.type("numInterval", "20");
+    ui.click("btnname");
+    QTRY_VERIFY_WITH_TIMEOUT(remaining(ui) > 0 && remaining(ui) < 99999, 5000);
+
+    ui.type("numInterval", "");
+    const int stopped = remaining(ui);
+    QSignalSpy ticks(ui.ticker(), &QTimer::timeout);
+    QTest::qWait(300);
+    QCOMPARE(ticks.count(), 0);
+    QCOMPARE(remaining(ui), stopped);
+
+    ui.type("numInterval", "20");
+    QTRY_VERIFY_WITH_TIMEOUT(remaining(ui) < stopped, 5000);
+}
+
+void Form1TimerTest::newDurationStartsAFullPeriod() {
+    FormDriver ui;
+    ui.addTask("A", 100, 5);
+    ui.type("numInterval", "400");
+    ui.click("btnname");
+    QSignalSpy ticks(ui.ticker(), &QTimer::timeout);
+    QTest::qWait(200);
+    ui.type("numInterval", "700");
+    // Without the restart a tick would come 200 ms after the change.
+    QTest::qWait(450);
+    QCOMPARE(ticks.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ticks.count(), 1, 2000);
+}
+
+void Form1TimerTest::startingARunningTimerKeepsItsPeriod() {
+    FormDriver ui;
+    ui.addTask("A", 100, 5);
+    ui.type("numInterval", "600");
+    ui.click("btnname");
+    QSignalSpy ticks(ui.ticker(), &QTimer::timeout);
+    QTest::qWait(300);
+    ui.click("btnname");
+    // A restarted period would put the first tick 600 ms after the second click.
+    QTRY_COMPARE_WITH_TIMEOUT(ticks.count(), 1, 500);
+}
+
+void Form1TimerTest::stoppingFreezesTheSimulation() {
+    FormDriver ui;
+    ui.addTask("A", 100000, 5);
+    ui.type("numInterval", "10");
+    ui.click("btnname");
+    QTRY_VERIFY_WITH_TIMEOUT(remaining(ui) > 0 && remaining(ui) < 99999, 5000);
+    ui.click("btnStop");
+    const int frozen = remaining(ui);
+    QTest::qWait(200);
+    QCOMPARE(remaining(ui), frozen);
+    QVERIFY(!ui.ticker()->isActive());
+}
+
+QTEST_MAIN(Form1TimerTest)
+#include "form1_timer_test.moc"
