@@ -165,7 +165,9 @@ bool TSpinEdit::filterKey(const QKeyEvent& event) {
     if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier))
         return false;
     const QString typed = event.text();
-    if (typed.isEmpty() || !typed.front().isPrint())
+    // Control characters pass; anything printable, a character outside the basic plane
+    // included, goes through the filter.
+    if (typed.isEmpty() || typed.front().category() == QChar::Other_Control)
         return false;
     const QString decimalPoint = QLocale().decimalPoint();
     if (std::all_of(typed.begin(), typed.end(),
