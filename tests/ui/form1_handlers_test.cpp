@@ -3,6 +3,7 @@
 
 #include "form_driver.h"
 
+#include <QScrollBar>
 #include <functional>
 
 using Script = std::function<void(FormDriver&)>;
@@ -31,6 +32,7 @@ private slots:
     void userActions();
     void editorLoadsTheSelectedTask();
     void editorChangeIsLostWhenAnotherEntryIsSelected();
+    void ticksKeepTheGridScrollAndCursor();
 };
 
 void Form1HandlersTest::typicalRun() {
@@ -327,6 +329,26 @@ void Form1HandlersTest::editorChangeIsLostWhenAnotherEntryIsSelected() {
     ui.startWithManualTicks();
     ui.tick();
     QCOMPARE(ui.tableRows(), (QList<QStringList>{row("A", 100, running), row("B", 50, ready)}));
+}
+
+void Form1HandlersTest::ticksKeepTheGridScrollAndCursor() {
+    FormDriver ui;
+    for (int i = 0; i < 30; ++i)
+        ui.addTask(QStringLiteral("T%1").arg(i), 100, 1 + i % 3);
+    auto* grid = ui.child<StringGrid>("StringGrid1");
+    grid->setFocus();
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Right);
+    const QModelIndex cursor = grid->currentIndex();
+    const int scrolled = grid->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+
+    ui.startWithManualTicks();
+    grid->setFocus();
+    ui.tick(3);
+    QCOMPARE(grid->currentIndex(), cursor);
+    QCOMPARE(grid->verticalScrollBar()->value(), scrolled);
 }
 
 QTEST_MAIN(Form1HandlersTest)
