@@ -32,6 +32,7 @@ void ActionTimer::apply() {
     }
     // On a running timer this restarts the period, as a changed interval must.
     start(static_cast<int>(interval_));
-    if (!isActive())
+    // A timer the system refused has no id (Qt 6.4 still calls it active).
+    if (!isActive() || timerId() <= 0)
         throw std::runtime_error("Not enough timers available.");
 }
