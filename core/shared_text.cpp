@@ -36,7 +36,9 @@ SharedText SharedText::allocate(std::string_view text, std::string_view folded) 
     block->textSize = textSize;
     block->foldedSize = foldedSize;
     std::memcpy(block->chars(), text.data(), text.size());
-    std::memcpy(block->chars() + text.size(), folded.data(), folded.size());
+    // An empty fold may have no characters at all, and memcpy must not see a null source.
+    if (!folded.empty())
+        std::memcpy(block->chars() + text.size(), folded.data(), folded.size());
     return SharedText(block);
 }
 
