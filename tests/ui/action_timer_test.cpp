@@ -15,6 +15,9 @@ private slots:
     void intervalsThatGiveNoEvents_data();
     void intervalsThatGiveNoEvents();
     void failingToGetATimerIsReported();
+    void sentTicksLeaveTheScheduleAlone();
+    void changesMadeByATickHandlerHold_data();
+    void changesMadeByATickHandlerHold();
 };
 
 void ActionTimerTest::intervalsThatGiveNoEvents_data() {
@@ -49,6 +52,50 @@ void ActionTimerTest::failingToGetATimerIsReported() {
     withoutTimers.join();
     setFailureReporter({});
     QCOMPARE(reports, QStringList{QStringLiteral("Not enough timers available.")});
+}
+
+void ActionTimerTest::sentTicksLeaveTheScheduleAlone() {
+    ActionTimer timer;
+    QSignalSpy ticks(&timer, &QTimer::timeout);
+    timer.setActionInterval(400);
+    timer.setEnabled(true);
+    QTest::qWait(200);
+    // A timer event sent in the middle of a period, as a test driver sends one.
+    QTimerEvent event(timer.timerId());
+    QCoreApplication::sendEvent(&timer, &event);
+    QCOMPARE(ticks.count(), 1);
+    // The scheduled tick comes 400 ms after the start, not a period after the sent one.
+    QTRY_COMPARE_WITH_TIMEOUT(ticks.count(), 2, 300);
+}
+
+void ActionTimerTest::changesMadeByATickHandlerHold_data() {
+    QTest::addColumn<qint64>("newInterval");
+    QTest::addColumn<bool>("disable");
+    QTest::newRow("switched off") << qint64{20} << true;
+    QTest::newRow("a longer interval") << qint64{400} << false;
+}
+
+void ActionTimerTest::changesMadeByATickHandlerHold() {
+    QFETCH(qint64, newInterval);
+    QFETCH(bool, disable);
+    ActionTimer timer;
+    timer.setActionInterval(20);
+    QSignalSpy ticks(&timer, &QTimer::timeout);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&timer, &ticks, newInterval, disable] {
+        if (ticks.count() > 1)
+            return;
+        timer.setActionInterval(newInterval);
+        if (disable)
+            timer.setEnabled(false);
+    });
+    timer.setEnabled(true);
+    QTRY_COMPARE_WITH_TIMEOUT(ticks.count(), 1, 2000);
+    // Neither the old 20 ms period nor a restart goes on behind the handler's back.
+    QTest::qWait(250);
+    QCOMPARE(ticks.count(), 1);
+    QCOMPARE(timer.isActive(), !disable);
+    if (!disable)
+        QTRY_COMPARE_WITH_TIMEOUT(ticks.count(), 2, 2000);
 }
 
 QTEST_MAIN(ActionTimerTest)
