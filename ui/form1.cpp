@@ -8,12 +8,15 @@
 #include "task_list_box.h"
 #include "task_list_model.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 
 namespace {
 
@@ -27,8 +30,29 @@ QFont windowFont(int pixelSize) {
                       QStringLiteral("sans-serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
+    // The labels are as wide as their texts in the bitmap face; the outline faces that stand
+    // in for it run up to a third of a pixel longer, enough to lose a column of the last
+    // letter. One percent narrower, every text fits whole at any scale.
+    font.setStretch(99);
     return font;
 }
+
+// The check box's text starts closer to the box, as it does beside the bitmap face; at the
+// style's own spacing the last letter of "Заблокировано" falls outside.
+class CompactCheckBoxStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_CheckBoxLabelSpacing)
+            return checkBoxLabelSpacing;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    static constexpr int checkBoxLabelSpacing = 4;
+};
 
 // The separator the user's locale puts between hours and minutes.
 std::string localTimeSeparator() {
@@ -69,6 +93,8 @@ QFrame* panel(QWidget* window, const char* name, const QRect& geometry) {
     auto* frame = place<QFrame>(window, name, geometry);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(1);
+    // Opaque, so that a panel in front hides the edge of the one behind it.
+    frame->setAutoFillBackground(true);
     return frame;
 }
 
@@ -79,6 +105,27 @@ TSpinEdit* spinEdit(QWidget* panel, const char* name, const QRect& geometry, int
     field->setValue(value);
     field->setReadOnly(readOnly);
     return field;
+}
+
+// Assistive technology names a field after its label, exactly as the label reads. A field
+// whose focus goes to an inner edit gives the edit the same name, since the edit is what a
+// screen reader announces.
+void nameAfterLabel(QLabel* label, QWidget* field) {
+    label->setBuddy(field);
+    field->setAccessibleName(label->text());
+    if (QWidget* focusTarget = field->focusProxy())
+        focusTarget->setAccessibleName(label->text());
+}
+
+// The hint shows under the mouse and is read out as the field's description; item views
+// read no tool tip by themselves.
+void setHint(QWidget* field, const QString& hint) {
+    for (QWidget* widget : {field, field->focusProxy()}) {
+        if (!widget)
+            continue;
+        widget->setToolTip(hint);
+        widget->setAccessibleDescription(hint);
+    }
 }
 
 QPushButton* button(QWidget* panel, const char* name, const QString& text, const QRect& geometry) {
@@ -159,6 +206,10 @@ void TForm1::buildLayout() {
     numWorkEdit = spinEdit(Panel3, "numWorkEdit", {112, 240, 65, 22}, 1000000, 0);
     chkBlock = place<QCheckBox>(Panel3, "chkBlock", {16, 264, 97, 17});
     chkBlock->setText(QStringLiteral("Заблокировано"));
+    auto* checkBoxStyle =
+        new CompactCheckBoxStyle(QStyleFactory::create(QApplication::style()->name()));
+    checkBoxStyle->setParent(chkBlock);
+    chkBlock->setStyle(checkBoxStyle);
     btnSave = button(Panel3, "btnSave", QStringLiteral("Сохранить изменения"), {16, 288, 161, 25});
 
     const QWidget* keyboardOrder[] = {
@@ -172,7 +223,44 @@ void TForm1::buildLayout() {
     ticker = new ActionTimer(this);
     ticker->setObjectName(QStringLiteral("ticker"));
 
+    describeControls();
     txtName->setFocus();
+}
+
+void TForm1::describeControls() {
+    const QString priorityHint =
+        QStringLiteral("Приоритет от 0 до 1000: выполняется задача с большим приоритетом");
+    const struct {
+        const char* label;
+        QWidget* field;
+        QString hint;
+    } fields[] = {
+        {"Label2", txtName, QStringLiteral("Имя новой задачи; без имени задача не добавляется")},
+        {"Label3", numOpCount,
+         QStringLiteral("Сколько действий у задачи: за один такт выполняется одно действие")},
+        {"Label4", numPriority,
+         priorityHint + QStringLiteral(", а задача с приоритетом 0 снимается без выполнения")},
+        {"Label9", numInterval,
+         QStringLiteral("Длительность одного действия (такта) в миллисекундах")},
+        {"Label7", listTasks,
+         QStringLiteral("Запущенные задачи; выберите задачу, чтобы изменить её или снять")},
+        {"Label13", numPriorityDoing, QStringLiteral("Приоритет выполняемой задачи")},
+        {"Label14", numTasksCurrent,
+         QStringLiteral("Сколько действий осталось выполняемой задаче")},
+        {"Label15", txtNameEdit, QStringLiteral("Имя выбранной задачи")},
+        {"Label16", numPriorityEdit, priorityHint},
+        {"Label17", numWorkEdit, QStringLiteral("Сколько действий осталось выбранной задаче")},
+    };
+    for (const auto& entry : fields) {
+        nameAfterLabel(findChild<QLabel*>(QString::fromLatin1(entry.label)), entry.field);
+        setHint(entry.field, entry.hint);
+    }
+    StringGrid1->setAccessibleName(QStringLiteral("Состояние задач"));
+    setHint(StringGrid1,
+            QStringLiteral("Статус: «Выполняется» — текущая задача, «Ожидает» — заблокированная, "
+                           "«Готов» — остальные; «Время» — время последнего такта"));
+    setHint(chkBlock,
+            QStringLiteral("Заблокированная задача ждёт, пока есть незаблокированные задачи"));
 }
 
 void TForm1::connectHandlers() {

@@ -42,6 +42,7 @@ public slots:
 
 private:
     void buildLayout();
+    void describeControls();
     void connectHandlers();
     void showProgress();
 
