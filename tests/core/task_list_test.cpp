@@ -1,10 +1,211 @@
 #include "task_list.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+TaskList listOf(const std::vector<std::string>& names) {
+    TaskList list;
+    for (const std::string& name : names)
+        list.append(name, makeTask(name, 1, 1));
+    return list;
+}
+
+} // namespace
 
 TEST(TaskList, EmptyListFindsNothing) {
     TaskList list;
     EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(list.positionOfText("a"), -1);
+    EXPECT_EQ(list.positionOfText(""), -1);
     EXPECT_EQ(list.positionOfTask(makeTask("a", 1, 1)), -1);
+    EXPECT_THROW(list.taskAt(0), std::out_of_range);
+    EXPECT_THROW(list.removeAt(0), std::out_of_range);
+}
+
+TEST(TaskList, AppendKeepsOrderAndReturnsThePosition) {
+    TaskList list;
+    const TaskRef a = makeTask("A", 3, 5);
+    const TaskRef b = makeTask("B", 4, 6);
+    EXPECT_EQ(list.append("A", a), 0);
+    EXPECT_EQ(list.append("B", b), 1);
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.taskAt(0), a);
+    EXPECT_EQ(list.taskAt(1), b);
+    EXPECT_EQ(list.textAt(0), "A");
+    EXPECT_EQ(list.textAt(1), "B");
+    EXPECT_THROW(list.taskAt(2), std::out_of_range);
+    EXPECT_THROW(list.textAt(-1), std::out_of_range);
+}
+
+TEST(TaskList, SameNameTwiceGivesTwoTasksToldApartByIdentity) {
+    TaskList list;
+    const TaskRef first = makeTask("Отчёт", 1, 1);
+    const TaskRef second = makeTask("Отчёт", 1, 1);
+    list.append(first->name, first);
+    list.append(second->name, second);
+    EXPECT_EQ(list.positionOfTask(first), 0);
+    EXPECT_EQ(list.positionOfTask(second), 1);
+    EXPECT_EQ(list.positionOfText("Отчёт"), 0);
+}
+
+struct TextLookupCase {
+    const char* label;
+    std::vector<std::string> entries;
+    std::string text;
+    int expected;
+};
+
+void PrintTo(const TextLookupCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class TaskListTextLookup : public testing::TestWithParam<TextLookupCase> {};
+
+TEST_P(TaskListTextLookup, FindsTheFirstEntryEqualIgnoringCase) {
+    const TextLookupCase& c = GetParam();
+    EXPECT_EQ(listOf(c.entries).positionOfText(c.text), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TaskListTextLookup,
+    testing::Values(TextLookupCase{"LatinCapitals", {"x", "report"}, "REPORT", 1},
+                    TextLookupCase{"LatinCapitalFirst", {"REPORT"}, "Report", 0},
+                    TextLookupCase{"LatinCapitalI", {"list"}, "LIST", 0},
+                    TextLookupCase{"CyrillicCapitals", {"x", "задача"}, "ЗАДАЧА", 1},
+                    TextLookupCase{"CyrillicCapitalFirst", {"ЗАДАЧА"}, "Задача", 0},
+                    TextLookupCase{"CyrillicYo", {"ёлка"}, "ЁЛКА", 0},
+                    TextLookupCase{"CyrillicYoIsNotYe", {"елка"}, "ёлка", -1},
+                    TextLookupCase{"CyrillicYeIsNotYo", {"Ёлка"}, "Елка", -1},
+                    TextLookupCase{"MixedScripts", {"Задача-7b"}, "задача-7B", 0},
+                    TextLookupCase{"Greek", {"λόγος"}, "ΛΌΓΟΣ", 0},
+                    TextLookupCase{"GreekFinalSigma", {"ΟΔΟΣ"}, "οδος", 0},
+                    TextLookupCase{"Latin1", {"Ærø Über"}, "æRØ üBER", 0},
+                    TextLookupCase{"Latin1SmallYWithDiaeresis", {"ÿ"}, "Ÿ", 0},
+                    TextLookupCase{"CyrillicLookalikeIsNotLatin", {"CAT"}, "САТ", -1},
+                    TextLookupCase{"EarlierCaseTwinWins", {"Отчёт", "ОТЧЁТ", "отчёт"}, "отчёт", 0},
+                    TextLookupCase{"EarlierCaseTwinWinsForTheOtherForm", {"abc", "ABC"}, "ABC", 0},
+                    TextLookupCase{"NoPrefixMatch", {"Задача"}, "Зад", -1},
+                    TextLookupCase{"NoLongerMatch", {"Зад"}, "Задача", -1},
+                    TextLookupCase{"NoTrimming", {"task"}, "task ", -1},
+                    TextLookupCase{"NoTrimmingInTheEntry", {" task"}, "task", -1},
+                    TextLookupCase{"EmptyTextMatchesNoName", {"a"}, "", -1}),
+    [](const testing::TestParamInfo<TextLookupCase>& info) { return info.param.label; });
+
+TEST(TaskList, EntryTextStaysWhenTheTaskIsRenamed) {
+    TaskList list;
+    const TaskRef other = makeTask("Сборка", 1, 1);
+    const TaskRef task = makeTask("Отчёт", 1, 1);
+    list.append(other->name, other);
+    list.append(task->name, task);
+
+    task->name = "Итоги";
+    EXPECT_EQ(list.textAt(1), "Отчёт");
+    EXPECT_EQ(list.positionOfText(task->name), -1);
+    EXPECT_EQ(list.positionOfText("отчёт"), 1);
+
+    // A new name that differs in letter case only still finds the task's own entry.
+    task->name = "ОТЧЁТ";
+    EXPECT_EQ(list.positionOfText(task->name), 1);
+
+    // A new name that another entry carries finds that entry.
+    task->name = "сборка";
+    EXPECT_EQ(list.positionOfText(task->name), 0);
+    EXPECT_EQ(list.positionOfTask(task), 1);
+}
+
+TEST(TaskList, RemovalClosesTheGap) {
+    TaskList list;
+    std::vector<TaskRef> tasks;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        tasks.push_back(makeTask(name, 7, 1));
+        list.append(name, tasks.back());
+    }
+    const TaskRef removed = tasks[1];
+    const std::weak_ptr<TTask> watch = removed;
+    tasks.erase(tasks.begin() + 1);
+
+    list.removeAt(1);
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.textAt(0), "A");
+    EXPECT_EQ(list.textAt(1), "C");
+    EXPECT_EQ(list.textAt(2), "D");
+    EXPECT_EQ(list.positionOfTask(tasks[2]), 2);
+    EXPECT_EQ(list.positionOfText("d"), 2);
+    EXPECT_EQ(list.positionOfTask(removed), -1);
+    EXPECT_EQ(list.positionOfText("B"), -1);
+    // The list let go of the task; the other reference keeps it readable.
+    EXPECT_EQ(removed->name, "B");
+    EXPECT_EQ(removed->opCount, 7);
+    EXPECT_EQ(removed.use_count(), 1);
+
+    list.removeAt(2);
+    list.removeAt(0);
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.taskAt(0), tasks[1]);
+    EXPECT_THROW(list.removeAt(1), std::out_of_range);
+}
+
+TEST(TaskList, PrefixLookupIgnoresCase) {
+    const TaskList list = listOf({"Сборка", "задача", "Задание", "report"});
+    EXPECT_EQ(list.positionOfPrefix("ЗАД"), 1);
+    EXPECT_EQ(list.positionOfPrefix("задан"), 2);
+    EXPECT_EQ(list.positionOfPrefix("REP"), 3);
+    EXPECT_EQ(list.positionOfPrefix("report!"), -1);
+    EXPECT_EQ(list.positionOfPrefix("борка"), -1);
+}
+
+namespace {
+
+// Records each notification with the count the list had when it was sent.
+class RecordingListObserver : public TaskListObserver {
+public:
+    explicit RecordingListObserver(const TaskList& list) : list_(list) {}
+
+    std::vector<std::string> events;
+
+    void entryAboutToBeAppended(int position) override { record("about to append", position); }
+    void entryAppended(int position) override { record("appended", position); }
+    void entryAboutToBeRemoved(int position) override {
+        record("about to remove " + std::string(list_.textAt(position)), position);
+    }
+    void entryRemoved(int position) override { record("removed", position); }
+
+private:
+    void record(const std::string& what, int position) {
+        events.push_back(what + " " + std::to_string(position) + " of " +
+                         std::to_string(list_.count()));
+    }
+    const TaskList& list_;
+};
+
+} // namespace
+
+TEST(TaskList, ObserverHearsEachChangeBeforeAndAfter) {
+    TaskList list;
+    RecordingListObserver observer(list);
+    list.setObserver(&observer);
+
+    list.append("A", makeTask("A", 1, 1));
+    list.append("B", makeTask("B", 1, 1));
+    list.append("C", makeTask("C", 1, 1));
+    list.removeAt(1);
+    EXPECT_THROW(list.removeAt(5), std::out_of_range);
+    list.removeAt(1);
+
+    const std::vector<std::string> expected = {
+        "about to append 0 of 0",   "appended 0 of 1",        "about to append 1 of 1",
+        "appended 1 of 2",          "about to append 2 of 2", "appended 2 of 3",
+        "about to remove B 1 of 3", "removed 1 of 2",         "about to remove C 1 of 2",
+        "removed 1 of 1",
+    };
+    EXPECT_EQ(observer.events, expected);
+
+    list.setObserver(nullptr);
+    list.removeAt(0);
+    EXPECT_EQ(observer.events.size(), expected.size());
 }

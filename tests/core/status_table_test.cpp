@@ -1,0 +1,217 @@
+#include "status_table.h"
+
+#include <array>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using RowTexts = std::array<std::string, StatusTable::columnCount>;
+
+RowTexts rowOf(const StatusTable& table, int row) {
+    RowTexts texts;
+    for (int column = 0; column < StatusTable::columnCount; ++column)
+        texts[static_cast<std::size_t>(column)] = table.cell(column, row);
+    return texts;
+}
+
+const RowTexts emptyRow{};
+
+} // namespace
+
+TEST(StatusTable, StartsWithOneEmptyRow) {
+    const StatusTable table;
+    EXPECT_EQ(table.rowCount(), 1);
+    EXPECT_EQ(rowOf(table, 0), emptyRow);
+    // Reading outside the table gives an empty text.
+    EXPECT_EQ(table.cell(0, 1), "");
+    EXPECT_EQ(table.cell(-1, 0), "");
+    EXPECT_EQ(table.cell(StatusTable::columnCount, 0), "");
+}
+
+TEST(StatusTable, RowCountIsAtLeastOne) {
+    StatusTable table;
+    const struct {
+        int set;
+        int expected;
+    } cases[] = {{0, 1}, {5, 5}, {-3, 1}, {2, 2}, {1, 1}, {3, 3}, {INT32_MIN, 1}};
+    for (const auto& c : cases) {
+        table.setRowCount(c.set);
+        EXPECT_EQ(table.rowCount(), c.expected) << "set " << c.set;
+    }
+}
+
+TEST(StatusTable, FreeTextsInEveryColumn) {
+    StatusTable table;
+    table.setRowCount(2);
+    const RowTexts header{"Имя", "Приоритет", "Статус", "Время"};
+    for (int column = 0; column < StatusTable::columnCount; ++column)
+        table.setCell(column, 0, header[static_cast<std::size_t>(column)]);
+    table.setCell(1, 1, "не число");
+    EXPECT_EQ(rowOf(table, 0), header);
+    EXPECT_EQ(rowOf(table, 1), (RowTexts{"", "не число", "", ""}));
+
+    EXPECT_THROW(table.setCell(0, 2, "x"), std::out_of_range);
+    EXPECT_THROW(table.setCell(4, 0, "x"), std::out_of_range);
+    EXPECT_THROW(table.setCell(-1, 0, "x"), std::out_of_range);
+
+    // The header row is an ordinary row: resizing keeps it.
+    table.setRowCount(0);
+    table.setRowCount(3);
+    EXPECT_EQ(rowOf(table, 0), header);
+}
+
+TEST(StatusTable, TaskRowReadsAsText) {
+    StatusTable table;
+    table.setRowCount(4);
+    const SharedText entry = SharedText::makeWithFold("Отчёт");
+    table.writeTaskRow(1, entry, "Отчёт", -5, TaskStatus::Waiting, table.timeSlot("09:05:00"));
+    table.writeTaskRow(2, entry, "Отчёт", 0, TaskStatus::Running, table.timeSlot("09:05:00"));
+    table.writeTaskRow(3, entry, "Отчёт", 32767, TaskStatus::Ready);
+    EXPECT_EQ(rowOf(table, 1), (RowTexts{"Отчёт", "-5", "Ожидает", "09:05:00"}));
+    EXPECT_EQ(rowOf(table, 2), (RowTexts{"Отчёт", "0", "Выполняется", "09:05:00"}));
+    EXPECT_EQ(rowOf(table, 3), (RowTexts{"Отчёт", "32767", "Готов", ""}));
+
+    // Rewritten with the same name and entry, only the values change.
+    table.writeTaskRow(1, entry, "Отчёт", -32768, TaskStatus::Ready, table.timeSlot("09:05:01"));
+    table.writeTaskRow(2, entry, "Отчёт", 32767, TaskStatus::Waiting, table.timeSlot("09:05:01"));
+    table.writeTaskRow(3, entry, "Отчёт", -1, TaskStatus::Running, table.timeSlot("09:05:02"));
+    EXPECT_EQ(rowOf(table, 1), (RowTexts{"Отчёт", "-32768", "Готов", "09:05:01"}));
+    EXPECT_EQ(rowOf(table, 2), (RowTexts{"Отчёт", "32767", "Ожидает", "09:05:01"}));
+    EXPECT_EQ(rowOf(table, 3), (RowTexts{"Отчёт", "-1", "Выполняется", "09:05:02"}));
+    table.writeTaskRow(3, entry, "Отчёт", -1, TaskStatus::Running, table.timeSlot("09:05:02"));
+    EXPECT_EQ(rowOf(table, 3), (RowTexts{"Отчёт", "-1", "Выполняется", "09:05:02"}));
+    EXPECT_THROW(table.writeTaskRow(4, entry, "Отчёт", 1, TaskStatus::Ready), std::out_of_range);
+}
+
+TEST(StatusTable, NameCellShowsTheTasksNameNotTheEntryText) {
+    StatusTable table;
+    table.setRowCount(2);
+    const SharedText entry = SharedText::makeWithFold("Отчёт");
+    const auto time = table.timeSlot("10:00:00");
+    table.writeTaskRow(1, entry, "Отчёт", 1, TaskStatus::Ready, time);
+    table.writeTaskRow(1, entry, "Итоги", 1, TaskStatus::Ready, time);
+    EXPECT_EQ(table.cell(0, 1), "Итоги");
+    table.writeTaskRow(1, entry, "Отчёт", 1, TaskStatus::Ready, time);
+    EXPECT_EQ(table.cell(0, 1), "Отчёт");
+    // Same length as the entry text, different bytes.
+    table.writeTaskRow(1, entry, "Отчёд", 1, TaskStatus::Ready, time);
+    EXPECT_EQ(table.cell(0, 1), "Отчёд");
+}
+
+TEST(StatusTable, TaskRowReplacesFreeTextsOfItsRow) {
+    StatusTable table;
+    table.setRowCount(2);
+    const SharedText entry = SharedText::makeWithFold("A");
+    table.writeTaskRow(1, entry, "A", 5, TaskStatus::Ready, table.timeSlot("10:00:00"));
+    table.setCell(0, 1, "имя");
+    table.setCell(1, 1, "приоритет");
+    table.setCell(2, 1, "статус");
+    table.setCell(3, 1, "время");
+    EXPECT_EQ(rowOf(table, 1), (RowTexts{"имя", "приоритет", "статус", "время"}));
+
+    // A row written without a time leaves the time cell as it was.
+    table.writeTaskRow(1, entry, "A", 5, TaskStatus::Ready);
+    EXPECT_EQ(rowOf(table, 1), (RowTexts{"A", "5", "Готов", "время"}));
+
+    table.writeTaskRow(1, entry, "A", 5, TaskStatus::Ready, table.timeSlot("10:00:01"));
+    EXPECT_EQ(rowOf(table, 1), (RowTexts{"A", "5", "Готов", "10:00:01"}));
+
+    // The same values again over one free text: the free text goes.
+    table.setCell(2, 1, "статус");
+    table.writeTaskRow(1, entry, "A", 5, TaskStatus::Ready, table.timeSlot("10:00:01"));
+    EXPECT_EQ(rowOf(table, 1), (RowTexts{"A", "5", "Готов", "10:00:01"}));
+    table.setCell(0, 1, "имя");
+    table.writeTaskRow(1, entry, "A", 5, TaskStatus::Ready, table.timeSlot("10:00:01"));
+    EXPECT_EQ(table.cell(0, 1), "A");
+}
+
+TEST(StatusTable, DroppedRowsAreForgotten) {
+    StatusTable table;
+    table.setRowCount(3);
+    const SharedText entry = SharedText::makeWithFold("A");
+    table.writeTaskRow(1, entry, "A", 1, TaskStatus::Ready, table.timeSlot("10:00:00"));
+    table.writeTaskRow(2, entry, "A", 2, TaskStatus::Running, table.timeSlot("10:00:00"));
+    table.setCell(1, 2, "x");
+    table.setCell(3, 2, "y");
+
+    table.setRowCount(2);
+    table.setRowCount(3);
+    EXPECT_EQ(rowOf(table, 1), (RowTexts{"A", "1", "Готов", "10:00:00"}));
+    EXPECT_EQ(rowOf(table, 2), emptyRow);
+}
+
+TEST(StatusTable, ManyDistinctTimesKeepEveryRowsOwn) {
+    StatusTable table;
+    table.setRowCount(4);
+    const SharedText entry = SharedText::makeWithFold("A");
+    table.writeTaskRow(1, entry, "A", 1, TaskStatus::Ready, table.timeSlot("first"));
+    table.writeTaskRow(2, entry, "A", 1, TaskStatus::Ready, table.timeSlot("second"));
+    for (int i = 0; i < 1000; ++i) {
+        table.writeTaskRow(3, entry, "A", 1, TaskStatus::Ready,
+                           table.timeSlot("t" + std::to_string(i)));
+        if (i == 500)
+            table.writeTaskRow(2, entry, "A", 1, TaskStatus::Ready, table.timeSlot("t500"));
+    }
+    EXPECT_EQ(table.cell(3, 1), "first");
+    EXPECT_EQ(table.cell(3, 2), "t500");
+    EXPECT_EQ(table.cell(3, 3), "t999");
+}
+
+namespace {
+
+// Records each notification with the row count the table had when it was sent.
+class RecordingTableObserver : public StatusTableObserver {
+public:
+    explicit RecordingTableObserver(const StatusTable& table) : table_(table) {}
+
+    std::vector<std::string> events;
+
+    void rowsAboutToBeInserted(int first, int last) override {
+        record("about to insert", first, last);
+    }
+    void rowsInserted(int first, int last) override { record("inserted", first, last); }
+    void rowsAboutToBeRemoved(int first, int last) override {
+        record("about to remove", first, last);
+    }
+    void rowsRemoved(int first, int last) override { record("removed", first, last); }
+    void rowsChanged(int first, int last) override { record("changed", first, last); }
+
+private:
+    void record(const char* what, int first, int last) {
+        events.push_back(std::string(what) + " " + std::to_string(first) + ".." +
+                         std::to_string(last) + " of " + std::to_string(table_.rowCount()));
+    }
+    const StatusTable& table_;
+};
+
+} // namespace
+
+TEST(StatusTable, ObserverHearsRowRangesBeforeAndAfter) {
+    StatusTable table;
+    RecordingTableObserver observer(table);
+    table.setObserver(&observer);
+
+    table.setRowCount(4);
+    table.setRowCount(4);
+    table.setCell(2, 3, "x");
+    EXPECT_THROW(table.setCell(2, 4, "x"), std::out_of_range);
+    const SharedText entry = SharedText::makeWithFold("A");
+    table.writeTaskRow(1, entry, "A", 1, TaskStatus::Ready, table.timeSlot("10:00:00"));
+    table.writeTaskRow(2, entry, "A", 1, TaskStatus::Ready);
+    table.rowsWritten(1, 2);
+    table.rowsWritten(2, 1);
+    table.setRowCount(2);
+    table.setRowCount(-7);
+    table.setRowCount(1);
+
+    const std::vector<std::string> expected = {
+        "about to insert 1..3 of 1", "inserted 1..3 of 4",        "changed 3..3 of 4",
+        "changed 1..2 of 4",         "about to remove 2..3 of 4", "removed 2..3 of 2",
+        "about to remove 1..1 of 2", "removed 1..1 of 1",
+    };
+    EXPECT_EQ(observer.events, expected);
+}
