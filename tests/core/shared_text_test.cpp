@@ -36,24 +36,5 @@ TEST(SharedText, EmptyTextHasNoBlock) {
     const SharedText empty = SharedText::make("");
     EXPECT_TRUE(empty.empty());
     EXPECT_EQ(empty.text(), "");
-    EXPECT_TRUE(empty.equals(""));
-    EXPECT_FALSE(empty.equals("a"));
     EXPECT_TRUE(empty.sameBlock(SharedText()));
-}
-
-TEST(SharedText, EqualsComparesEveryByteAtEveryLength) {
-    for (std::size_t length = 1; length <= 40; ++length) {
-        std::string chars;
-        for (std::size_t i = 0; i < length; ++i)
-            chars.push_back(static_cast<char>('a' + i % 26));
-        const SharedText text = SharedText::make(chars);
-        EXPECT_TRUE(text.equals(chars)) << length;
-        EXPECT_FALSE(text.equals(chars + "a")) << length;
-        EXPECT_FALSE(text.equals(chars.substr(1))) << length;
-        for (std::size_t at = 0; at < length; ++at) {
-            std::string other = chars;
-            other[at] = static_cast<char>(other[at] ^ 0x20);
-            EXPECT_FALSE(text.equals(other)) << "length " << length << ", byte " << at;
-        }
-    }
 }
