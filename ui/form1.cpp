@@ -17,6 +17,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <limits>
 
 namespace {
 
@@ -163,6 +164,8 @@ void TForm1::buildLayout() {
     label(Panel1, "Label1", QStringLiteral("Запуск новой задачи:"), {8, 8, 144, 16}, true);
     label(Panel1, "Label2", QStringLiteral("Имя:"), {8, 48, 25, 13});
     txtName = place<QLineEdit>(Panel1, "txtName", {40, 40, 121, 21});
+    // A line edit stops at 32767 characters unless told otherwise; names have any length.
+    txtName->setMaxLength(std::numeric_limits<int>::max());
     label(Panel1, "Label3", QStringLiteral("Число действий: "), {8, 72, 88, 13});
     numOpCount = spinEdit(Panel1, "numOpCount", {96, 72, 65, 22}, 1000000, 100);
     label(Panel1, "Label4", QStringLiteral("Приоритет:"), {32, 96, 57, 13});
@@ -200,6 +203,7 @@ void TForm1::buildLayout() {
     label(Panel3, "Label10", QStringLiteral("Правка:"), {8, 152, 52, 16}, true);
     label(Panel3, "Label15", QStringLiteral("Имя:"), {8, 176, 25, 13});
     txtNameEdit = place<QLineEdit>(Panel3, "txtNameEdit", {40, 176, 137, 21});
+    txtNameEdit->setMaxLength(std::numeric_limits<int>::max());
     label(Panel3, "Label16", QStringLiteral("Приоритет: "), {40, 208, 60, 13});
     numPriorityEdit = spinEdit(Panel3, "numPriorityEdit", {112, 208, 65, 22}, 1000, 0);
     label(Panel3, "Label17", QStringLiteral("Число действий:"), {16, 240, 85, 13});
