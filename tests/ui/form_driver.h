@@ -7,7 +7,9 @@
 #include "string_grid.h"
 #include "task_list_box.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,15 +42,38 @@ public:
 
     void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
 
-    // Types any text key by key; QTest::keyClicks knows only Latin-1 characters.
+    // Types any text key by key; QTest::keyClicks knows only Latin-1 characters. A character
+    // outside the basic plane comes as one key, as a keyboard sends it.
     static void typeText(QWidget* widget, const QString& text) {
-        for (const QChar character : text) {
-            if (character.unicode() < 0x80)
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar character = text.at(i);
+            if (character.unicode() < 0x80) {
                 QTest::keyClick(widget, character.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
-                                    {});
+                continue;
+            }
+            const bool pair = character.isHighSurrogate() && i + 1 < text.size() &&
+                              text.at(i + 1).isLowSurrogate();
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, pair ? 2 : 1),
+                                {});
+            i += pair ? 1 : 0;
         }
+    }
+
+    // Replaces a field's whole text by pasting, as a user brings in what no key types.
+    static void paste(QLineEdit* edit, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    void paste(const char* name, const QString& text) const {
+        QObject* target = form->findChild<QObject*>(QString::fromLatin1(name));
+        if (auto* spin = qobject_cast<TSpinEdit*>(target))
+            paste(spin->lineEdit(), text);
+        else if (auto* line = qobject_cast<QLineEdit*>(target))
+            paste(line, text);
+        else
+            qFatal("cannot paste into %s", name);
     }
 
     // Replaces a line edit's whole text as typed keys; an empty text empties it.
