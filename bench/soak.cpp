@@ -1,0 +1,170 @@
+// A long run of the scheduling core under random use: a million ticks with the user adding,
+// removing, interrupting, restarting and editing tasks every few ticks, up to ten thousand
+// tasks alive at once. Reports the resident memory after the first tenth of the ticks and
+// at the end, and fails when the end is more than 10 % above it, which a leak or a table that
+// keeps what it no longer shows would cause.
+//
+//   core_soak [ticks [most tasks alive [seed]]]
+
+#include "task_scheduler.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <malloc.h>
+#include <random>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+// Resident memory in KiB, from the second field of /proc/self/statm.
+long residentKiB() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return -1;
+    long size = 0;
+    long resident = 0;
+    const int read = std::fscanf(statm, "%ld %ld", &size, &resident);
+    std::fclose(statm);
+    return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+// Bytes the program holds on the heap: growth here is a leak, growth of the resident memory
+// alone is the allocator's fragmentation.
+long heapInUseKiB() {
+    return static_cast<long>(mallinfo2().uordblks / 1024);
+}
+
+class RandomUser {
+public:
+    explicit RandomUser(std::uint64_t seed) : random_(seed) {}
+
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
+    bool chance(int percent) { return below(100) < percent; }
+
+    // Names of varied lengths from Latin and Cyrillic letters, now and then a long one.
+    std::string name() {
+        static constexpr std::string_view letters[] = {"a", "B", "c", "Д", "ж", "Я", "ё", " "};
+        const int length = chance(1) ? 200 + below(2000) : 1 + below(24);
+        std::string text;
+        for (int i = 0; i < length; ++i)
+            text += letters[below(static_cast<int>(std::size(letters)))];
+        return text;
+    }
+
+    std::int32_t actions() { return chance(5) ? 0 : 1 + below(chance(10) ? 1000000 : 2000); }
+    std::int64_t priority() { return below(1001); }
+
+private:
+    std::mt19937_64 random_;
+};
+
+struct Counts {
+    long added = 0;
+    long removed = 0;
+    long edited = 0;
+    long interrupted = 0;
+    long restarted = 0;
+};
+
+void act(TaskScheduler& scheduler, RandomUser& user, int mostAlive, Counts& counts) {
+    const int alive = scheduler.taskList().count();
+    const int choice = user.below(100);
+    if (choice < 55) {
+        // A burst of additions, as a user filling the list would make.
+        for (int i = user.below(4); i >= 0 && scheduler.taskList().count() < mostAlive; --i) {
+            scheduler.addTask(user.name(), user.actions(), user.priority());
+            ++counts.added;
+        }
+    } else if (choice < 75) {
+        if (alive > 0) {
+            scheduler.removeTask(user.below(alive));
+            ++counts.removed;
+        }
+    } else if (choice < 90) {
+        if (alive > 0) {
+            TaskEdit edit;
+            if (user.chance(50))
+                edit.name = user.name();
+            edit.priority = user.priority();
+            edit.opCount = user.actions();
+            edit.blocked = user.chance(20);
+            scheduler.editTask(user.below(alive), edit);
+            ++counts.edited;
+        }
+    } else if (choice < 97) {
+        scheduler.blockCurrent();
+        ++counts.interrupted;
+    } else {
+        scheduler.requestSelection();
+        ++counts.restarted;
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const long ticks = argc > 1 ? std::atol(argv[1]) : 1000000;
+    const int mostAlive = argc > 2 ? std::atoi(argv[2]) : 10000;
+    const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
+    const long checkpoint = std::max(1L, ticks / 10);
+
+    // A new second at every tick, so the time texts never repeat for long.
+    long tickNumber = 0;
+    TaskScheduler scheduler(
+        [&tickNumber] {
+            return LocalTime{static_cast<int>(tickNumber / 3600 % 24),
+                             static_cast<int>(tickNumber / 60 % 60),
+                             static_cast<int>(tickNumber % 60)};
+        },
+        ":");
+    scheduler.writeHeader();
+    RandomUser user(seed);
+    Counts counts;
+
+    long atCheckpoint = 0;
+    int mostSeen = 0;
+    const auto start = std::chrono::steady_clock::now();
+    int untilAction = 1;
+    for (tickNumber = 1; tickNumber <= ticks; ++tickNumber) {
+        if (--untilAction == 0) {
+            act(scheduler, user, mostAlive, counts);
+            untilAction = 1 + user.below(5);
+        }
+        scheduler.tick();
+        mostSeen = std::max(mostSeen, scheduler.taskList().count());
+        if (tickNumber % checkpoint == 0 || tickNumber == ticks) {
+            const long resident = residentKiB();
+            if (tickNumber == checkpoint)
+                atCheckpoint = resident;
+            std::printf("after %8ld ticks: %5d tasks alive, resident %6ld KiB, heap in use %6ld "
+                        "KiB\n",
+                        tickNumber, scheduler.taskList().count(), resident, heapInUseKiB());
+            std::fflush(stdout);
+        }
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long atEnd = residentKiB();
+
+    std::printf("most tasks alive %d; added %ld, removed %ld, edited %ld, interrupted %ld, "
+                "restarted %ld\n",
+                mostSeen, counts.added, counts.removed, counts.edited, counts.interrupted,
+                counts.restarted);
+    const double growth = atCheckpoint > 0 ? 100.0 * (atEnd - atCheckpoint) / atCheckpoint : 0;
+    std::printf("%.1f s, %.2f us a tick; resident memory %+.1f %% since the checkpoint\n", seconds,
+                1e6 * seconds / static_cast<double>(ticks), growth);
+    if (atCheckpoint <= 0 || atEnd <= 0) {
+        std::fprintf(stderr, "resident memory could not be read\n");
+        return 2;
+    }
+    if (growth > 10.0) {
+        std::fprintf(stderr, "resident memory grew by more than 10 %%\n");
+        return 1;
+    }
+    return 0;
+}
