@@ -7,15 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-struct SharedText::Block {
-    std::uint32_t references;
-    std::uint32_t textSize;
-    std::uint32_t foldedSize;
-    // The text's characters follow the block, then those of the fold.
-
-    char* chars() noexcept { return reinterpret_cast<char*>(this + 1); }
-};
-
 namespace {
 
 std::uint32_t checkedSize(std::size_t size) {
@@ -42,19 +33,12 @@ SharedText SharedText::allocate(std::string_view text, std::string_view folded) 
     return SharedText(block);
 }
 
-SharedText SharedText::make(std::string_view text) { return allocate(text, {}); }
+SharedText SharedText::make(std::string_view text) {
+    return allocate(text, {});
+}
 
 SharedText SharedText::makeWithFold(std::string_view text) {
     return allocate(text, foldCase(text));
-}
-
-SharedText::SharedText(const SharedText& other) noexcept : block_(other.block_) {
-    if (block_)
-        ++block_->references;
-}
-
-SharedText::SharedText(SharedText&& other) noexcept : block_(other.block_) {
-    other.block_ = nullptr;
 }
 
 SharedText& SharedText::operator=(const SharedText& other) noexcept {
@@ -72,21 +56,4 @@ SharedText& SharedText::operator=(SharedText&& other) noexcept {
         other.block_ = nullptr;
     }
     return *this;
-}
-
-SharedText::~SharedText() { release(); }
-
-void SharedText::release() noexcept {
-    if (block_ && --block_->references == 0)
-        ::operator delete(block_);
-    block_ = nullptr;
-}
-
-std::string_view SharedText::text() const noexcept {
-    return block_ ? std::string_view(block_->chars(), block_->textSize) : std::string_view();
-}
-
-std::string_view SharedText::folded() const noexcept {
-    return block_ ? std::string_view(block_->chars() + block_->textSize, block_->foldedSize)
-                  : std::string_view();
 }

@@ -4,7 +4,10 @@
 // rewrites a row with an unchanged name copies a pointer, not the characters.
 // The count is not atomic: the program runs on one thread.
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <new>
 #include <string_view>
 
 class SharedText {
@@ -13,24 +16,68 @@ public:
     static SharedText make(std::string_view text);
     static SharedText makeWithFold(std::string_view text);
 
-    SharedText(const SharedText& other) noexcept;
-    SharedText(SharedText&& other) noexcept;
+    SharedText(const SharedText& other) noexcept : block_(other.block_) {
+        if (block_)
+            ++block_->references;
+    }
+    SharedText(SharedText&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
     SharedText& operator=(const SharedText& other) noexcept;
     SharedText& operator=(SharedText&& other) noexcept;
-    ~SharedText();
+    ~SharedText() { release(); }
 
-    std::string_view text() const noexcept;
+    // Inline, as a tick reads the text of every entry.
+    std::string_view text() const noexcept {
+        return block_ ? std::string_view(block_->chars(), block_->textSize) : std::string_view();
+    }
     // The case-folded text; empty unless made with makeWithFold.
-    std::string_view folded() const noexcept;
+    std::string_view folded() const noexcept {
+        return block_ ? std::string_view(block_->chars() + block_->textSize, block_->foldedSize)
+                      : std::string_view();
+    }
 
     bool sameBlock(const SharedText& other) const noexcept { return block_ == other.block_; }
+    // text() == other, without a library call for a text of 8 to 32 bytes.
+    [[gnu::always_inline]] bool equals(std::string_view other) const noexcept {
+        const std::string_view own = text();
+        const std::size_t size = own.size();
+        if (size != other.size())
+            return false;
+        if (size < 8 || size > 32)
+            return own == other;
+        // Four words of eight bytes that overlap as far as the text is short of 32.
+        const char* a = own.data();
+        const char* b = other.data();
+        const std::size_t half = size > 16 ? size - 16 : 0;
+        return ((word(a) ^ word(b)) | (word(a + size - 8) ^ word(b + size - 8)) |
+                (word(a + half) ^ word(b + half)) |
+                (word(a + size - 8 - half) ^ word(b + size - 8 - half))) == 0;
+    }
+    // Asks the processor to fetch the text ahead of a read.
+    void prefetch() const noexcept { __builtin_prefetch(block_); }
     bool empty() const noexcept { return text().empty(); }
 
 private:
-    struct Block;
+    struct Block {
+        std::uint32_t references;
+        std::uint32_t textSize;
+        std::uint32_t foldedSize;
+        // The text's characters follow the block, then those of the fold.
+
+        char* chars() noexcept { return reinterpret_cast<char*>(this + 1); }
+        const char* chars() const noexcept { return reinterpret_cast<const char*>(this + 1); }
+    };
     explicit SharedText(Block* block) noexcept : block_(block) {}
+    static std::uint64_t word(const char* at) noexcept {
+        std::uint64_t value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    }
     static SharedText allocate(std::string_view text, std::string_view folded);
-    void release() noexcept;
+    void release() noexcept {
+        if (block_ && --block_->references == 0)
+            ::operator delete(block_);
+        block_ = nullptr;
+    }
 
     Block* block_ = nullptr;
 };

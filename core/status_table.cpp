@@ -44,10 +44,8 @@ void StatusTable::setRowCount(int count) {
     }
 }
 
-StatusTable::Row& StatusTable::rowAt(int column, int row) {
-    if (column < 0 || column >= columnCount || row < 0 || row >= rowCount())
-        throw std::out_of_range("no status table cell there");
-    return rows_[static_cast<std::size_t>(row)];
+void StatusTable::throwNoCell() {
+    throw std::out_of_range("no status table cell there");
 }
 
 void StatusTable::setCell(int column, int row, std::string_view text) {
@@ -128,8 +126,8 @@ void StatusTable::writeTaskRow(int row, const SharedText& entryText, std::string
     target.flags = (target.flags & FreeTime) | HasPriority;
 }
 
-void StatusTable::writeTaskRow(int row, const SharedText& entryText, std::string_view name,
-                               std::int16_t priority, TaskStatus status, TimeSlot time) {
+void StatusTable::writeTimedRow(int row, const SharedText& entryText, std::string_view name,
+                                std::int16_t priority, TaskStatus status, TimeSlot time) {
     writeTaskRow(row, entryText, name, priority, status);
     Row& target = rows_[static_cast<std::size_t>(row)];
     if (target.flags & FreeTime) {

@@ -8,7 +8,9 @@
 #include "shared_text.h"
 #include "task_status.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
@@ -51,8 +53,22 @@ public:
     // The name shares the entry text's block when it reads the same.
     void writeTaskRow(int row, const SharedText& entryText, std::string_view name,
                       std::int16_t priority, TaskStatus status);
-    void writeTaskRow(int row, const SharedText& entryText, std::string_view name,
-                      std::int16_t priority, TaskStatus status, TimeSlot time);
+    // Inline, as a tick writes every row; a row that needs more than new values goes to
+    // writeTimedRow.
+    [[gnu::always_inline]] void writeTaskRow(int row, const SharedText& entryText,
+                                             std::string_view name, std::int16_t priority,
+                                             TaskStatus status, TimeSlot time) {
+        Row& target = rowAt(NameColumn, row);
+        if ((target.flags & ~HasPriority) == 0 && target.name.sameBlock(entryText) &&
+            entryText.equals(name)) {
+            // A row that reads the same is left untouched, so that it stays clean in the cache.
+            const std::uint64_t values = Row::pack(time, priority, status, HasPriority);
+            if (target.packed() != values)
+                target.setPacked(values);
+            return;
+        }
+        writeTimedRow(row, entryText, name, priority, status, time);
+    }
     void rowsWritten(int first, int last);
 
     void setObserver(StatusTableObserver* observer) noexcept { observer_ = observer; }
@@ -70,9 +86,43 @@ private:
         std::int16_t priority = 0;
         TaskStatus status = TaskStatus::None;
         std::uint8_t flags = 0;
-    };
 
-    Row& rowAt(int column, int row);
+        // The fields after the name as one word, in their order in memory, so that a row is
+        // compared and written with one access.
+        static std::uint64_t pack(TimeSlot time, std::int16_t priority, TaskStatus status,
+                                  std::uint8_t flags) noexcept {
+            struct {
+                TimeSlot time;
+                std::int16_t priority;
+                TaskStatus status;
+                std::uint8_t flags;
+            } values{time, priority, status, flags};
+            static_assert(sizeof values == sizeof(std::uint64_t));
+            std::uint64_t word;
+            std::memcpy(&word, &values, sizeof word);
+            return word;
+        }
+        std::uint64_t packed() const noexcept {
+            std::uint64_t word;
+            std::memcpy(&word, reinterpret_cast<const unsigned char*>(this) + offsetof(Row, time),
+                        sizeof word);
+            return word;
+        }
+        void setPacked(std::uint64_t word) noexcept {
+            std::memcpy(reinterpret_cast<unsigned char*>(this) + offsetof(Row, time), &word,
+                        sizeof word);
+        }
+    };
+    static_assert(offsetof(Row, flags) == offsetof(Row, time) + 7, "row values not packed");
+
+    Row& rowAt(int column, int row) {
+        if (column < 0 || column >= columnCount || row < 0 || row >= rowCount())
+            throwNoCell();
+        return rows_[static_cast<std::size_t>(row)];
+    }
+    [[noreturn]] static void throwNoCell();
+    void writeTimedRow(int row, const SharedText& entryText, std::string_view name,
+                       std::int16_t priority, TaskStatus status, TimeSlot time);
     void dropFreeTexts(int row, std::uint8_t freeFlags);
     void compactTimes();
 

@@ -24,17 +24,9 @@ void TaskList::removeAt(int position) {
         observer_->entryRemoved(position);
 }
 
-const TaskList::Entry& TaskList::entryAt(int position) const {
-    if (position < 0 || position >= count())
-        throw std::out_of_range("no task list entry at this position");
-    return entries_[static_cast<std::size_t>(position)];
+void TaskList::throwNoEntry() {
+    throw std::out_of_range("no task list entry at this position");
 }
-
-const TaskRef& TaskList::taskAt(int position) const { return entryAt(position).task; }
-
-std::string_view TaskList::textAt(int position) const { return entryAt(position).text.text(); }
-
-const SharedText& TaskList::sharedTextAt(int position) const { return entryAt(position).text; }
 
 int TaskList::positionOfTask(const TTask* task) const noexcept {
     for (std::size_t i = 0; i < entries_.size(); ++i) {

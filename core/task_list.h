@@ -5,6 +5,7 @@
 #include "shared_text.h"
 #include "task.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -22,13 +23,18 @@ protected:
 
 class TaskList {
 public:
+    struct Entry {
+        SharedText text;
+        TaskRef task;
+    };
+
     int count() const noexcept { return static_cast<int>(entries_.size()); }
     int append(std::string_view text, TaskRef task);
     void removeAt(int position);
-    const TaskRef& taskAt(int position) const;
-    std::string_view textAt(int position) const;
+    const TaskRef& taskAt(int position) const { return entryAt(position).task; }
+    std::string_view textAt(int position) const { return entryAt(position).text.text(); }
     // The entry text shared with the table rows that show it.
-    const SharedText& sharedTextAt(int position) const;
+    const SharedText& sharedTextAt(int position) const { return entryAt(position).text; }
 
     int positionOfTask(const TTask* task) const noexcept;
     int positionOfTask(const TaskRef& task) const noexcept { return positionOfTask(task.get()); }
@@ -38,12 +44,17 @@ public:
 
     void setObserver(TaskListObserver* observer) noexcept { observer_ = observer; }
 
+    // Every entry in list order, for a loop that reads them all; valid until the next change.
+    std::span<const Entry> entries() const noexcept { return entries_; }
+
 private:
-    struct Entry {
-        SharedText text;
-        TaskRef task;
-    };
-    const Entry& entryAt(int position) const;
+    // Inline, as a tick reads every entry; the throw stays out of line.
+    const Entry& entryAt(int position) const {
+        if (position < 0 || position >= count())
+            throwNoEntry();
+        return entries_[static_cast<std::size_t>(position)];
+    }
+    [[noreturn]] static void throwNoEntry();
 
     std::vector<Entry> entries_;
     TaskListObserver* observer_ = nullptr;

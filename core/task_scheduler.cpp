@@ -1,10 +1,16 @@
 #include "task_scheduler.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 
 namespace {
 
 const char* const headerTexts[StatusTable::columnCount] = {"Имя", "Приоритет", "Статус", "Время"};
+
+// How many entries ahead a tick asks for a task, and half as many for its name's
+// characters, which can only be found once the task is at hand.
+constexpr std::size_t prefetchDistance = 32;
 
 } // namespace
 
@@ -62,15 +68,17 @@ int TaskScheduler::positionOfCurrentTask() const noexcept {
 }
 
 void TaskScheduler::tick() {
-    if (!taskActive_ || hasGreaterTask()) {
+    // While a task runs, the search for a greater one writes the rows on its way, so that
+    // a tick reads the list once; only a selection has them written again.
+    StatusTable::TimeSlot time = 0;
+    if (!taskActive_ || writeToTableUnlessGreater(time)) {
         currentTask_ = selectNextTask();
         taskActive_ = true;
         shownName_ = currentTask_->name;
         setShownRemaining(currentTask_->opCount);
         setShownPriority(currentTask_->priority);
+        writeRows(time);
     }
-
-    writeToTable();
 
     TTask& current = *currentTask_;
     const int position = positionOfCurrentTask();
@@ -89,8 +97,7 @@ void TaskScheduler::blockCurrent() noexcept {
         currentTask_->blocked = true;
 }
 
-TaskRef TaskScheduler::addTask(std::string_view name, std::int32_t opCount,
-                               std::int64_t priority) {
+TaskRef TaskScheduler::addTask(std::string_view name, std::int32_t opCount, std::int64_t priority) {
     if (name.empty())
         return nullptr;
     TaskRef task = makeTask(std::string(name), opCount, priority);
@@ -114,7 +121,11 @@ void TaskScheduler::editTask(int position, const TaskEdit& edit) {
 }
 
 TaskStatus TaskScheduler::statusOf(const TTask& task) const noexcept {
-    if (&task == currentTask_.get())
+    return statusOf(task, currentTask_.get());
+}
+
+TaskStatus TaskScheduler::statusOf(const TTask& task, const TTask* running) noexcept {
+    if (&task == running)
         return TaskStatus::Running;
     return task.blocked ? TaskStatus::Waiting : TaskStatus::Ready;
 }
@@ -124,7 +135,9 @@ void TaskScheduler::writeHeader() {
         table_.setCell(column, 0, headerTexts[column]);
 }
 
-void TaskScheduler::resizeTable() { table_.setRowCount(taskList_.count() + 1); }
+void TaskScheduler::resizeTable() {
+    table_.setRowCount(taskList_.count() + 1);
+}
 
 void TaskScheduler::appendTaskRow(const TaskRef& task) {
     const int row = table_.rowCount();
@@ -152,13 +165,66 @@ void TaskScheduler::writeTaskToTable(const TaskRef& task, std::string_view timeT
 }
 
 void TaskScheduler::writeToTable() {
+    writeRows(0);
+}
+
+StatusTable::TimeSlot TaskScheduler::takeTime() {
+    return table_.timeSlot(formatTime(clock_(), timeSeparator_));
+}
+
+int TaskScheduler::writtenRowCount() const noexcept {
     // Rows follow list positions, so a task whose name matches another entry, or no
     // entry at all after a rename, still lands in its own row and never on the headers.
-    const int rows = std::min(taskList_.count(), table_.rowCount() - 1);
+    return std::min(taskList_.count(), table_.rowCount() - 1);
+}
+
+void TaskScheduler::writeRows(StatusTable::TimeSlot time) {
+    const int rows = writtenRowCount();
     if (rows <= 0)
         return;
-    const StatusTable::TimeSlot time = table_.timeSlot(formatTime(clock_(), timeSeparator_));
+    if (time == 0)
+        time = takeTime();
     for (int position = 0; position < rows; ++position)
         writeEntryRow(position, time);
     table_.rowsWritten(1, rows);
+}
+
+bool TaskScheduler::writeToTableUnlessGreater(StatusTable::TimeSlot& time) {
+    if (!currentTask_) {
+        writeRows(0);
+        return false;
+    }
+    const std::int16_t current = currentTask_->priority;
+    const int count = taskList_.count();
+    const int rows = writtenRowCount();
+    if (rows > 0)
+        time = takeTime();
+    const StatusTable::TimeSlot slot = time;
+    const std::span<const TaskList::Entry> entries = taskList_.entries();
+    const TTask* const running = currentTask_.get();
+    const std::size_t last = entries.size() - 1;
+    for (int position = 0; position < rows; ++position) {
+        // Written out here: a function of nothing but prefetches counts as pure, and its
+        // calls are dropped. Near the end the last entry is fetched again, which is harmless.
+        const std::size_t at = static_cast<std::size_t>(position);
+        const TaskList::Entry& far = entries[std::min(at + prefetchDistance, last)];
+        __builtin_prefetch(&far.task->name);
+        __builtin_prefetch(&far.task->blocked);
+        far.text.prefetch();
+        __builtin_prefetch(entries[std::min(at + prefetchDistance / 2, last)].task->name.data());
+
+        const TaskList::Entry& entry = entries[at];
+        const TTask& task = *entry.task;
+        if (task.priority > current)
+            return true;
+        table_.writeTaskRow(position + 1, entry.text, task.name, task.priority,
+                            statusOf(task, running), slot);
+    }
+    for (int position = std::max(rows, 0); position < count; ++position) {
+        if (taskList_.taskAt(position)->priority > current)
+            return true;
+    }
+    if (rows > 0)
+        table_.rowsWritten(1, rows);
+    return false;
 }

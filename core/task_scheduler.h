@@ -63,7 +63,16 @@ public:
     void setTimeSeparator(std::string separator) { timeSeparator_ = std::move(separator); }
 
 private:
+    static TaskStatus statusOf(const TTask& task, const TTask* running) noexcept;
     void writeEntryRow(int position, StatusTable::TimeSlot time);
+    StatusTable::TimeSlot takeTime();
+    int writtenRowCount() const noexcept;
+    // Writes the rows with `time`, taking the clock's time if it is 0.
+    void writeRows(StatusTable::TimeSlot time);
+    // hasGreaterTask() and writeToTable() in one pass over the list. Gives true, with the
+    // rows partly written, as soon as a greater task is found; `time` is then the slot
+    // taken for the rows, or 0 if there are none.
+    bool writeToTableUnlessGreater(StatusTable::TimeSlot& time);
     int positionOfCurrentTask() const noexcept;
     void setShownPriority(std::int64_t value) noexcept;
     void setShownRemaining(std::int64_t value) noexcept;
