@@ -31,6 +31,15 @@ bool isNavigationKey(int key) {
     }
 }
 
+// The UTF-16 units of the text's last character: two for one outside the basic plane, whose
+// half alone would make a prefix that no entry begins with.
+qsizetype lastCharacterLength(const QString& text) {
+    const qsizetype size = text.size();
+    return size >= 2 && text.at(size - 1).isLowSurrogate() && text.at(size - 2).isHighSurrogate()
+               ? 2
+               : 1;
+}
+
 } // namespace
 
 TaskListBox::TaskListBox(QWidget* parent) : QListView(parent) {
@@ -110,7 +119,7 @@ void TaskListBox::typeAhead(QKeyEvent* event) {
     sinceLastKey_.start();
 
     if (event->key() == Qt::Key_Backspace)
-        prefix_.chop(1);
+        prefix_.chop(lastCharacterLength(prefix_));
     else
         prefix_ += event->text();
 

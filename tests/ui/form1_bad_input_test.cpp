@@ -139,10 +139,15 @@ void Form1BadInputTest::unusualNames() {
     ui.tick();
     QVERIFY(ui.shown().at(0) == name);
 
-    // Type-ahead with the name's first character, outside the basic plane or not, finds it.
+    // Type-ahead with the name's first character, outside the basic plane or not, finds it;
+    // Backspace takes the whole character back, and the empty prefix picks the first entry.
     ui.selectEntry(0);
-    const qsizetype first = name.at(0).isHighSurrogate() ? 2 : 1;
-    FormDriver::typeText(ui.list(), name.left(first));
+    const QString first = name.left(name.at(0).isHighSurrogate() ? 2 : 1);
+    FormDriver::typeText(ui.list(), first);
+    QCOMPARE(ui.list()->selectedPosition(), 1);
+    QTest::keyClick(ui.list(), Qt::Key_Backspace);
+    QCOMPARE(ui.list()->selectedPosition(), 0);
+    FormDriver::typeText(ui.list(), first);
     QCOMPARE(ui.list()->selectedPosition(), 1);
     QVERIFY(ui.edit("txtNameEdit")->text() == name);
 
