@@ -9,6 +9,12 @@ TaskListModel::~TaskListModel() {
     list_.setObserver(nullptr);
 }
 
+QModelIndex TaskListModel::index(int row, int column, const QModelIndex& parent) const {
+    if (row < 0 || row >= list_.count() || column != 0 || parent.isValid())
+        return {};
+    return createIndex(row, column);
+}
+
 int TaskListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : list_.count();
 }
