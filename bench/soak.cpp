@@ -39,6 +39,21 @@ long heapInUseKiB() {
     return static_cast<long>(mallinfo2().uordblks / 1024);
 }
 
+// The characters the listed tasks hold: each task's name, its entry's text and fold, and the
+// row's own copy of a name that no longer reads as the entry.
+long textKiB(const TaskScheduler& scheduler) {
+    const TaskList& list = scheduler.taskList();
+    std::size_t bytes = 0;
+    for (int i = 0; i < list.count(); ++i) {
+        const std::string& name = list.taskAt(i)->name;
+        bytes += name.size() + 2 * list.textAt(i).size();
+        if (i + 1 < scheduler.table().rowCount() &&
+            scheduler.table().cell(StatusTable::NameColumn, i + 1) != list.textAt(i))
+            bytes += name.size();
+    }
+    return static_cast<long>(bytes / 1024);
+}
+
 class RandomUser {
 public:
     explicit RandomUser(std::uint64_t seed) : random_(seed) {}
@@ -142,8 +157,9 @@ int main(int argc, char* argv[]) {
             if (tickNumber == checkpoint)
                 atCheckpoint = resident;
             std::printf("after %8ld ticks: %5d tasks alive, resident %6ld KiB, heap in use %6ld "
-                        "KiB\n",
-                        tickNumber, scheduler.taskList().count(), resident, heapInUseKiB());
+                        "KiB, of which texts %5ld KiB\n",
+                        tickNumber, scheduler.taskList().count(), resident, heapInUseKiB(),
+                        textKiB(scheduler));
             std::fflush(stdout);
         }
     }
