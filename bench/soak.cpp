@@ -5,6 +5,9 @@
 // keeps what it no longer shows would cause.
 //
 //   core_soak [ticks [most tasks alive [seed]]]
+//
+// Built with AddressSanitizer it judges no memory figure, since freed blocks wait in the
+// sanitizer's quarantine; LeakSanitizer then reports at exit whatever was not freed.
 
 #include "task_scheduler.h"
 
@@ -19,7 +22,21 @@
 #include <string_view>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define SOAK_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SOAK_UNDER_ASAN 1
+#endif
+#endif
+
 namespace {
+
+#ifdef SOAK_UNDER_ASAN
+constexpr bool memoryFiguresCount = false;
+#else
+constexpr bool memoryFiguresCount = true;
+#endif
 
 // Resident memory in KiB, from the second field of /proc/self/statm.
 long residentKiB() {
@@ -33,8 +50,8 @@ long residentKiB() {
     return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : -1;
 }
 
-// Bytes the program holds on the heap: growth here is a leak, growth of the resident memory
-// alone is the allocator's fragmentation.
+// Bytes the program holds on the heap: steady growth here, beyond that of the texts, would be
+// a leak; growth of the resident memory alone is the allocator keeping freed pages.
 long heapInUseKiB() {
     return static_cast<long>(mallinfo2().uordblks / 1024);
 }
@@ -174,6 +191,10 @@ int main(int argc, char* argv[]) {
     const double growth = atCheckpoint > 0 ? 100.0 * (atEnd - atCheckpoint) / atCheckpoint : 0;
     std::printf("%.1f s, %.2f us a tick; resident memory %+.1f %% since the checkpoint\n", seconds,
                 1e6 * seconds / static_cast<double>(ticks), growth);
+    if (!memoryFiguresCount) {
+        std::printf("instrumented build: memory figures are not judged\n");
+        return 0;
+    }
     if (atCheckpoint <= 0 || atEnd <= 0) {
         std::fprintf(stderr, "resident memory could not be read\n");
         return 2;
