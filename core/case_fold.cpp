@@ -1,8 +1,7 @@
 #include "case_fold.h"
 
-#include <unicode/ucasemap.h>
-
 #include <memory>
+#include <unicode/ucasemap.h>
 
 namespace {
 
@@ -28,9 +27,9 @@ std::string foldCase(std::string_view utf8) {
     std::string folded(utf8.size(), '\0');
     for (;;) {
         UErrorCode status = U_ZERO_ERROR;
-        const auto length = ucasemap_utf8FoldCase(caseMap(), folded.data(),
-                                                  static_cast<int32_t>(folded.size()), utf8.data(),
-                                                  static_cast<int32_t>(utf8.size()), &status);
+        const auto length =
+            ucasemap_utf8FoldCase(caseMap(), folded.data(), static_cast<int32_t>(folded.size()),
+                                  utf8.data(), static_cast<int32_t>(utf8.size()), &status);
         if (status == U_BUFFER_OVERFLOW_ERROR) {
             folded.resize(static_cast<std::size_t>(length));
             continue;

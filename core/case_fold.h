@@ -5,4 +5,3 @@
 #include <string_view>
 
 std::string foldCase(std::string_view utf8);
-
