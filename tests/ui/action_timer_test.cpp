@@ -5,7 +5,6 @@
 
 #include <QSignalSpy>
 #include <QtTest>
-
 #include <thread>
 
 class ActionTimerTest : public QObject {
