@@ -1,19 +1,12 @@
 #include "task_list_box.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyledItemDelegate>
+#include <QScrollBar>
+#include <algorithm>
 
 namespace {
-
-class FixedHeightDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), TaskListBox::itemHeight};
-    }
-};
 
 bool isNavigationKey(int key) {
     switch (key) {
@@ -42,18 +35,29 @@ qsizetype lastCharacterLength(const QString& text) {
 
 } // namespace
 
-TaskListBox::TaskListBox(QWidget* parent) : QListView(parent) {
+TaskListBox::TaskListBox(QWidget* parent) : QTableView(parent) {
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectRows);
     setEditTriggers(NoEditTriggers);
-    // Every entry has the same height, so long lists lay out without measuring each entry.
-    setUniformItemSizes(true);
-    setItemDelegate(new FixedHeightDelegate(this));
+    // Tab goes on to the next field, as from any list box, not to the next entry.
+    setTabKeyNavigation(false);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    // The one column is as wide as the list; a longer text is cut at its right edge, so
+    // there is nothing to scroll sideways.
+    horizontalHeader()->setStretchLastSection(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
+    verticalHeader()->setMinimumSectionSize(itemHeight);
+    verticalHeader()->setDefaultSectionSize(itemHeight);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }
 
 void TaskListBox::setModel(QAbstractItemModel* model) {
-    QListView::setModel(model);
+    QTableView::setModel(model);
     if (model) {
         // Connected after the view's own handlers, so it has the last word on the selection.
         connect(model, &QAbstractItemModel::rowsRemoved, this,
@@ -61,11 +65,17 @@ void TaskListBox::setModel(QAbstractItemModel* model) {
     }
 }
 
+void TaskListBox::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    // Entries added since the event loop last came round are not in the scroll range yet.
+    executeDelayedItemsLayout();
+    QTableView::scrollTo(index, hint);
+}
+
 void TaskListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
     const int selected = selectedPosition();
     selectionBeforeRemoval_ =
         selected < 0 ? QPersistentModelIndex() : QPersistentModelIndex(model()->index(selected, 0));
-    QListView::rowsAboutToBeRemoved(parent, start, end);
+    QTableView::rowsAboutToBeRemoved(parent, start, end);
 }
 
 void TaskListBox::keepSelectionAfterRemoval() {
@@ -92,10 +102,61 @@ void TaskListBox::selectPosition(int position) {
     scrollTo(index);
 }
 
+QModelIndex TaskListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // A list of one column: Left and Right step like Up and Down, Home and End go to the
+    // first and the last entry rather than to the ends of a row, and a page is the entries
+    // that fit in full less one, so the entry at one edge goes to the other.
+    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+    switch (action) {
+    case MoveLeft:
+        return QTableView::moveCursor(MoveUp, modifiers);
+    case MoveRight:
+        return QTableView::moveCursor(MoveDown, modifiers);
+    case MoveHome:
+    case MoveEnd:
+        if (rows == 0)
+            return {};
+        return model()->index(action == MoveHome ? 0 : rows - 1, 0, rootIndex());
+    case MovePageUp:
+    case MovePageDown: {
+        if (rows == 0 || !currentIndex().isValid())
+            return QTableView::moveCursor(action, modifiers);
+        const int page = std::max(1, viewport()->height() / itemHeight - 1);
+        const int row = currentIndex().row() + (action == MovePageUp ? -page : page);
+        return model()->index(std::clamp(row, 0, rows - 1), 0, rootIndex());
+    }
+    default:
+        return QTableView::moveCursor(action, modifiers);
+    }
+}
+
+void TaskListBox::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    if (dy != 0)
+        alignTopEntry();
+}
+
+void TaskListBox::updateGeometries() {
+    QTableView::updateGeometries();
+    alignTopEntry();
+}
+
+void TaskListBox::alignTopEntry() {
+    // Scrolled to the end, a table puts the last entry at the bottom edge and cuts the one
+    // at the top; a list box shows whole entries from the top, blank space after the last.
+    if (verticalScrollMode() != ScrollPerItem)
+        return;
+    const int top = verticalHeader()->sectionPosition(verticalScrollBar()->value());
+    if (top >= 0 && verticalHeader()->offset() != top) {
+        verticalHeader()->setOffset(top);
+        viewport()->update();
+    }
+}
+
 void TaskListBox::keyPressEvent(QKeyEvent* event) {
     if (isNavigationKey(event->key())) {
         const int before = selectedPosition();
-        QListView::keyPressEvent(event);
+        QTableView::keyPressEvent(event);
         if (selectedPosition() != before)
             emit entryClicked();
         return;
@@ -109,7 +170,7 @@ void TaskListBox::keyPressEvent(QKeyEvent* event) {
         typeAhead(event);
         return;
     }
-    QListView::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 void TaskListBox::typeAhead(QKeyEvent* event) {
@@ -139,7 +200,7 @@ void TaskListBox::typeAhead(QKeyEvent* event) {
 }
 
 void TaskListBox::mousePressEvent(QMouseEvent* event) {
-    QListView::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         emit entryClicked();
 }

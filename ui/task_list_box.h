@@ -2,13 +2,17 @@
 // The list of launched tasks. Raises `entryClicked` when the user picks an entry with the
 // mouse, the navigation keys or by typing the start of its text, never when the program
 // adds or removes entries.
+//
+// A table of one column without headers or grid: unlike a list view, which lays every entry
+// out again when one comes or goes, a table of rows of one height only moves the rows after
+// it, so long lists stay quick to change.
 
 #include <QElapsedTimer>
-#include <QListView>
+#include <QTableView>
 #include <functional>
 #include <string_view>
 
-class TaskListBox final : public QListView {
+class TaskListBox final : public QTableView {
     Q_OBJECT
 
 public:
@@ -18,6 +22,7 @@ public:
     explicit TaskListBox(QWidget* parent = nullptr);
 
     void setModel(QAbstractItemModel* model) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
     // The position of the selected entry, or -1.
     int selectedPosition() const;
@@ -30,6 +35,9 @@ signals:
     void entryClicked();
 
 protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyboardSearch(const QString& search) override;
@@ -39,6 +47,7 @@ private:
     void typeAhead(QKeyEvent* event);
     void selectPosition(int position);
     void keepSelectionAfterRemoval();
+    void alignTopEntry();
 
     PrefixLookup prefixLookup_;
     QString prefix_;

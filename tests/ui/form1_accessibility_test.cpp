@@ -110,9 +110,16 @@ void Form1AccessibilityTest::viewsGiveTheirTextsToAssistiveTechnology() {
     TaskListBox* list = driver_->list();
     QAccessibleInterface* listInterface = accessible(list);
     QCOMPARE(listInterface->text(QAccessible::Name), QStringLiteral("Список запущенных задач:"));
-    QCOMPARE(listInterface->childCount(), 2);
-    for (int row = 0; row < 2; ++row)
-        QCOMPARE(listInterface->child(row)->text(QAccessible::Name), driver_->listTexts()[row]);
+    // The list is told as a table of one column, each entry a cell of its own row.
+    QAccessibleTableInterface* entries = listInterface->tableInterface();
+    QVERIFY(entries);
+    QCOMPARE(entries->rowCount(), 2);
+    QCOMPARE(entries->columnCount(), 1);
+    for (int row = 0; row < 2; ++row) {
+        QAccessibleInterface* entry = entries->cellAt(row, 0);
+        QVERIFY(entry);
+        QCOMPARE(entry->text(QAccessible::Name), driver_->listTexts()[row]);
+    }
 
     auto* grid = driver_->child<StringGrid>("StringGrid1");
     QAccessibleInterface* gridInterface = accessible(grid);

@@ -1,4 +1,5 @@
-// The task list box: type-ahead, the click event, and the selection as entries come and go.
+// The task list box: type-ahead, the navigation keys, the click event, what shows at the end of
+// a long list, and the selection as entries come and go.
 
 #include "task_list.h"
 #include "task_list_box.h"
@@ -36,13 +37,20 @@ private slots:
     void typeAhead_data();
     void typeAhead();
     void typeAheadOnAnEmptyList();
+    void navigationKeys_data();
+    void navigationKeys();
     void mouseAndNavigationKeysRaiseTheClick();
+    void theEndOfALongListShowsWholeEntries();
     void programChangesRaiseNoClick();
     void selectionFollowsItsEntry();
     void removingTheSelectedEntryLeavesNoSelection();
 
 private:
     void append(const char* text) { list_->append(text, makeTask(text, 1, 1)); }
+    void appendNumbered(int count) {
+        for (int i = 0; i < count; ++i)
+            append(QByteArray::number(i).constData());
+    }
     void type(const QList<Key>& keys);
     QRect entryRect(int position) const {
         return box_->visualRect(box_->model()->index(position, 0));
@@ -152,6 +160,64 @@ void TaskListBoxTest::mouseAndNavigationKeysRaiseTheClick() {
     QCOMPARE(clicks_->count(), 4);
     QTest::mouseClick(box_->viewport(), Qt::LeftButton, {}, {5, box_->viewport()->height() - 3});
     QCOMPARE(clicks_->count(), 4);
+}
+
+// Thirty entries, eleven of which fit in full: a page is ten entries.
+void TaskListBoxTest::navigationKeys_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("Down") << 1 << int(Qt::Key_Down) << 2;
+    QTest::newRow("Up") << 1 << int(Qt::Key_Up) << 0;
+    QTest::newRow("Right steps down") << 1 << int(Qt::Key_Right) << 2;
+    QTest::newRow("Left steps up") << 1 << int(Qt::Key_Left) << 0;
+    QTest::newRow("Up at the first stays") << 0 << int(Qt::Key_Up) << 0;
+    QTest::newRow("Left at the first stays") << 0 << int(Qt::Key_Left) << 0;
+    QTest::newRow("Down at the last stays") << 29 << int(Qt::Key_Down) << 29;
+    QTest::newRow("Right at the last stays") << 29 << int(Qt::Key_Right) << 29;
+    QTest::newRow("Home goes to the first") << 15 << int(Qt::Key_Home) << 0;
+    QTest::newRow("End goes to the last") << 5 << int(Qt::Key_End) << 29;
+    QTest::newRow("PageDown") << 1 << int(Qt::Key_PageDown) << 11;
+    QTest::newRow("PageDown stops at the last") << 25 << int(Qt::Key_PageDown) << 29;
+    QTest::newRow("PageUp") << 21 << int(Qt::Key_PageUp) << 11;
+    QTest::newRow("PageUp stops at the first") << 5 << int(Qt::Key_PageUp) << 0;
+}
+
+void TaskListBoxTest::navigationKeys() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    appendNumbered(30);
+    QTest::keyClick(box_.get(), Qt::Key_Home);
+    while (box_->selectedPosition() < from)
+        QTest::keyClick(box_.get(), Qt::Key_Down);
+    clicks_->clear();
+    QTest::keyClick(box_.get(), Qt::Key(key));
+    QCOMPARE(box_->selectedPosition(), to);
+    QCOMPARE(clicks_->count(), to == from ? 0 : 1);
+    QVERIFY(box_->viewport()->rect().contains(entryRect(to)));
+}
+
+// Scrolled to the end, the list shows whole entries from its top edge, the last one followed by
+// blank space, also once entries leave it there.
+void TaskListBoxTest::theEndOfALongListShowsWholeEntries() {
+    appendNumbered(30);
+    const auto checkTop = [this](int expected) {
+        QCoreApplication::processEvents();
+        const QModelIndex top = box_->indexAt({2, 1});
+        QCOMPARE(top.row(), expected);
+        QCOMPARE(box_->visualRect(top).top(), 0);
+        QVERIFY(entryRect(box_->model()->rowCount() - 1).bottom() < box_->viewport()->height());
+    };
+    QTest::keyClick(box_.get(), Qt::Key_End);
+    checkTop(19);
+    list_->removeAt(29);
+    checkTop(18);
+    list_->removeAt(0);
+    checkTop(17);
+    QTest::keyClick(box_.get(), Qt::Key_PageUp);
+    QTest::keyClick(box_.get(), Qt::Key_End);
+    checkTop(17);
 }
 
 void TaskListBoxTest::programChangesRaiseNoClick() {
