@@ -75,6 +75,7 @@ void TaskScheduler::tick() {
         currentTask_ = selectNextTask();
         taskActive_ = true;
         shownName_ = currentTask_->name;
+        ++selectionCount_;
         setShownRemaining(currentTask_->opCount);
         setShownPriority(currentTask_->priority);
         writeRows(time);

@@ -35,6 +35,9 @@ public:
     const TaskRef& currentTask() const noexcept { return currentTask_; }
     bool taskActive() const noexcept { return taskActive_; }
     const std::string& shownName() const noexcept { return shownName_; }
+    // Grows with every selection, the only time the shown name changes, so that a view
+    // need not compare names to know.
+    std::uint64_t selectionCount() const noexcept { return selectionCount_; }
     int shownPriority() const noexcept { return shownPriority_; }
     int shownRemaining() const noexcept { return shownRemaining_; }
     // Stands for "no task": never listed, never written to the table.
@@ -83,6 +86,7 @@ private:
     TaskRef currentTask_;
     bool taskActive_ = false;
     std::string shownName_;
+    std::uint64_t selectionCount_ = 0;
     int shownPriority_ = 0;
     int shownRemaining_ = 0;
     // Where the current task stood when last found; checked before a scan of the list.

@@ -345,10 +345,13 @@ void TForm1::tickerTimer() {
 }
 
 void TForm1::showProgress() {
-    const QString name = QString::fromStdString(scheduler_.shownName());
-    if (lbName->text() != name) {
-        lbName->setText(name);
-        lbName->adjustSize();
+    if (scheduler_.selectionCount() != labelledSelection_) {
+        labelledSelection_ = scheduler_.selectionCount();
+        const QString name = QString::fromStdString(scheduler_.shownName());
+        if (lbName->text() != name) {
+            lbName->setText(name);
+            lbName->adjustSize();
+        }
     }
     numPriorityDoing->setValue(scheduler_.shownPriority());
     numTasksCurrent->setValue(scheduler_.shownRemaining());

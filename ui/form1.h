@@ -65,6 +65,8 @@ private:
 
     QFrame* Panel3;
     QLabel* lbName;
+    // The selection whose name lbName shows.
+    std::uint64_t labelledSelection_ = 0;
     TSpinEdit* numPriorityDoing;
     TSpinEdit* numTasksCurrent;
     QLineEdit* txtNameEdit;
