@@ -12,8 +12,8 @@ public:
     explicit TaskListModel(TaskList& list, QObject* parent = nullptr);
     ~TaskListModel() override;
 
-    // The inherited check of row and column calls rowCount and columnCount; the list view
-    // asks for every entry's index whenever it lays the list out again, as after a removal.
+    // Without the inherited check of row and column, which calls rowCount and columnCount:
+    // views ask for indexes of many entries at a time.
     QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
