@@ -5,10 +5,7 @@
 // Tasks are entered through the window's own fields and its add button's click handler. A running
 // task with actions for the whole run comes first; the others have lower priorities and wait.
 
-#include "form1.h"
-#include "spin_edit.h"
-#include "string_grid.h"
-#include "task_list_box.h"
+#include "form_driver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -54,16 +51,12 @@ protected:
     }
 };
 
-class Window {
+class Window : public FormDriver {
 public:
     // The first task has `firstActions` actions and the highest priority; the others have
     // `otherActions` each.
     explicit Window(int tasks, int firstActions = runningTaskActions,
-                    int otherActions = waitingTaskActions)
-        : form(std::make_unique<TForm1>()) {
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
-            qFatal("the window was not exposed");
+                    int otherActions = waitingTaskActions) {
         fill(tasks, firstActions, otherActions);
         // Lets the views lay out the new entries and paint once before any measurement.
         QCoreApplication::processEvents();
@@ -71,21 +64,9 @@ public:
         listPaints = new PaintCounter(list()->viewport());
     }
 
-    template <typename T> T* child(const char* name) const {
-        auto* widget = form->findChild<T*>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
-    }
-    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
-    TSpinEdit* field(const char* name) const { return child<TSpinEdit>(name); }
-    TaskListBox* list() const { return child<TaskListBox>("listTasks"); }
     StringGrid* grid() const { return child<StringGrid>("StringGrid1"); }
-    QTimer* ticker() const { return form->findChild<QTimer*>(QStringLiteral("ticker")); }
     int remaining() const { return field("numTasksCurrent")->value(); }
     int listed() const { return list()->model()->rowCount(); }
-
-    void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
 
     // Replaces a field's text at once and leaves it, as a paste followed by a Tab would.
     static void enter(QLineEdit* edit, const QString& text) {
@@ -111,13 +92,6 @@ public:
             qFatal("the timer did not start");
     }
 
-    // One timer event, as the running timer would deliver it.
-    void tick() const {
-        QTimerEvent event(ticker()->timerId());
-        QCoreApplication::sendEvent(ticker(), &event);
-    }
-
-    std::unique_ptr<TForm1> form;
     PaintCounter* gridPaints = nullptr;
     PaintCounter* listPaints = nullptr;
 
