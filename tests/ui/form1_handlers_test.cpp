@@ -21,6 +21,21 @@ QStringList row(const QString& name, int priority, const QString& status,
     return {name, QString::number(priority), status, time};
 }
 
+// A (priority 100) has done its first action; B (priority 50) waits.
+void runAWhileBWaits(FormDriver& ui) {
+    ui.addTask("A", 10, 100);
+    ui.addTask("B", 10, 50);
+    ui.startWithManualTicks();
+    ui.tick();
+}
+
+// Loads an entry into the editor, types into one of its fields and saves.
+void saveEdit(FormDriver& ui, int position, const char* field, const QString& text) {
+    ui.selectEntry(position);
+    ui.type(field, text);
+    ui.click("btnSave");
+}
+
 } // namespace
 
 class Form1HandlersTest : public QObject {
@@ -218,13 +233,8 @@ void Form1HandlersTest::userActions_data() {
 
     QTest::newRow("a waiting task raised above the running one takes over")
         << Script([](FormDriver& ui) {
-               ui.addTask("A", 10, 100);
-               ui.addTask("B", 10, 50);
-               ui.startWithManualTicks();
-               ui.tick();
-               ui.selectEntry(1);
-               ui.type("numPriorityEdit", "200");
-               ui.click("btnSave");
+               runAWhileBWaits(ui);
+               saveEdit(ui, 1, "numPriorityEdit", "200");
                ui.tick();
            })
         << QStringList{"A", "B"} << QList<QStringList>{row("A", 100, ready), row("B", 200, running)}
@@ -235,22 +245,15 @@ void Form1HandlersTest::userActions_data() {
                ui.addTask("A", 10, 100);
                ui.startWithManualTicks();
                ui.tick();
-               ui.selectEntry(0);
-               ui.type("numPriorityEdit", "0");
-               ui.click("btnSave");
+               saveEdit(ui, 0, "numPriorityEdit", "0");
                ui.tick();
            })
         << QStringList{} << QList<QStringList>{} << QStringList{"A", "100", "9"};
 
     QTest::newRow("priority 0 saved for the running task lets any other task preempt it")
         << Script([](FormDriver& ui) {
-               ui.addTask("A", 10, 100);
-               ui.addTask("B", 10, 50);
-               ui.startWithManualTicks();
-               ui.tick();
-               ui.selectEntry(0);
-               ui.type("numPriorityEdit", "0");
-               ui.click("btnSave");
+               runAWhileBWaits(ui);
+               saveEdit(ui, 0, "numPriorityEdit", "0");
                ui.tick();
            })
         << QStringList{"A", "B"} << QList<QStringList>{row("A", 0, ready), row("B", 50, running)}
@@ -258,13 +261,8 @@ void Form1HandlersTest::userActions_data() {
 
     QTest::newRow("0 actions saved for the running task make it leave as finished")
         << Script([](FormDriver& ui) {
-               ui.addTask("A", 10, 100);
-               ui.addTask("B", 10, 50);
-               ui.startWithManualTicks();
-               ui.tick();
-               ui.selectEntry(0);
-               ui.type("numWorkEdit", "0");
-               ui.click("btnSave");
+               runAWhileBWaits(ui);
+               saveEdit(ui, 0, "numWorkEdit", "0");
                ui.tick();
            })
         << QStringList{"B"} << QList<QStringList>{row("A", 100, running)}
@@ -272,10 +270,7 @@ void Form1HandlersTest::userActions_data() {
 
     QTest::newRow("removing the running task ends its turn without an action")
         << Script([](FormDriver& ui) {
-               ui.addTask("A", 10, 100);
-               ui.addTask("B", 10, 50);
-               ui.startWithManualTicks();
-               ui.tick();
+               runAWhileBWaits(ui);
                ui.selectEntry(0);
                ui.click("btnStopTask");
                ui.tick();
