@@ -1,11 +1,13 @@
 #include "shared_text.h"
 
+#include "block_pool.h"
 #include "case_fold.h"
 
 #include <cstring>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -15,30 +17,26 @@ std::uint32_t checkedSize(std::size_t size) {
     return static_cast<std::uint32_t>(size);
 }
 
+// Apart, so that the folds, which a tick never reads, do not come between the texts.
+constinit BlockPool textPool;
+constinit BlockPool foldPool;
+
 } // namespace
 
-SharedText SharedText::allocate(std::string_view text, std::string_view folded) {
+SharedText SharedText::make(std::string_view text) {
     if (text.empty())
         return {};
-    const auto textSize = checkedSize(text.size());
-    const auto foldedSize = checkedSize(folded.size());
-    auto* block = static_cast<Block*>(::operator new(sizeof(Block) + text.size() + folded.size()));
-    block->references = 1;
-    block->textSize = textSize;
-    block->foldedSize = foldedSize;
-    std::memcpy(block->chars(), text.data(), text.size());
-    // An empty fold may have no characters at all, and memcpy must not see a null source.
-    if (!folded.empty())
-        std::memcpy(block->chars() + text.size(), folded.data(), folded.size());
+    const auto size = checkedSize(text.size());
+    void* memory = textPool.allocate(sizeof(Block) + text.size());
+    auto* block = new (memory) Block{1, size};
+    std::memcpy(block + 1, text.data(), text.size());
     return SharedText(block);
 }
 
-SharedText SharedText::make(std::string_view text) {
-    return allocate(text, {});
-}
-
-SharedText SharedText::makeWithFold(std::string_view text) {
-    return allocate(text, foldCase(text));
+void SharedText::destroy(Block* block) noexcept {
+    const std::size_t bytes = sizeof(Block) + block->size;
+    block->~Block();
+    textPool.release(block, bytes);
 }
 
 SharedText& SharedText::operator=(const SharedText& other) noexcept {
@@ -56,4 +54,34 @@ SharedText& SharedText::operator=(SharedText&& other) noexcept {
         other.block_ = nullptr;
     }
     return *this;
+}
+
+FoldedText FoldedText::of(std::string_view text) {
+    const std::string folded = foldCase(text);
+    FoldedText result;
+    if (folded.empty())
+        return result;
+    const auto size = checkedSize(folded.size());
+    void* memory = foldPool.allocate(sizeof(Block) + folded.size());
+    result.block_ = new (memory) Block{size};
+    std::memcpy(result.block_ + 1, folded.data(), folded.size());
+    return result;
+}
+
+FoldedText& FoldedText::operator=(FoldedText&& other) noexcept {
+    if (this != &other) {
+        release();
+        block_ = other.block_;
+        other.block_ = nullptr;
+    }
+    return *this;
+}
+
+void FoldedText::release() noexcept {
+    if (!block_)
+        return;
+    const std::size_t bytes = sizeof(Block) + block_->size;
+    block_->~Block();
+    foldPool.release(block_, bytes);
+    block_ = nullptr;
 }

@@ -1,20 +1,21 @@
 #pragma once
-// An immutable UTF-8 text, optionally with its case fold, shared by reference.
-// A list entry and the table rows that show it hold the same block, so a tick that
-// rewrites a row with an unchanged name copies a pointer, not the characters.
+// Immutable UTF-8 texts from pools of their own.
+//
+// A list entry and the table rows that show it hold the same SharedText block, so a tick
+// that rewrites a row with an unchanged name copies a pointer, not the characters. Blocks
+// made one after another lie side by side, so a tick that reads the entries in list order
+// reads their texts in the order they were added, without the gaps a general heap leaves.
 // The count is not atomic: the program runs on one thread.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <new>
 #include <string_view>
 
 class SharedText {
 public:
     SharedText() = default;
     static SharedText make(std::string_view text);
-    static SharedText makeWithFold(std::string_view text);
 
     SharedText(const SharedText& other) noexcept : block_(other.block_) {
         if (block_)
@@ -27,12 +28,7 @@ public:
 
     // Inline, as a tick reads the text of every entry.
     std::string_view text() const noexcept {
-        return block_ ? std::string_view(block_->chars(), block_->textSize) : std::string_view();
-    }
-    // The case-folded text; empty unless made with makeWithFold.
-    std::string_view folded() const noexcept {
-        return block_ ? std::string_view(block_->chars() + block_->textSize, block_->foldedSize)
-                      : std::string_view();
+        return block_ ? std::string_view(block_->chars(), block_->size) : std::string_view();
     }
 
     bool sameBlock(const SharedText& other) const noexcept { return block_ == other.block_; }
@@ -59,11 +55,9 @@ public:
 private:
     struct Block {
         std::uint32_t references;
-        std::uint32_t textSize;
-        std::uint32_t foldedSize;
-        // The text's characters follow the block, then those of the fold.
+        std::uint32_t size;
+        // The characters follow the block.
 
-        char* chars() noexcept { return reinterpret_cast<char*>(this + 1); }
         const char* chars() const noexcept { return reinterpret_cast<const char*>(this + 1); }
     };
     explicit SharedText(Block* block) noexcept : block_(block) {}
@@ -72,12 +66,41 @@ private:
         std::memcpy(&value, at, sizeof value);
         return value;
     }
-    static SharedText allocate(std::string_view text, std::string_view folded);
+    // Out of line, as the last release of a text is rare next to copies and compares.
+    static void destroy(Block* block) noexcept;
     void release() noexcept {
         if (block_ && --block_->references == 0)
-            ::operator delete(block_);
+            destroy(block_);
         block_ = nullptr;
     }
+
+    Block* block_ = nullptr;
+};
+
+// The case fold of a list entry's text, held by that entry alone. Only lookups read it, so
+// it lives in a pool apart from the shared texts, which a tick reads, and adds nothing to the
+// memory a tick goes through.
+class FoldedText {
+public:
+    FoldedText() = default;
+    static FoldedText of(std::string_view text);
+
+    FoldedText(FoldedText&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
+    FoldedText& operator=(FoldedText&& other) noexcept;
+    ~FoldedText() { release(); }
+
+    std::string_view text() const noexcept {
+        return block_ ? std::string_view(block_->chars(), block_->size) : std::string_view();
+    }
+
+private:
+    struct Block {
+        std::uint32_t size;
+        // The characters follow the block.
+
+        const char* chars() const noexcept { return reinterpret_cast<const char*>(this + 1); }
+    };
+    void release() noexcept;
 
     Block* block_ = nullptr;
 };

@@ -6,10 +6,17 @@
 
 int TaskList::append(std::string_view text, TaskRef task) {
     const int position = count();
-    Entry entry{SharedText::makeWithFold(text), std::move(task)};
+    Entry entry{SharedText::make(text), std::move(task)};
+    FoldedText fold = FoldedText::of(text);
     if (observer_)
         observer_->entryAboutToBeAppended(position);
-    entries_.push_back(std::move(entry));
+    folds_.push_back(std::move(fold));
+    try {
+        entries_.push_back(std::move(entry));
+    } catch (...) {
+        folds_.pop_back();
+        throw;
+    }
     if (observer_)
         observer_->entryAppended(position);
     return position;
@@ -20,6 +27,7 @@ void TaskList::removeAt(int position) {
     if (observer_)
         observer_->entryAboutToBeRemoved(position);
     entries_.erase(entries_.begin() + position);
+    folds_.erase(folds_.begin() + position);
     if (observer_)
         observer_->entryRemoved(position);
 }
@@ -38,8 +46,8 @@ int TaskList::positionOfTask(const TTask* task) const noexcept {
 
 int TaskList::positionOfText(std::string_view text) const {
     const std::string folded = foldCase(text);
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].text.folded() == folded)
+    for (std::size_t i = 0; i < folds_.size(); ++i) {
+        if (folds_[i].text() == folded)
             return static_cast<int>(i);
     }
     return -1;
@@ -47,8 +55,8 @@ int TaskList::positionOfText(std::string_view text) const {
 
 int TaskList::positionOfPrefix(std::string_view prefix) const {
     const std::string folded = foldCase(prefix);
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].text.folded().starts_with(folded))
+    for (std::size_t i = 0; i < folds_.size(); ++i) {
+        if (folds_[i].text().starts_with(folded))
             return static_cast<int>(i);
     }
     return -1;

@@ -57,5 +57,8 @@ private:
     [[noreturn]] static void throwNoEntry();
 
     std::vector<Entry> entries_;
+    // The case fold of each entry's text, by position. Kept out of the entries, which a tick
+    // reads one after another, as only the lookups by text read the folds.
+    std::vector<FoldedText> folds_;
     TaskListObserver* observer_ = nullptr;
 };

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
+#include <vector>
 
 TEST(SharedText, CopiesShareOneBlock) {
-    const SharedText text = SharedText::makeWithFold("Отчёт");
+    const SharedText text = SharedText::make("Отчёт");
     SharedText copy = text;
     EXPECT_TRUE(copy.sameBlock(text));
     EXPECT_EQ(copy.text(), "Отчёт");
-    EXPECT_EQ(copy.folded(), "отчёт");
 
     SharedText moved = std::move(copy);
     EXPECT_TRUE(moved.sameBlock(text));
@@ -17,7 +17,6 @@ TEST(SharedText, CopiesShareOneBlock) {
 
     // Equal characters in another block are not the same block.
     EXPECT_FALSE(SharedText::make("Отчёт").sameBlock(text));
-    EXPECT_EQ(SharedText::make("Отчёт").folded(), "");
 }
 
 TEST(SharedText, OutlivesTheTextItWasCopiedFrom) {
@@ -37,4 +36,53 @@ TEST(SharedText, EmptyTextHasNoBlock) {
     EXPECT_TRUE(empty.empty());
     EXPECT_EQ(empty.text(), "");
     EXPECT_TRUE(empty.sameBlock(SharedText()));
+}
+
+// Texts live packed in slabs: a block that overlapped its neighbour, or a released one handed
+// out while still held, would show as another text's characters.
+TEST(SharedText, TextsKeepTheirCharactersWhileOthersComeAndGo) {
+    for (const std::size_t size : {1, 7, 8, 9, 20, 247, 248, 249, 5000}) {
+        SCOPED_TRACE(size);
+        const auto textOf = [size](int i) {
+            return std::string(size, static_cast<char>('a' + i % 26));
+        };
+        std::vector<SharedText> texts;
+        for (int i = 0; i < 100; ++i)
+            texts.push_back(SharedText::make(textOf(i)));
+        for (int i = 0; i < 100; i += 2)
+            texts[static_cast<std::size_t>(i)] = SharedText();
+        for (int i = 0; i < 100; i += 2)
+            texts[static_cast<std::size_t>(i)] = SharedText::make(textOf(i + 1));
+        for (int i = 0; i < 100; ++i)
+            EXPECT_EQ(texts[static_cast<std::size_t>(i)].text(), textOf(i % 2 == 0 ? i + 1 : i));
+    }
+}
+
+// Memory stays flat while texts come and go only if released blocks are made again.
+TEST(SharedText, ReleasedBlockIsMadeAgain) {
+    const std::string text(20, 'x');
+    const char* first = nullptr;
+    {
+        const SharedText released = SharedText::make(text);
+        first = released.text().data();
+    }
+    const SharedText again = SharedText::make(text);
+    EXPECT_EQ(again.text().data(), first);
+}
+
+TEST(FoldedText, HoldsTheCaseFoldOfTheText) {
+    struct Case {
+        std::string text;
+        std::string folded;
+    };
+    for (const Case& c :
+         {Case{"Отчёт", "отчёт"}, Case{"ABC def", "abc def"}, Case{"Straße", "strasse"},
+          Case{"", ""}, Case{std::string(300, 'Q'), std::string(300, 'q')}}) {
+        SCOPED_TRACE(c.text);
+        FoldedText fold = FoldedText::of(c.text);
+        EXPECT_EQ(fold.text(), c.folded);
+        const FoldedText moved = std::move(fold);
+        EXPECT_EQ(moved.text(), c.folded);
+        EXPECT_EQ(fold.text(), ""); // NOLINT(bugprone-use-after-move): a moved-from fold is empty
+    }
 }

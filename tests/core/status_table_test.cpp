@@ -67,7 +67,7 @@ TEST(StatusTable, FreeTextsInEveryColumn) {
 TEST(StatusTable, TaskRowReadsAsText) {
     StatusTable table;
     table.setRowCount(4);
-    const SharedText entry = SharedText::makeWithFold("Отчёт");
+    const SharedText entry = SharedText::make("Отчёт");
     table.writeTaskRow(1, entry, "Отчёт", -5, TaskStatus::Waiting, table.timeSlot("09:05:00"));
     table.writeTaskRow(2, entry, "Отчёт", 0, TaskStatus::Running, table.timeSlot("09:05:00"));
     table.writeTaskRow(3, entry, "Отчёт", 32767, TaskStatus::Ready);
@@ -90,7 +90,7 @@ TEST(StatusTable, TaskRowReadsAsText) {
 TEST(StatusTable, NameCellShowsTheTasksNameNotTheEntryText) {
     StatusTable table;
     table.setRowCount(2);
-    const SharedText entry = SharedText::makeWithFold("Отчёт");
+    const SharedText entry = SharedText::make("Отчёт");
     const auto time = table.timeSlot("10:00:00");
     table.writeTaskRow(1, entry, "Отчёт", 1, TaskStatus::Ready, time);
     table.writeTaskRow(1, entry, "Итоги", 1, TaskStatus::Ready, time);
@@ -105,7 +105,7 @@ TEST(StatusTable, NameCellShowsTheTasksNameNotTheEntryText) {
 TEST(StatusTable, TaskRowReplacesFreeTextsOfItsRow) {
     StatusTable table;
     table.setRowCount(2);
-    const SharedText entry = SharedText::makeWithFold("A");
+    const SharedText entry = SharedText::make("A");
     table.writeTaskRow(1, entry, "A", 5, TaskStatus::Ready, table.timeSlot("10:00:00"));
     table.setCell(0, 1, "имя");
     table.setCell(1, 1, "приоритет");
@@ -132,7 +132,7 @@ TEST(StatusTable, TaskRowReplacesFreeTextsOfItsRow) {
 TEST(StatusTable, DroppedRowsAreForgotten) {
     StatusTable table;
     table.setRowCount(3);
-    const SharedText entry = SharedText::makeWithFold("A");
+    const SharedText entry = SharedText::make("A");
     table.writeTaskRow(1, entry, "A", 1, TaskStatus::Ready, table.timeSlot("10:00:00"));
     table.writeTaskRow(2, entry, "A", 2, TaskStatus::Running, table.timeSlot("10:00:00"));
     table.setCell(1, 2, "x");
@@ -147,7 +147,7 @@ TEST(StatusTable, DroppedRowsAreForgotten) {
 TEST(StatusTable, ManyDistinctTimesKeepEveryRowsOwn) {
     StatusTable table;
     table.setRowCount(4);
-    const SharedText entry = SharedText::makeWithFold("A");
+    const SharedText entry = SharedText::make("A");
     table.writeTaskRow(1, entry, "A", 1, TaskStatus::Ready, table.timeSlot("first"));
     table.writeTaskRow(2, entry, "A", 1, TaskStatus::Ready, table.timeSlot("second"));
     for (int i = 0; i < 1000; ++i) {
@@ -199,7 +199,7 @@ TEST(StatusTable, ObserverHearsRowRangesBeforeAndAfter) {
     table.setRowCount(4);
     table.setCell(2, 3, "x");
     EXPECT_THROW(table.setCell(2, 4, "x"), std::out_of_range);
-    const SharedText entry = SharedText::makeWithFold("A");
+    const SharedText entry = SharedText::make("A");
     table.writeTaskRow(1, entry, "A", 1, TaskStatus::Ready, table.timeSlot("10:00:00"));
     table.writeTaskRow(2, entry, "A", 1, TaskStatus::Ready);
     table.rowsWritten(1, 2);
