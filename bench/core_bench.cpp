@@ -53,6 +53,33 @@ void addSteadyTasks(TaskScheduler& scheduler, std::int64_t tasks) {
         scheduler.addTask(cyrillicName(static_cast<std::uint64_t>(i)), 100, 1 + i % 999);
 }
 
+// Heap bytes in use, from the arena and from mapped chunks alike.
+std::size_t heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// Heap bytes held per task once the tasks are added and one tick has run, the slack of
+// the growing vectors included. Registered first: the core keeps released texts and tasks
+// for reuse, so after the other benchmarks new tasks would take memory already counted.
+void BM_MemoryPerTask(benchmark::State& state) {
+    const std::int64_t tasks = state.range(0);
+    double bytesPerTask = 0;
+    for (auto _ : state) {
+        auto scheduler = std::make_unique<TaskScheduler>(fixedTime);
+        scheduler->writeHeader();
+        scheduler->tick();
+        const std::size_t before = heapInUse();
+        addSteadyTasks(*scheduler, tasks);
+        scheduler->tick();
+        const std::size_t after = heapInUse();
+        bytesPerTask = static_cast<double>(after - before) / static_cast<double>(tasks);
+        benchmark::DoNotOptimize(scheduler.get());
+    }
+    state.counters["bytes_per_task"] = bytesPerTask;
+}
+BENCHMARK(BM_MemoryPerTask)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void runTicks(benchmark::State& state, LocalClock clock) {
     const std::int64_t tasks = state.range(0);
     TaskScheduler scheduler(std::move(clock));
@@ -120,31 +147,5 @@ void BM_Append(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Append);
-
-// Heap bytes in use, from the arena and from mapped chunks alike.
-std::size_t heapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
-// Heap bytes held per task once the tasks are added and one tick has run, the slack of
-// the growing vectors included.
-void BM_MemoryPerTask(benchmark::State& state) {
-    const std::int64_t tasks = state.range(0);
-    double bytesPerTask = 0;
-    for (auto _ : state) {
-        auto scheduler = std::make_unique<TaskScheduler>(fixedTime);
-        scheduler->writeHeader();
-        scheduler->tick();
-        const std::size_t before = heapInUse();
-        addSteadyTasks(*scheduler, tasks);
-        scheduler->tick();
-        const std::size_t after = heapInUse();
-        bytesPerTask = static_cast<double>(after - before) / static_cast<double>(tasks);
-        benchmark::DoNotOptimize(scheduler.get());
-    }
-    state.counters["bytes_per_task"] = bytesPerTask;
-}
-BENCHMARK(BM_MemoryPerTask)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
