@@ -149,6 +149,16 @@ void checkTicks(benchmark::State& state, const Window& window, TickKind kind, in
         state.SkipWithError("the ticks did not finish a task every other tick");
 }
 
+// A window whose timer runs too slowly to tick by itself, after one tick sent to it and the
+// repaint that followed.
+Window tickingWindow(int tasks, TickKind kind) {
+    Window window = windowFor(tasks, kind);
+    window.start(1000000);
+    window.tick();
+    QCoreApplication::processEvents();
+    return window;
+}
+
 // A tick as the timer delivers it, then the repaint of what it changed, done at once
 // rather than when the event loop comes round to it: the grid's and the list's visible
 // parts are repainted in full, and other widgets the tick marked for repaint go along.
@@ -157,10 +167,7 @@ void checkTicks(benchmark::State& state, const Window& window, TickKind kind, in
 void BM_TickWithRepaint(benchmark::State& state) {
     const int tasks = static_cast<int>(state.range(0));
     const auto kind = static_cast<TickKind>(state.range(1));
-    Window window = windowFor(tasks, kind);
-    window.start(1000000);
-    window.tick();
-    QCoreApplication::processEvents();
+    Window window = tickingWindow(tasks, kind);
     QWidget* gridView = window.grid()->viewport();
     QWidget* listView = window.list()->viewport();
     const std::int64_t gridBefore = window.gridPaints->count;
@@ -190,10 +197,7 @@ void BM_TickWithRepaint(benchmark::State& state) {
 void BM_TickWithEventLoop(benchmark::State& state) {
     const int tasks = static_cast<int>(state.range(0));
     const auto kind = static_cast<TickKind>(state.range(1));
-    Window window = windowFor(tasks, kind);
-    window.start(1000000);
-    window.tick();
-    QCoreApplication::processEvents();
+    Window window = tickingWindow(tasks, kind);
     const std::int64_t gridBefore = window.gridPaints->count;
     const int remainingBefore = window.remaining();
     TickTimes times;

@@ -22,21 +22,24 @@ int remaining(const FormDriver& ui) {
     return ui.field("numTasksCurrent")->value();
 }
 
+// Adds task A with `actions` actions and starts the simulation at `milliseconds` per action.
+void startTask(FormDriver& ui, int actions, const char* milliseconds) {
+    ui.addTask("A", actions, 5);
+    ui.type("numInterval", milliseconds);
+    ui.click("btnname");
+}
+
 } // namespace
 
 void Form1TimerTest::shortDurationCountsDown() {
     FormDriver ui;
-    ui.addTask("A", 100000, 5);
-    ui.type("numInterval", "20");
-    ui.click("btnname");
+    startTask(ui, 100000, "20");
     QTRY_VERIFY_WITH_TIMEOUT(remaining(ui) > 0 && remaining(ui) < 99995, 5000);
 }
 
 void Form1TimerTest::emptyDurationStopsTheTicksAndTypingOneResumesThem() {
     FormDriver ui;
-    ui.addTask("A", 100000, 5);
-    ui.type("numInterval", "20");
-    ui.click("btnname");
+    startTask(ui, 100000, "20");
     QTRY_VERIFY_WITH_TIMEOUT(remaining(ui) > 0 && remaining(ui) < 99999, 5000);
 
     ui.type("numInterval", "");
@@ -52,9 +55,7 @@ void Form1TimerTest::emptyDurationStopsTheTicksAndTypingOneResumesThem() {
 
 void Form1TimerTest::newDurationStartsAFullPeriod() {
     FormDriver ui;
-    ui.addTask("A", 100, 5);
-    ui.type("numInterval", "400");
-    ui.click("btnname");
+    startTask(ui, 100, "400");
     QSignalSpy ticks(ui.ticker(), &QTimer::timeout);
     QTest::qWait(200);
     ui.type("numInterval", "700");
@@ -66,9 +67,7 @@ void Form1TimerTest::newDurationStartsAFullPeriod() {
 
 void Form1TimerTest::startingARunningTimerKeepsItsPeriod() {
     FormDriver ui;
-    ui.addTask("A", 100, 5);
-    ui.type("numInterval", "600");
-    ui.click("btnname");
+    startTask(ui, 100, "600");
     QSignalSpy ticks(ui.ticker(), &QTimer::timeout);
     QTest::qWait(300);
     ui.click("btnname");
@@ -78,9 +77,7 @@ void Form1TimerTest::startingARunningTimerKeepsItsPeriod() {
 
 void Form1TimerTest::stoppingFreezesTheSimulation() {
     FormDriver ui;
-    ui.addTask("A", 100000, 5);
-    ui.type("numInterval", "10");
-    ui.click("btnname");
+    startTask(ui, 100000, "10");
     QTRY_VERIFY_WITH_TIMEOUT(remaining(ui) > 0 && remaining(ui) < 99999, 5000);
     ui.click("btnStop");
     const int frozen = remaining(ui);
