@@ -9,6 +9,8 @@ struct LocalTime {
     int hour = 0;
     int minute = 0;
     int second = 0;
+
+    bool operator==(const LocalTime&) const = default;
 };
 
 using LocalClock = std::function<LocalTime()>;

@@ -1,15 +1,17 @@
 #pragma once
-// The launched tasks in the order they were added. Each entry keeps the text the task
-// was added under; renaming the task later does not change it.
+// The launched tasks in the order they were added. Each entry keeps the text the task was
+// added under; renaming the task later does not change it.
 
-#include "shared_text.h"
+#include "observer_list.h"
 #include "task.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
-// Told of every change, so that a view can follow the list entry by entry.
+// Told of every change, so that a view can follow the list entry by entry. "About to" comes
+// only once the change can no longer fail.
 class TaskListObserver {
 public:
     virtual void entryAboutToBeAppended(int position) = 0;
@@ -23,42 +25,61 @@ protected:
 
 class TaskList {
 public:
-    struct Entry {
-        SharedText text;
-        TaskRef task;
+    // What the scheduler's scans read of each listed task, kept beside the entries so that a
+    // scan walks one short array instead of visiting every task.
+    struct ScanKey {
+        std::int16_t priority = 0;
+        bool blocked = false;
+        // The task's name is no longer the entry text it was added under.
+        bool renamed = false;
     };
 
     int count() const noexcept { return static_cast<int>(entries_.size()); }
+    // The usual text is the task's own name, which the entry then shares.
     int append(std::string_view text, TaskRef task);
     void removeAt(int position);
-    const TaskRef& taskAt(int position) const { return entryAt(position).task; }
-    std::string_view textAt(int position) const { return entryAt(position).text.text(); }
-    // The entry text shared with the table rows that show it.
-    const SharedText& sharedTextAt(int position) const { return entryAt(position).text; }
+
+    const TTask& taskAt(int position) const { return *entryAt(position).task; }
+    const std::string& textAt(int position) const { return *entryAt(position).text; }
+    const TaskName& sharedTextAt(int position) const { return entryAt(position).text; }
+    std::span<const ScanKey> scanKeys() const noexcept { return keys_; }
 
     int positionOfTask(const TTask* task) const noexcept;
-    int positionOfTask(const TaskRef& task) const noexcept { return positionOfTask(task.get()); }
     int positionOfText(std::string_view text) const;
     // The first entry whose text begins with `prefix`, letter case ignored; -1 if none.
     int positionOfPrefix(std::string_view prefix) const;
 
-    void setObserver(TaskListObserver* observer) noexcept { observer_ = observer; }
+    // The task itself, to change it; whoever changes it calls taskChanged() afterwards.
+    TTask& taskToChange(int position) { return *entryAt(position).task; }
+    const TaskRef& sharedTaskAt(int position) const { return entryAt(position).task; }
+    void taskChanged(int position);
 
-    // Every entry in list order, for a loop that reads them all; valid until the next change.
-    std::span<const Entry> entries() const noexcept { return entries_; }
+    // Room for one more entry, so that the next append cannot fail.
+    void reserveOneMore();
+
+    // Observing does not change the list, so a read-only list takes observers too.
+    void addObserver(TaskListObserver& observer) const { observers_.add(observer); }
+    void removeObserver(TaskListObserver& observer) const noexcept { observers_.remove(observer); }
 
 private:
-    // Inline, as a tick reads every entry; the throw stays out of line.
+    struct Entry {
+        TaskName text;
+        TaskRef task;
+    };
+
     const Entry& entryAt(int position) const {
         if (position < 0 || position >= count())
             throwNoEntry();
         return entries_[static_cast<std::size_t>(position)];
     }
     [[noreturn]] static void throwNoEntry();
+    static ScanKey keyOf(const Entry& entry) noexcept;
+    // The case folds, made at the first lookup by text and kept in step from then on.
+    void makeFolds() const;
 
     std::vector<Entry> entries_;
-    // The case fold of each entry's text, by position. Kept out of the entries, which a tick
-    // reads one after another, as only the lookups by text read the folds.
-    std::vector<FoldedText> folds_;
-    TaskListObserver* observer_ = nullptr;
+    std::vector<ScanKey> keys_;
+    mutable std::vector<std::string> folds_;
+    mutable bool folded_ = false;
+    mutable ObserverList<TaskListObserver> observers_;
 };

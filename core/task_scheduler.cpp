@@ -1,22 +1,20 @@
 #include "task_scheduler.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <span>
 
 namespace {
 
 const char* const headerTexts[StatusTable::columnCount] = {"Имя", "Приоритет", "Статус", "Время"};
 
-// How many entries ahead a tick asks for a task, and half as many for its name's
-// characters, which can only be found once the task is at hand.
-constexpr std::size_t prefetchDistance = 32;
-
 } // namespace
 
+TaskValues valuesOf(const TTask& task) {
+    return {task.name, task.opCount, task.priority, task.blocked};
+}
+
 TaskScheduler::TaskScheduler(LocalClock clock, std::string timeSeparator)
-    : placeholder_(makeTask({}, 0, -1)), clock_(std::move(clock)),
-      timeSeparator_(std::move(timeSeparator)) {}
+    : table_(std::move(timeSeparator)), placeholder_(makeTask({}, 0, -1)),
+      shownName_(placeholder_->name), clock_(std::move(clock)) {}
 
 void TaskScheduler::setShownPriority(std::int64_t value) noexcept {
     shownPriority_ = static_cast<int>(std::clamp<std::int64_t>(value, 0, maxShownPriority));
@@ -26,107 +24,186 @@ void TaskScheduler::setShownRemaining(std::int64_t value) noexcept {
     shownRemaining_ = static_cast<int>(std::clamp<std::int64_t>(value, 0, maxShownRemaining));
 }
 
-TaskRef TaskScheduler::selectNextTask() {
-    const TaskRef* best = &placeholder_;
-    const int count = taskList_.count();
-    for (int i = 0; i < count; ++i) {
-        const TaskRef& task = taskList_.taskAt(i);
-        if (task->priority > (*best)->priority && !task->blocked)
-            best = &task;
-    }
-    if ((*best)->priority == -1) {
-        // Every listed task is blocked: the most urgent of them is let run again.
-        for (int i = 0; i < count; ++i) {
-            const TaskRef& task = taskList_.taskAt(i);
-            if (task->priority > (*best)->priority)
-                best = &task;
-        }
-    }
-    TaskRef chosen = *best;
-    chosen->blocked = false;
-    return chosen;
+void TaskScheduler::tell(std::uint64_t tick, EventDetail detail) {
+    const SchedulerEvent event{tick, std::move(detail)};
+    observers_.notify([&](SchedulerObserver& observer) { observer.schedulerEvent(event); });
 }
 
-bool TaskScheduler::hasGreaterTask() const {
+int TaskScheduler::selectNextPosition(bool& fellBack) noexcept {
+    const auto keys = taskList_.scanKeys();
+    const int count = static_cast<int>(keys.size());
+    int best = -1;
+    std::int16_t bestPriority = placeholder_->priority;
+    for (int i = 0; i < count; ++i) {
+        if (keys[i].priority > bestPriority && !keys[i].blocked) {
+            best = i;
+            bestPriority = keys[i].priority;
+        }
+    }
+    fellBack = bestPriority == placeholder_->priority;
+    if (fellBack) {
+        // Every listed task is blocked: the most urgent of them is let run again.
+        for (int i = 0; i < count; ++i) {
+            if (keys[i].priority > bestPriority) {
+                best = i;
+                bestPriority = keys[i].priority;
+            }
+        }
+    }
+    if (best >= 0 && keys[best].blocked) {
+        taskList_.taskToChange(best).blocked = false;
+        taskList_.taskChanged(best);
+    }
+    return best;
+}
+
+const TTask& TaskScheduler::selectNextTask() {
+    bool fellBack = false;
+    const int position = selectNextPosition(fellBack);
+    return position < 0 ? *placeholder_ : taskList_.taskAt(position);
+}
+
+bool TaskScheduler::hasGreaterTask() const noexcept {
     if (!currentTask_)
         return false;
     const std::int16_t current = currentTask_->priority;
-    const int count = taskList_.count();
-    for (int i = 0; i < count; ++i) {
-        if (taskList_.taskAt(i)->priority > current)
+    for (const TaskList::ScanKey& key : taskList_.scanKeys()) {
+        if (key.priority > current)
             return true;
     }
     return false;
 }
 
 int TaskScheduler::positionOfCurrentTask() const noexcept {
+    if (!currentTask_)
+        return -1;
     const int hint = currentPositionHint_;
-    if (hint >= 0 && hint < taskList_.count() && taskList_.taskAt(hint) == currentTask_)
+    if (hint >= 0 && hint < taskList_.count() && taskList_.sharedTaskAt(hint) == currentTask_)
         return hint;
-    currentPositionHint_ = taskList_.positionOfTask(currentTask_);
+    currentPositionHint_ = taskList_.positionOfTask(currentTask_.get());
     return currentPositionHint_;
 }
 
+void TaskScheduler::select(std::uint64_t tick) {
+    const TaskRef previous = currentTask_;
+    const bool wasRunning = taskActive_ && positionOfCurrentTask() >= 0 && !previous->blocked;
+
+    bool fellBack = false;
+    const int position = selectNextPosition(fellBack);
+    currentTask_ = position < 0 ? placeholder_ : taskList_.sharedTaskAt(position);
+    currentPositionHint_ = position;
+    taskActive_ = true;
+    shownName_ = currentTask_->name;
+    ++selectionCount_;
+    setShownRemaining(currentTask_->opCount);
+    setShownPriority(currentTask_->priority);
+    if (position < 0)
+        return;
+
+    SelectionReason reason = SelectionReason::HighestPriority;
+    if (fellBack)
+        reason = SelectionReason::Fallback;
+    else if (wasRunning && previous != currentTask_)
+        reason = SelectionReason::Preemption;
+    tell(tick,
+         event::TaskSelected{currentTask_.get(), position, reason,
+                             reason == SelectionReason::Preemption ? previous.get() : nullptr});
+}
+
 void TaskScheduler::tick() {
-    // While a task runs, the search for a greater one writes the rows on its way, so that
-    // a tick reads the list once; only a selection has them written again.
-    StatusTable::TimeSlot time = 0;
-    if (!taskActive_ || writeToTableUnlessGreater(time)) {
-        currentTask_ = selectNextTask();
-        taskActive_ = true;
-        shownName_ = currentTask_->name;
-        ++selectionCount_;
-        setShownRemaining(currentTask_->opCount);
-        setShownPriority(currentTask_->priority);
-        writeRows(time);
-    }
+    const std::uint64_t tick = tickCount_ + 1;
+    // The clock is read before anything changes, so that a clock that fails leaves the
+    // tick undone.
+    LocalTime time;
+    const bool writesRows = writtenRowCount() > 0;
+    if (writesRows)
+        time = clock_();
+    tickCount_ = tick;
+
+    const bool selecting = !taskActive_ || hasGreaterTask();
+    if (selecting)
+        select(tick);
+
+    writeRows(writesRows ? &time : nullptr);
 
     TTask& current = *currentTask_;
     const int position = positionOfCurrentTask();
     if (position < 0 || current.priority < 1 || current.opCount < 1 || current.blocked) {
-        if (position >= 0 && !current.blocked)
-            removeTask(position);
+        IdleReason idle = IdleReason::CurrentBlocked;
+        if (position >= 0 && !current.blocked) {
+            const RemovalReason reason = current.priority < 1 ? RemovalReason::ZeroPriority
+                                         : selecting          ? RemovalReason::NoActions
+                                                              : RemovalReason::Finished;
+            removeEntry(position, reason, selecting, tick);
+            idle = IdleReason::RemovalTick;
+        } else if (position < 0) {
+            idle =
+                currentTask_ == placeholder_ ? IdleReason::EmptyList : IdleReason::CurrentRemoved;
+        }
         taskActive_ = false;
+        tell(tick, event::IdleTick{idle, currentTask_ == placeholder_ ? nullptr : &current});
         return;
     }
     setShownRemaining(std::int64_t{shownRemaining_} - 1);
     current.opCount = shownRemaining_;
+    tell(tick, event::ActionDone{&current, shownRemaining_});
 }
 
-void TaskScheduler::blockCurrent() noexcept {
-    if (taskActive_ && currentTask_)
-        currentTask_->blocked = true;
+void TaskScheduler::blockCurrent() {
+    if (!taskActive_ || !currentTask_ || currentTask_ == placeholder_)
+        return;
+    currentTask_->blocked = true;
+    const int position = positionOfCurrentTask();
+    if (position >= 0)
+        taskList_.taskChanged(position);
+    tell(tickCount_ + 1, event::TaskBlocked{currentTask_.get()});
 }
 
-TaskRef TaskScheduler::addTask(std::string_view name, std::int32_t opCount, std::int64_t priority) {
+const TTask* TaskScheduler::addTask(std::string_view name, std::int32_t opCount,
+                                    std::int64_t priority) {
     if (name.empty())
         return nullptr;
-    TaskRef task = makeTask(std::string(name), opCount, priority);
-    taskList_.append(name, task);
-    appendTaskRow(task);
-    return task;
+    // Everything that can fail comes first, so that a failure adds neither entry nor row.
+    TaskRef task = makeTask(name, opCount, priority);
+    task->id = lastTaskId_ + 1;
+    taskList_.reserveOneMore();
+    table_.reserveOneMore();
+    const TaskName& text = task->name;
+    const int position = taskList_.append(*text, task);
+    appendTaskRow(*task);
+    lastTaskId_ = task->id;
+    tell(tickCount_ + 1, event::TaskAdded{task.get(), position});
+    return task.get();
+}
+
+void TaskScheduler::removeEntry(int position, RemovalReason reason, bool atSelection,
+                                std::uint64_t tick) {
+    const TaskRef task = taskList_.sharedTaskAt(position);
+    taskList_.removeAt(position);
+    resizeTable();
+    rowsShiftedFrom_ = std::min(rowsShiftedFrom_, position);
+    tell(tick, event::TaskRemoved{task.get(), position, reason, atSelection});
 }
 
 void TaskScheduler::removeTask(int position) {
-    taskList_.removeAt(position);
-    resizeTable();
+    removeEntry(position, RemovalReason::ByUser, false, tickCount_ + 1);
 }
 
 void TaskScheduler::editTask(int position, const TaskEdit& edit) {
-    TTask& task = *taskList_.taskAt(position);
-    if (!edit.name.empty())
-        task.name = edit.name;
+    TTask& task = taskList_.taskToChange(position);
+    const bool renaming = !edit.name.empty() && edit.name != *task.name;
+    TaskName name = renaming ? makeName(edit.name) : task.name;
+    TaskValues before = valuesOf(task);
+    task.name = std::move(name);
     task.priority = clampPriority(edit.priority);
     task.opCount = edit.opCount;
     task.blocked = edit.blocked;
+    taskList_.taskChanged(position);
+    tell(tickCount_ + 1, event::TaskEdited{&task, position, std::move(before), valuesOf(task)});
 }
 
 TaskStatus TaskScheduler::statusOf(const TTask& task) const noexcept {
-    return statusOf(task, currentTask_.get());
-}
-
-TaskStatus TaskScheduler::statusOf(const TTask& task, const TTask* running) noexcept {
-    if (&task == running)
+    if (&task == currentTask_.get())
         return TaskStatus::Running;
     return task.blocked ? TaskStatus::Waiting : TaskStatus::Ready;
 }
@@ -140,92 +217,55 @@ void TaskScheduler::resizeTable() {
     table_.setRowCount(taskList_.count() + 1);
 }
 
-void TaskScheduler::appendTaskRow(const TaskRef& task) {
+void TaskScheduler::appendTaskRow(const TTask& task) {
     const int row = table_.rowCount();
     table_.setRowCount(row + 1);
-    // The task was usually appended just now; its row then shares the entry's text.
-    const int last = taskList_.count() - 1;
-    const SharedText entryText =
-        (last >= 0 && taskList_.taskAt(last) == task) ? taskList_.sharedTextAt(last) : SharedText();
-    table_.writeTaskRow(row, entryText, task->name, task->priority, statusOf(*task));
+    table_.writeTaskRow(row, task.name, task.priority, statusOf(task), nullptr);
     table_.rowsWritten(row, row);
 }
 
-void TaskScheduler::writeEntryRow(int position, StatusTable::TimeSlot time) {
-    const TTask& task = *taskList_.taskAt(position);
-    const SharedText& entryText = taskList_.sharedTextAt(position);
-    table_.writeTaskRow(position + 1, entryText, task.name, task.priority, statusOf(task), time);
+int TaskScheduler::writtenRowCount() const noexcept {
+    return std::min(taskList_.count(), table_.rowCount() - 1);
 }
 
-void TaskScheduler::writeTaskToTable(const TaskRef& task, std::string_view timeText) {
-    const int position = taskList_.positionOfTask(task);
-    if (position < 0 || position + 1 >= table_.rowCount())
+void TaskScheduler::writeEntryRow(int position, const LocalTime& time, int currentPosition) {
+    const TaskList::ScanKey key = taskList_.scanKeys()[static_cast<std::size_t>(position)];
+    const int row = position + 1;
+    // A task keeps the entry's text until it is renamed, so the task itself is read only
+    // then; a row whose entry has not moved already shows that text.
+    const TaskName& shown = table_.taskRow(row).name;
+    const TaskName& name = key.renamed ? taskList_.taskAt(position).name
+                           : (position >= rowsShiftedFrom_ || !shown)
+                               ? taskList_.sharedTextAt(position)
+                               : shown;
+    const TaskStatus status = position == currentPosition ? TaskStatus::Running
+                              : key.blocked               ? TaskStatus::Waiting
+                                                          : TaskStatus::Ready;
+    table_.writeTaskRow(row, name, key.priority, status, &time);
+}
+
+void TaskScheduler::writeTaskToTable(const TTask& task, const LocalTime& time) {
+    const int position = taskList_.positionOfTask(&task);
+    if (position < 0 || position >= writtenRowCount())
         return;
-    writeEntryRow(position, table_.timeSlot(timeText));
+    writeEntryRow(position, time, positionOfCurrentTask());
     table_.rowsWritten(position + 1, position + 1);
 }
 
 void TaskScheduler::writeToTable() {
-    writeRows(0);
-}
-
-StatusTable::TimeSlot TaskScheduler::takeTime() {
-    return table_.timeSlot(formatTime(clock_(), timeSeparator_));
-}
-
-int TaskScheduler::writtenRowCount() const noexcept {
-    // Rows follow list positions, so a task whose name matches another entry, or no
-    // entry at all after a rename, still lands in its own row and never on the headers.
-    return std::min(taskList_.count(), table_.rowCount() - 1);
-}
-
-void TaskScheduler::writeRows(StatusTable::TimeSlot time) {
-    const int rows = writtenRowCount();
-    if (rows <= 0)
+    if (writtenRowCount() <= 0)
         return;
-    if (time == 0)
-        time = takeTime();
-    for (int position = 0; position < rows; ++position)
-        writeEntryRow(position, time);
-    table_.rowsWritten(1, rows);
+    const LocalTime time = clock_();
+    writeRows(&time);
 }
 
-bool TaskScheduler::writeToTableUnlessGreater(StatusTable::TimeSlot& time) {
-    if (!currentTask_) {
-        writeRows(0);
-        return false;
-    }
-    const std::int16_t current = currentTask_->priority;
-    const int count = taskList_.count();
+void TaskScheduler::writeRows(const LocalTime* time) {
     const int rows = writtenRowCount();
-    if (rows > 0)
-        time = takeTime();
-    const StatusTable::TimeSlot slot = time;
-    const std::span<const TaskList::Entry> entries = taskList_.entries();
-    const TTask* const running = currentTask_.get();
-    const std::size_t last = entries.size() - 1;
-    for (int position = 0; position < rows; ++position) {
-        // Written out here: a function of nothing but prefetches counts as pure, and its
-        // calls are dropped. Near the end the last entry is fetched again, which is harmless.
-        const std::size_t at = static_cast<std::size_t>(position);
-        const TaskList::Entry& far = entries[std::min(at + prefetchDistance, last)];
-        __builtin_prefetch(&far.task->name);
-        __builtin_prefetch(&far.task->blocked);
-        far.text.prefetch();
-        __builtin_prefetch(entries[std::min(at + prefetchDistance / 2, last)].task->name.data());
-
-        const TaskList::Entry& entry = entries[at];
-        const TTask& task = *entry.task;
-        if (task.priority > current)
-            return true;
-        table_.writeTaskRow(position + 1, entry.text, task.name, task.priority,
-                            statusOf(task, running), slot);
-    }
-    for (int position = std::max(rows, 0); position < count; ++position) {
-        if (taskList_.taskAt(position)->priority > current)
-            return true;
-    }
-    if (rows > 0)
-        table_.rowsWritten(1, rows);
-    return false;
+    if (rows <= 0 || !time)
+        return;
+    const int currentPosition = positionOfCurrentTask();
+    for (int position = 0; position < rows; ++position)
+        writeEntryRow(position, *time, currentPosition);
+    rowsShiftedFrom_ = taskList_.count();
+    table_.rowsWritten(1, rows);
 }

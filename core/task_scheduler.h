@@ -1,8 +1,13 @@
 #pragma once
 // Priority scheduling with preemption: at every tick the unblocked task of highest
 // priority runs one action, and a finished task leaves the list.
+//
+// The scheduler is the only writer of its list, its table and its tasks; everyone else reads
+// them and hears of every change through observers.
 
 #include "local_clock.h"
+#include "observer_list.h"
+#include "scheduler_event.h"
 #include "status_table.h"
 #include "task.h"
 #include "task_list.h"
@@ -28,55 +33,60 @@ public:
     explicit TaskScheduler(LocalClock clock = systemLocalTime, std::string timeSeparator = ":");
 
     const TaskList& taskList() const noexcept { return taskList_; }
-    TaskList& taskList() noexcept { return taskList_; }
     const StatusTable& table() const noexcept { return table_; }
-    StatusTable& table() noexcept { return table_; }
 
-    const TaskRef& currentTask() const noexcept { return currentTask_; }
+    // None until the first selection.
+    const TTask* currentTask() const noexcept { return currentTask_.get(); }
     bool taskActive() const noexcept { return taskActive_; }
-    const std::string& shownName() const noexcept { return shownName_; }
+    const std::string& shownName() const noexcept { return *shownName_; }
+    int shownPriority() const noexcept { return shownPriority_; }
+    int shownRemaining() const noexcept { return shownRemaining_; }
+    // Ticks run so far.
+    std::uint64_t tickCount() const noexcept { return tickCount_; }
     // Grows with every selection, the only time the shown name changes, so that a view
     // need not compare names to know.
     std::uint64_t selectionCount() const noexcept { return selectionCount_; }
-    int shownPriority() const noexcept { return shownPriority_; }
-    int shownRemaining() const noexcept { return shownRemaining_; }
     // Stands for "no task": never listed, never written to the table.
-    const TaskRef& placeholder() const noexcept { return placeholder_; }
+    const TTask& placeholder() const noexcept { return *placeholder_; }
 
-    TaskRef selectNextTask();
-    bool hasGreaterTask() const;
+    // The rules of a tick, one by one.
+    const TTask& selectNextTask();
+    bool hasGreaterTask() const noexcept;
     void tick();
     void requestSelection() noexcept { taskActive_ = false; }
-    void blockCurrent() noexcept;
+    void blockCurrent();
 
     // What the user does between ticks.
-    // Creates a task and its entry and row; an empty name adds nothing and gives null.
-    TaskRef addTask(std::string_view name, std::int32_t opCount, std::int64_t priority);
+    // Creates a task with its entry and row; an empty name adds nothing and gives null.
+    const TTask* addTask(std::string_view name, std::int32_t opCount, std::int64_t priority);
     void removeTask(int position);
     void editTask(int position, const TaskEdit& edit);
 
     TaskStatus statusOf(const TTask& task) const noexcept;
     void writeHeader();
     void resizeTable();
-    void appendTaskRow(const TaskRef& task);
+    void appendTaskRow(const TTask& task);
     // Writes a listed task's own row; a task that is not listed writes nothing.
-    void writeTaskToTable(const TaskRef& task, std::string_view timeText);
+    void writeTaskToTable(const TTask& task, const LocalTime& time);
     void writeToTable();
 
-    void setTimeSeparator(std::string separator) { timeSeparator_ = std::move(separator); }
+    // Observers must not call back into the scheduler to change it while being told.
+    void addObserver(SchedulerObserver& observer) { observers_.add(observer); }
+    void removeObserver(SchedulerObserver& observer) noexcept { observers_.remove(observer); }
 
 private:
-    static TaskStatus statusOf(const TTask& task, const TTask* running) noexcept;
-    void writeEntryRow(int position, StatusTable::TimeSlot time);
-    StatusTable::TimeSlot takeTime();
+    // selectNextTask() as a position, -1 for the placeholder; `fellBack` tells whether the
+    // second pass chose.
+    int selectNextPosition(bool& fellBack) noexcept;
+    // Writes the rows of every entry with the time, which is null when no row is written.
+    void writeRows(const LocalTime* time);
+    void writeEntryRow(int position, const LocalTime& time, int currentPosition);
+    // The rows that follow list positions: a tick never writes the headers.
     int writtenRowCount() const noexcept;
-    // Writes the rows with `time`, taking the clock's time if it is 0.
-    void writeRows(StatusTable::TimeSlot time);
-    // hasGreaterTask() and writeToTable() in one pass over the list. Gives true, with the
-    // rows partly written, as soon as a greater task is found; `time` is then the slot
-    // taken for the rows, or 0 if there are none.
-    bool writeToTableUnlessGreater(StatusTable::TimeSlot& time);
     int positionOfCurrentTask() const noexcept;
+    void select(std::uint64_t tick);
+    void removeEntry(int position, RemovalReason reason, bool atSelection, std::uint64_t tick);
+    void tell(std::uint64_t tick, EventDetail detail);
     void setShownPriority(std::int64_t value) noexcept;
     void setShownRemaining(std::int64_t value) noexcept;
 
@@ -85,12 +95,17 @@ private:
     TaskRef placeholder_;
     TaskRef currentTask_;
     bool taskActive_ = false;
-    std::string shownName_;
-    std::uint64_t selectionCount_ = 0;
+    TaskName shownName_;
     int shownPriority_ = 0;
     int shownRemaining_ = 0;
+    std::uint64_t tickCount_ = 0;
+    std::uint64_t selectionCount_ = 0;
+    std::uint64_t lastTaskId_ = 0;
+    // Rows from this position on may show another entry's name than their own, since an
+    // entry above them was removed; the next write of the table brings them in line.
+    int rowsShiftedFrom_ = 0;
     // Where the current task stood when last found; checked before a scan of the list.
     mutable int currentPositionHint_ = -1;
     LocalClock clock_;
-    std::string timeSeparator_;
+    ObserverList<SchedulerObserver> observers_;
 };

@@ -324,8 +324,8 @@ void TForm1::listTasksClick() {
     const int position = listTasks->selectedPosition();
     if (position < 0)
         return;
-    const TTask& task = *scheduler_.taskList().taskAt(position);
-    txtNameEdit->setText(QString::fromStdString(task.name));
+    const TTask& task = scheduler_.taskList().taskAt(position);
+    txtNameEdit->setText(QString::fromStdString(*task.name));
     numPriorityEdit->setValue(task.priority);
     numWorkEdit->setValue(task.opCount);
     chkBlock->setChecked(task.blocked);

@@ -1,12 +1,12 @@
 #include "status_table_model.h"
 
-StatusTableModel::StatusTableModel(StatusTable& table, QObject* parent)
+StatusTableModel::StatusTableModel(const StatusTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table) {
-    table_.setObserver(this);
+    table_.addObserver(*this);
 }
 
 StatusTableModel::~StatusTableModel() {
-    table_.setObserver(nullptr);
+    table_.removeObserver(*this);
 }
 
 int StatusTableModel::rowCount(const QModelIndex& parent) const {

@@ -10,7 +10,7 @@ class StatusTableModel final : public QAbstractTableModel, private StatusTableOb
     Q_OBJECT
 
 public:
-    explicit StatusTableModel(StatusTable& table, QObject* parent = nullptr);
+    explicit StatusTableModel(const StatusTable& table, QObject* parent = nullptr);
     ~StatusTableModel() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -25,5 +25,5 @@ private:
     void rowsRemoved(int first, int last) override;
     void rowsChanged(int first, int last) override;
 
-    StatusTable& table_;
+    const StatusTable& table_;
 };

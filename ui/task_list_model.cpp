@@ -1,12 +1,12 @@
 #include "task_list_model.h"
 
-TaskListModel::TaskListModel(TaskList& list, QObject* parent)
+TaskListModel::TaskListModel(const TaskList& list, QObject* parent)
     : QAbstractListModel(parent), list_(list) {
-    list_.setObserver(this);
+    list_.addObserver(*this);
 }
 
 TaskListModel::~TaskListModel() {
-    list_.setObserver(nullptr);
+    list_.removeObserver(*this);
 }
 
 QModelIndex TaskListModel::index(int row, int column, const QModelIndex& parent) const {
@@ -24,7 +24,7 @@ QVariant TaskListModel::data(const QModelIndex& index, int role) const {
         return {};
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
-    const std::string_view text = list_.textAt(index.row());
+    const std::string& text = list_.textAt(index.row());
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 

@@ -9,7 +9,7 @@ class TaskListModel final : public QAbstractListModel, private TaskListObserver 
     Q_OBJECT
 
 public:
-    explicit TaskListModel(TaskList& list, QObject* parent = nullptr);
+    explicit TaskListModel(const TaskList& list, QObject* parent = nullptr);
     ~TaskListModel() override;
 
     // Without the inherited check of row and column, which calls rowCount and columnCount:
@@ -24,5 +24,5 @@ private:
     void entryAboutToBeRemoved(int position) override;
     void entryRemoved(int position) override;
 
-    TaskList& list_;
+    const TaskList& list_;
 };
