@@ -306,7 +306,7 @@ void BM_SustainedTicks(benchmark::State& state) {
         state.PauseTiming();
         Window window(tasks);
         std::atomic<std::int64_t> ticks = 0;
-        QObject::connect(window.ticker(), &QTimer::timeout, [&ticks] { ++ticks; });
+        QObject::connect(window.ticker(), &ActionTimer::action, [&ticks] { ++ticks; });
 
         TaskListBox* list = window.list();
         QWidget* clicked = target == ListEntry

@@ -44,9 +44,12 @@ std::optional<std::int32_t> referenceReading(std::string_view text) {
         const auto pattern = static_cast<std::uint32_t>(magnitude);
         return static_cast<std::int32_t>(negative ? 0U - pattern : pattern);
     }
+    // Out of reach before the sign is applied: 2^63 and above have no signed 64-bit negation.
+    if (magnitude > std::uint64_t{1} << 32)
+        return std::nullopt;
     const std::int64_t value =
         negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-    if (magnitude > std::uint64_t{1} << 32 || value < std::numeric_limits<std::int32_t>::min() ||
+    if (value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(value);

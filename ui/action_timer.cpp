@@ -11,9 +11,7 @@ constexpr qint64 nsPerMs = 1'000'000;
 
 } // namespace
 
-ActionTimer::ActionTimer(QObject* parent) : QTimer(parent) {
-    setTimerType(Qt::PreciseTimer);
-    setInterval(static_cast<int>(interval_));
+ActionTimer::ActionTimer(QObject* parent) : QObject(parent) {
     clock_.start();
 }
 
@@ -24,54 +22,57 @@ void ActionTimer::setEnabled(bool enabled) {
     apply();
 }
 
-void ActionTimer::setActionInterval(qint64 milliseconds) {
+void ActionTimer::setInterval(qint64 milliseconds) {
     if (milliseconds == interval_)
         return;
     interval_ = milliseconds;
     apply();
 }
 
+void ActionTimer::fireNow() {
+    if (timer_.isActive())
+        emit action();
+}
+
 void ActionTimer::apply() {
-    const bool runnable = interval_ > 0 && interval_ <= std::numeric_limits<int>::max();
     ++starts_;
-    if (!enabled_ || !runnable) {
-        stop();
-        if (runnable)
-            setInterval(static_cast<int>(interval_));
+    // Stopped first: a start that fails leaves a running timer running.
+    timer_.stop();
+    const bool runnable = interval_ > 0 && interval_ <= std::numeric_limits<int>::max();
+    if (!enabled_ || !runnable)
         return;
-    }
     // On a running timer this restarts the period, as a changed interval must.
     dueNs_ = clock_.nsecsElapsed() + interval_ * nsPerMs;
-    start(static_cast<int>(interval_));
-    // A timer the system refused has no id (Qt 6.4 still calls it active).
-    if (!isActive() || timerId() <= 0)
+    timer_.start(static_cast<int>(interval_), Qt::PreciseTimer, this);
+    // A timer the system refused has no id.
+    if (timer_.timerId() <= 0) {
+        timer_.stop();
         throw std::runtime_error("Not enough timers available.");
+    }
 }
 
 void ActionTimer::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != timerId() || timerId() <= 0) {
-        QTimer::timerEvent(event);
+    if (event->timerId() != timer_.timerId()) {
+        QObject::timerEvent(event);
         return;
     }
-    // A timer event sent well before the due time is a tick on top of the schedule. Waits
-    // are rounded down, so a scheduled tick comes less than a millisecond early.
-    const bool scheduled = clock_.nsecsElapsed() >= dueNs_ - 2 * nsPerMs;
     const quint64 starts = starts_;
-    QTimer::timerEvent(event);
-    if (scheduled && starts == starts_ && isActive())
-        waitForNextTick();
+    emit action();
+    // A handler that switched the timer off or changed its interval has set the schedule.
+    if (starts == starts_)
+        waitForNextAction();
 }
 
-void ActionTimer::waitForNextTick() {
+void ActionTimer::waitForNextAction() {
     const qint64 period = interval_ * nsPerMs;
     const qint64 now = clock_.nsecsElapsed();
     dueNs_ += period;
-    // A whole period behind: that tick is dropped, as QTimer drops it, rather than run late
-    // on the heels of this one.
+    // A whole period behind: that action is dropped, as a plain timer drops it, rather than
+    // run late on the heels of this one.
     if (dueNs_ <= now)
         dueNs_ = now + period;
-    // Rounded down: the event loop's work after this tick and its rounding up of the wait
-    // bring the tick close to its due time, early by less than a millisecond at worst.
+    // Rounded down: the event loop's work after this action and its rounding up of the wait
+    // bring the action close to its due time, early by less than a millisecond at worst.
     const qint64 wait = std::min<qint64>((dueNs_ - now) / nsPerMs, interval_);
-    start(static_cast<int>(wait));
+    timer_.start(static_cast<int>(wait), Qt::PreciseTimer, this);
 }

@@ -281,7 +281,7 @@ void TForm1::connectHandlers() {
     connect(numInterval, &TSpinEdit::changed, this, guarded(&TForm1::numIntervalChange));
     connect(listTasks, &TaskListBox::entryClicked, this, guarded(&TForm1::listTasksClick));
     connect(btnSave, &QPushButton::clicked, this, guarded(&TForm1::btnSaveClick));
-    connect(ticker, &QTimer::timeout, this, guarded(&TForm1::tickerTimer));
+    connect(ticker, &ActionTimer::action, this, guarded(&TForm1::tickerTimer));
 }
 
 void TForm1::FormCreate() {
@@ -317,7 +317,7 @@ void TForm1::btnStopClick() {
 }
 
 void TForm1::numIntervalChange() {
-    ticker->setActionInterval(numInterval->value());
+    ticker->setInterval(numInterval->value());
 }
 
 void TForm1::listTasksClick() {

@@ -305,7 +305,7 @@ void Form1BadInputTest::burstsOfClicksWhileTheTimerRuns() {
         ui.addTask(QStringLiteral("T%1").arg(i), 1 + i % 3, 5);
     ui.type("numOpCount", "3");
     ui.type("numInterval", "1");
-    QSignalSpy ticks(ui.ticker(), &QTimer::timeout);
+    QSignalSpy ticks(ui.ticker(), &ActionTimer::action);
     ui.click("btnname");
 
     const char* const buttons[] = {"btnAddTask", "btnPauseTask", "btnname", "btnStop", "btnSave"};

@@ -1,6 +1,7 @@
 // The window as it opens: every control in its place with its text, range and start
 // value, the keyboard order, and the grid's shape.
 
+#include "action_timer.h"
 #include "form1.h"
 #include "spin_edit.h"
 #include "string_grid.h"
@@ -201,7 +202,7 @@ void Form1LayoutTest::fieldsStartValues() {
 void Form1LayoutTest::startState() {
     QCOMPARE(child<TaskListBox>("listTasks")->model()->rowCount(), 0);
     QCOMPARE(child<QCheckBox>("chkBlock")->isChecked(), false);
-    auto* ticker = form_->findChild<QTimer*>(QStringLiteral("ticker"));
+    auto* ticker = form_->findChild<ActionTimer*>(QStringLiteral("ticker"));
     QVERIFY(ticker);
     QVERIFY(!ticker->isActive());
     QCOMPARE(ticker->interval(), 1000);

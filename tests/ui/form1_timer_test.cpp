@@ -44,7 +44,7 @@ void Form1TimerTest::emptyDurationStopsTheTicksAndTypingOneResumesThem() {
 
     ui.type("numInterval", "");
     const int stopped = remaining(ui);
-    QSignalSpy ticks(ui.ticker(), &QTimer::timeout);
+    QSignalSpy ticks(ui.ticker(), &ActionTimer::action);
     QTest::qWait(300);
     QCOMPARE(ticks.count(), 0);
     QCOMPARE(remaining(ui), stopped);
@@ -56,7 +56,7 @@ void Form1TimerTest::emptyDurationStopsTheTicksAndTypingOneResumesThem() {
 void Form1TimerTest::newDurationStartsAFullPeriod() {
     FormDriver ui;
     startTask(ui, 100, "400");
-    QSignalSpy ticks(ui.ticker(), &QTimer::timeout);
+    QSignalSpy ticks(ui.ticker(), &ActionTimer::action);
     QTest::qWait(200);
     ui.type("numInterval", "700");
     // Without the restart a tick would come 200 ms after the change.
@@ -68,7 +68,7 @@ void Form1TimerTest::newDurationStartsAFullPeriod() {
 void Form1TimerTest::startingARunningTimerKeepsItsPeriod() {
     FormDriver ui;
     startTask(ui, 100, "600");
-    QSignalSpy ticks(ui.ticker(), &QTimer::timeout);
+    QSignalSpy ticks(ui.ticker(), &ActionTimer::action);
     QTest::qWait(300);
     ui.click("btnname");
     // A restarted period would put the first tick 600 ms after the second click.

@@ -1,7 +1,8 @@
 #pragma once
 // Drives the main window the way a user does: keys into fields, clicks on buttons and
-// entries. Ticks are timer events sent to the window's timer, one at a time.
+// entries. Ticks are actions fired by the window's own timer, one at a time.
 
+#include "action_timer.h"
 #include "form1.h"
 #include "spin_edit.h"
 #include "string_grid.h"
@@ -38,7 +39,7 @@ public:
     QLineEdit* edit(const char* name) const { return child<QLineEdit>(name); }
     TaskListBox* list() const { return child<TaskListBox>("listTasks"); }
     QAbstractItemModel* table() const { return child<StringGrid>("StringGrid1")->model(); }
-    QTimer* ticker() const { return form->findChild<QTimer*>(QStringLiteral("ticker")); }
+    ActionTimer* ticker() const { return child<ActionTimer>("ticker"); }
 
     void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
 
@@ -106,18 +107,16 @@ public:
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, rect.center());
     }
 
-    // One timer event, as the running timer would deliver it.
+    // Ticks at once, as the running timer does when an action is due.
     void tick(int times = 1) const {
-        for (int i = 0; i < times; ++i) {
-            QTimer* timer = ticker();
-            if (timer->timerId() < 0)
-                qFatal("the timer is not running");
-            QTimerEvent event(timer->timerId());
-            QCoreApplication::sendEvent(timer, &event);
-        }
+        ActionTimer* timer = ticker();
+        if (!timer->isActive())
+            qFatal("the timer is not running");
+        for (int i = 0; i < times; ++i)
+            timer->fireNow();
     }
 
-    // Starts the simulation with a duration long enough that only sent ticks arrive.
+    // Starts the simulation with a duration long enough that only the driver's ticks arrive.
     void startWithManualTicks() const {
         type("numInterval", QStringLiteral("1000000"));
         click("btnname");
