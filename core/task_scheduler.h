@@ -84,6 +84,8 @@ private:
     // The rows that follow list positions: a tick never writes the headers.
     int writtenRowCount() const noexcept;
     int positionOfCurrentTask() const noexcept;
+    // Step 4 of the tick: the current task, found at `position`, does no action this tick.
+    static bool turnEnds(const TTask& task, int position) noexcept;
     void select(std::uint64_t tick);
     void removeEntry(int position, RemovalReason reason, bool atSelection, std::uint64_t tick);
     void tell(std::uint64_t tick, EventDetail detail);
