@@ -1,6 +1,7 @@
 #include "task_scheduler.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -86,7 +87,9 @@ int TaskScheduler::positionOfCurrentTask() const noexcept {
 
 void TaskScheduler::select(std::uint64_t tick) {
     const TaskRef previous = currentTask_;
-    const bool wasRunning = taskActive_ && positionOfCurrentTask() >= 0 && !previous->blocked;
+    // A task whose turn has ended but was not yet noticed is passed over, not preempted.
+    const bool wasRunning =
+        taskActive_ && previous && !turnEnds(*previous, positionOfCurrentTask());
 
     bool fellBack = false;
     const int position = selectNextPosition(fellBack);
@@ -110,6 +113,10 @@ void TaskScheduler::select(std::uint64_t tick) {
                              reason == SelectionReason::Preemption ? previous.get() : nullptr});
 }
 
+bool TaskScheduler::turnEnds(const TTask& task, int position) noexcept {
+    return position < 0 || task.priority < 1 || task.opCount < 1 || task.blocked;
+}
+
 void TaskScheduler::tick() {
     const std::uint64_t tick = tickCount_ + 1;
     // The clock is read before anything changes, so that a clock that fails leaves the
@@ -124,11 +131,12 @@ void TaskScheduler::tick() {
     if (selecting)
         select(tick);
 
-    writeRows(writesRows ? &time : nullptr);
+    if (writesRows)
+        writeAllRows(time);
 
     TTask& current = *currentTask_;
     const int position = positionOfCurrentTask();
-    if (position < 0 || current.priority < 1 || current.opCount < 1 || current.blocked) {
+    if (turnEnds(current, position)) {
         IdleReason idle = IdleReason::CurrentBlocked;
         if (position >= 0 && !current.blocked) {
             const RemovalReason reason = current.priority < 1 ? RemovalReason::ZeroPriority
@@ -136,9 +144,10 @@ void TaskScheduler::tick() {
                                                               : RemovalReason::Finished;
             removeEntry(position, reason, selecting, tick);
             idle = IdleReason::RemovalTick;
+        } else if (currentTask_ == placeholder_) {
+            idle = taskList_.count() == 0 ? IdleReason::EmptyList : IdleReason::NegativePriorities;
         } else if (position < 0) {
-            idle =
-                currentTask_ == placeholder_ ? IdleReason::EmptyList : IdleReason::CurrentRemoved;
+            idle = IdleReason::CurrentRemoved;
         }
         taskActive_ = false;
         tell(tick, event::IdleTick{idle, currentTask_ == placeholder_ ? nullptr : &current});
@@ -228,44 +237,58 @@ int TaskScheduler::writtenRowCount() const noexcept {
     return std::min(taskList_.count(), table_.rowCount() - 1);
 }
 
-void TaskScheduler::writeEntryRow(int position, const LocalTime& time, int currentPosition) {
-    const TaskList::ScanKey key = taskList_.scanKeys()[static_cast<std::size_t>(position)];
-    const int row = position + 1;
-    // A task keeps the entry's text until it is renamed, so the task itself is read only
-    // then; a row whose entry has not moved already shows that text.
-    const TaskName& shown = table_.taskRow(row).name;
-    const TaskName& name = key.renamed ? taskList_.taskAt(position).name
-                           : (position >= rowsShiftedFrom_ || !shown)
-                               ? taskList_.sharedTextAt(position)
-                               : shown;
-    const TaskStatus status = position == currentPosition ? TaskStatus::Running
-                              : key.blocked               ? TaskStatus::Waiting
-                                                          : TaskStatus::Ready;
-    table_.writeTaskRow(row, name, key.priority, status, &time);
-}
-
 void TaskScheduler::writeTaskToTable(const TTask& task, const LocalTime& time) {
     const int position = taskList_.positionOfTask(&task);
     if (position < 0 || position >= writtenRowCount())
         return;
-    writeEntryRow(position, time, positionOfCurrentTask());
+    writeRows(position, position, time);
     table_.rowsWritten(position + 1, position + 1);
 }
 
 void TaskScheduler::writeToTable() {
-    if (writtenRowCount() <= 0)
-        return;
-    const LocalTime time = clock_();
-    writeRows(&time);
+    if (writtenRowCount() > 0)
+        writeAllRows(clock_());
 }
 
-void TaskScheduler::writeRows(const LocalTime* time) {
+void TaskScheduler::writeAllRows(const LocalTime& time) {
     const int rows = writtenRowCount();
-    if (rows <= 0 || !time)
-        return;
-    const int currentPosition = positionOfCurrentTask();
-    for (int position = 0; position < rows; ++position)
-        writeEntryRow(position, *time, currentPosition);
+    writeRows(0, rows - 1, time);
     rowsShiftedFrom_ = taskList_.count();
     table_.rowsWritten(1, rows);
+}
+
+void TaskScheduler::writeRows(int first, int last, const LocalTime& time) {
+    const std::span<StatusTable::TaskRow> rows = table_.taskRowsToWrite(first + 1, last + 1);
+    const std::span<const TaskList::ScanKey> keys = taskList_.scanKeys();
+    const int currentPosition = positionOfCurrentTask();
+    for (int position = first; position <= last; ++position) {
+        StatusTable::TaskRow& row = rows[static_cast<std::size_t>(position - first)];
+        const TaskList::ScanKey key = keys[static_cast<std::size_t>(position)];
+        // A task keeps the entry's text until it is renamed, so the task itself is read only
+        // then; a row whose entry has not moved already shows that text.
+        if (key.renamed) {
+            assignIfDifferent(row.name, taskList_.taskAt(position).name);
+        } else if (position >= rowsShiftedFrom_ || !row.name) {
+            const TaskName& text = taskList_.sharedTextAt(position);
+            if (row.name != text) {
+                // Below an entry that left, a row is to show the name that the next row
+                // shows: handing it up leaves its count alone, where a copy would write to
+                // the count of every name below, scattered over the heap.
+                TaskName* below = position < last
+                                      ? &rows[static_cast<std::size_t>(position - first + 1)].name
+                                      : nullptr;
+                if (below && *below == text)
+                    row.name = std::move(*below);
+                else
+                    row.name = text;
+            }
+        }
+        const TaskStatus status = position == currentPosition ? TaskStatus::Running
+                                  : key.blocked               ? TaskStatus::Waiting
+                                                              : TaskStatus::Ready;
+        assignIfDifferent(row.priority, key.priority);
+        assignIfDifferent(row.status, status);
+        assignIfDifferent(row.hasTime, true);
+        assignIfDifferent(row.time, time);
+    }
 }

@@ -78,12 +78,15 @@ private:
     // selectNextTask() as a position, -1 for the placeholder; `fellBack` tells whether the
     // second pass chose.
     int selectNextPosition(bool& fellBack) noexcept;
-    // Writes the rows of every entry with the time, which is null when no row is written.
-    void writeRows(const LocalTime* time);
-    void writeEntryRow(int position, const LocalTime& time, int currentPosition);
+    // Writes the rows of every entry with the time, and tells the table's observers.
+    void writeAllRows(const LocalTime& time);
+    // Writes the rows of the entries at positions first..last with the time.
+    void writeRows(int first, int last, const LocalTime& time);
     // The rows that follow list positions: a tick never writes the headers.
     int writtenRowCount() const noexcept;
     int positionOfCurrentTask() const noexcept;
+    // Step 4 of the tick: the current task, found at `position`, does no action this tick.
+    static bool turnEnds(const TTask& task, int position) noexcept;
     void select(std::uint64_t tick);
     void removeEntry(int position, RemovalReason reason, bool atSelection, std::uint64_t tick);
     void tell(std::uint64_t tick, EventDetail detail);
