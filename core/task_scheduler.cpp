@@ -1,5 +1,7 @@
 #include "task_scheduler.h"
 
+#include "preemptive_priority_policy.h"
+
 #include <algorithm>
 
 namespace {
@@ -14,7 +16,8 @@ TaskValues valuesOf(const TTask& task) {
 
 TaskScheduler::TaskScheduler(LocalClock clock, std::string timeSeparator)
     : table_(std::move(timeSeparator)), placeholder_(makeTask({}, 0, -1)),
-      shownName_(placeholder_->name), clock_(std::move(clock)) {}
+      shownName_(placeholder_->name), clock_(std::move(clock)),
+      policy_(std::make_unique<PreemptivePriorityPolicy>()) {}
 
 void TaskScheduler::setShownPriority(std::int64_t value) noexcept {
     shownPriority_ = static_cast<int>(std::clamp<std::int64_t>(value, 0, maxShownPriority));
@@ -29,37 +32,21 @@ void TaskScheduler::tell(std::uint64_t tick, EventDetail detail) {
     observers_.notify([&](SchedulerObserver& observer) { observer.schedulerEvent(event); });
 }
 
-int TaskScheduler::selectNextPosition(bool& fellBack) noexcept {
-    const auto keys = taskList_.scanKeys();
-    const int count = static_cast<int>(keys.size());
-    int best = -1;
-    std::int16_t bestPriority = placeholder_->priority;
-    for (int i = 0; i < count; ++i) {
-        if (keys[i].priority > bestPriority && !keys[i].blocked) {
-            best = i;
-            bestPriority = keys[i].priority;
-        }
-    }
-    fellBack = bestPriority == placeholder_->priority;
-    if (fellBack) {
-        // Every listed task is blocked: the most urgent of them is let run again.
-        for (int i = 0; i < count; ++i) {
-            if (keys[i].priority > bestPriority) {
-                best = i;
-                bestPriority = keys[i].priority;
-            }
-        }
-    }
-    if (best >= 0 && keys[best].blocked) {
-        taskList_.taskToChange(best).blocked = false;
-        taskList_.taskChanged(best);
-    }
-    return best;
+void TaskScheduler::setPolicy(std::unique_ptr<SchedulingPolicy> policy) {
+    policy_ = policy ? std::move(policy) : std::make_unique<PreemptivePriorityPolicy>();
+}
+
+bool TaskScheduler::unblockChosen(int position) {
+    if (position < 0 || !taskList_.scanKeys()[static_cast<std::size_t>(position)].blocked)
+        return false;
+    taskList_.taskToChange(position).blocked = false;
+    taskList_.taskChanged(position);
+    return true;
 }
 
 const TTask& TaskScheduler::selectNextTask() {
-    bool fellBack = false;
-    const int position = selectNextPosition(fellBack);
+    const int position = highestPriorityPosition(taskList_);
+    unblockChosen(position);
     return position < 0 ? *placeholder_ : taskList_.taskAt(position);
 }
 
@@ -88,8 +75,8 @@ void TaskScheduler::select(std::uint64_t tick) {
     const TaskRef previous = currentTask_;
     const bool wasRunning = taskActive_ && positionOfCurrentTask() >= 0 && !previous->blocked;
 
-    bool fellBack = false;
-    const int position = selectNextPosition(fellBack);
+    const int position = policy_->choose(*this);
+    const bool fellBack = unblockChosen(position);
     currentTask_ = position < 0 ? placeholder_ : taskList_.sharedTaskAt(position);
     currentPositionHint_ = position;
     taskActive_ = true;
@@ -120,7 +107,7 @@ void TaskScheduler::tick() {
         time = clock_();
     tickCount_ = tick;
 
-    const bool selecting = !taskActive_ || hasGreaterTask();
+    const bool selecting = !taskActive_ || policy_->mustChooseAgain(*this);
     if (selecting)
         select(tick);
 

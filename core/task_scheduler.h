@@ -8,12 +8,14 @@
 #include "local_clock.h"
 #include "observer_list.h"
 #include "scheduler_event.h"
+#include "scheduling_policy.h"
 #include "status_table.h"
 #include "task.h"
 #include "task_list.h"
 #include "task_status.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -48,6 +50,13 @@ public:
     std::uint64_t selectionCount() const noexcept { return selectionCount_; }
     // Stands for "no task": never listed, never written to the table.
     const TTask& placeholder() const noexcept { return *placeholder_; }
+    // Where the current task stands in the list, -1 when it is not listed.
+    int positionOfCurrentTask() const noexcept;
+
+    // How a tick chooses; null gives back the program's own rule, which is also the start.
+    // selectNextTask() and hasGreaterTask() are that rule whatever the policy.
+    void setPolicy(std::unique_ptr<SchedulingPolicy> policy);
+    const SchedulingPolicy& policy() const noexcept { return *policy_; }
 
     // The rules of a tick, one by one.
     const TTask& selectNextTask();
@@ -75,15 +84,13 @@ public:
     void removeObserver(SchedulerObserver& observer) noexcept { observers_.remove(observer); }
 
 private:
-    // selectNextTask() as a position, -1 for the placeholder; `fellBack` tells whether the
-    // second pass chose.
-    int selectNextPosition(bool& fellBack) noexcept;
+    // Unblocks the chosen task if it is blocked (the fall-back); tells whether it did.
+    bool unblockChosen(int position);
     // Writes the rows of every entry with the time, which is null when no row is written.
     void writeRows(const LocalTime* time);
     void writeEntryRow(int position, const LocalTime& time, int currentPosition);
     // The rows that follow list positions: a tick never writes the headers.
     int writtenRowCount() const noexcept;
-    int positionOfCurrentTask() const noexcept;
     void select(std::uint64_t tick);
     void removeEntry(int position, RemovalReason reason, bool atSelection, std::uint64_t tick);
     void tell(std::uint64_t tick, EventDetail detail);
@@ -107,5 +114,6 @@ private:
     // Where the current task stood when last found; checked before a scan of the list.
     mutable int currentPositionHint_ = -1;
     LocalClock clock_;
+    std::unique_ptr<SchedulingPolicy> policy_;
     ObserverList<SchedulerObserver> observers_;
 };
