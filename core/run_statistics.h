@@ -107,4 +107,5 @@ private:
     std::uint64_t waitingOfFinished_ = 0;
     std::uint64_t turnaroundOfFinished_ = 0;
     std::uint64_t responseOfFinished_ = 0;
+    std::uint64_t finishedThatRan_ = 0;
 };
