@@ -1,7 +1,7 @@
 // The cost of the record of a run (history, statistics, journal) on top of the scheduler:
 // the time a tick takes at 10 000 tasks under random use, with nothing, the history alone or
-// the whole record attached, after 1 000 and after 1 000 000 ticks; and the bytes the record
-// holds per tick of history.
+// the whole record attached, after 1 000 and after 1 000 000 ticks, with the record's own
+// share of it; and the bytes the record holds per tick of history.
 //
 // Typical use: a user action (mostly a few tasks added, or one removed, edited or
 // interrupted) every 1 to 39 ticks. Heavy use: every 1 to 5 ticks, as in the soak run.
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdint>
 #include <malloc.h>
 #include <memory>
@@ -29,6 +30,25 @@ std::size_t heapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
+// Passes every event on and adds up the time the observer behind it takes: the record's own
+// share of a tick, two reads of the clock included, so a little more than it costs.
+class TimedObserver : public SchedulerObserver {
+public:
+    explicit TimedObserver(SchedulerObserver& observer) : observer_(observer) {}
+
+    void schedulerEvent(const SchedulerEvent& event) override {
+        const auto start = std::chrono::steady_clock::now();
+        observer_.schedulerEvent(event);
+        spent_ += std::chrono::steady_clock::now() - start;
+    }
+    double spentNs() const { return std::chrono::duration<double, std::nano>(spent_).count(); }
+    void reset() { spent_ = {}; }
+
+private:
+    SchedulerObserver& observer_;
+    std::chrono::steady_clock::duration spent_{};
+};
+
 class RandomRun {
 public:
     RandomRun(Observer observer, int mostTicksBetweenActions)
@@ -39,11 +59,13 @@ public:
         scheduler_.writeHeader();
         if (observer == HistoryOnly) {
             history_ = std::make_unique<RunHistory>();
-            scheduler_.addObserver(*history_);
+            timed_ = std::make_unique<TimedObserver>(*history_);
         } else if (observer == WholeRecord) {
             record_ = std::make_unique<RunRecord>(countedClock(1000));
-            scheduler_.addObserver(*record_);
+            timed_ = std::make_unique<TimedObserver>(*record_);
         }
+        if (timed_)
+            scheduler_.addObserver(*timed_);
         for (int i = 0; i < listedTasks; ++i)
             scheduler_.addTask(user_.name(), user_.actions(), user_.priority());
     }
@@ -65,11 +87,18 @@ public:
     }
     const RunRecord* record() const { return record_.get(); }
     const RunHistory* history() const { return record_ ? &record_->history() : history_.get(); }
+    // The time the record took since the last reset, 0 without one.
+    double recordNs() const { return timed_ ? timed_->spentNs() : 0; }
+    void resetRecordTime() {
+        if (timed_)
+            timed_->reset();
+    }
 
 private:
     TaskScheduler scheduler_;
     std::unique_ptr<RunHistory> history_;
     std::unique_ptr<RunRecord> record_;
+    std::unique_ptr<TimedObserver> timed_;
     RandomUser user_;
     Counts counts_;
     int mostTicksBetween_;
@@ -121,10 +150,12 @@ void BM_TickUnderRandomUse(benchmark::State& state) {
         run.tick();
     reportMemory(state, run, atStart, before);
 
+    run.resetRecordTime();
     for (auto _ : state) {
         run.tick();
         benchmark::ClobberMemory();
     }
+    state.counters["record_ns_per_tick"] = run.recordNs() / static_cast<double>(state.iterations());
 }
 
 double fastest(const std::vector<double>& values) {

@@ -197,6 +197,18 @@ const Scenario scenarios[] = {
          "Такт 3: выполняется «B» — выбрана (приоритет 3)",
      },
      {{"A", "R--", "X2"}, {"B", "..R", ""}}},
+    // "Прервать задачу" still reaches the removed task, but interrupts nothing.
+    {"interrupting the removed running task",
+     {Add{"A", 3, 5}, Add{"B", 2, 3}, Ticks{1}, Remove{0}, Block{}, Ticks{2}},
+     {
+         "Перед тактом 1: добавлена «A» (действий 3, приоритет 5)",
+         "Перед тактом 1: добавлена «B» (действий 2, приоритет 3)",
+         "Такт 1: выполняется «A» — выбрана (приоритет 5)",
+         "Перед тактом 2: снята «A»",
+         "Такт 2: без действия — выполнявшаяся «A» снята",
+         "Такт 3: выполняется «B» — выбрана (приоритет 3)",
+     },
+     {{"A", "R--", "X2"}, {"B", "..R", ""}}},
     // The countdown goes on from the shown count, so the new count of 10 is lost; priority 0
     // lets B take over.
     {"editing while running",
