@@ -70,6 +70,7 @@ public:
     std::vector<StateRun> runsBetween(int row, std::uint64_t first, std::uint64_t last) const;
     // Its marks at ticks in [first, last], in the order they were made.
     std::vector<TaskMark> marksBetween(int row, std::uint64_t first, std::uint64_t last) const;
+    // How many runs of equal state it has kept.
     std::size_t runCount(int row) const { return rowAt(row).runs.size(); }
 
     // The last tick told of, 0 before the first.
@@ -82,7 +83,7 @@ public:
     // Grows at every drop: rows may have gone and row numbers moved.
     std::uint64_t dropCount() const noexcept { return dropCount_; }
 
-    // The heap and object bytes the history holds (names not counted: the tasks share them).
+    // The heap and object bytes the history holds, names counted even where the tasks share them.
     std::size_t memoryBytes() const noexcept;
 
 private:

@@ -156,16 +156,22 @@ private:
         std::uint32_t removedTask = 0;
     };
 
+    static constexpr std::uint32_t noTask = 0xFFFFFFFF;
+
+    // The snapshot that names the task now, made if it has none.
     std::uint32_t snapshotOf(const TTask& task);
-    std::uint32_t newSnapshot(const TTask& task);
+    std::uint32_t newSnapshot(std::uint64_t id, const TaskName& name, std::int16_t priority);
     void push(std::uint64_t tick, JournalKind kind, std::uint32_t task, std::uint32_t detail,
               bool scripted, bool unblocked);
     void endTick(const SchedulerEvent& event);
     void dropBefore(std::uint64_t tick);
-    const Snapshot& snapshot(std::uint32_t index) const { return snapshots_[index]; }
     std::uint64_t tickOf(const Stored& stored) const noexcept {
         return tickBase_ + stored.tickOffset;
     }
+    static JournalKind kindOf(const Stored& stored) noexcept {
+        return static_cast<JournalKind>(stored.packed & 0x1F);
+    }
+    std::string quoted(std::uint32_t snapshot) const;
 
     JournalClock clock_;
     std::string timeSeparator_;
