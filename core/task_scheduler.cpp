@@ -189,6 +189,24 @@ void TaskScheduler::editTask(int position, const TaskEdit& edit) {
     tell(tickCount_ + 1, event::TaskEdited{&task, position, std::move(before), valuesOf(task)});
 }
 
+void TaskScheduler::clear() {
+    // From the end, so that no entry moves and each goes in constant time.
+    for (int position = taskList_.count() - 1; position >= 0; --position)
+        taskList_.removeAt(position);
+    resizeTable();
+    currentTask_.reset();
+    taskActive_ = false;
+    shownName_ = placeholder_->name;
+    // The shown name changes.
+    ++selectionCount_;
+    shownPriority_ = 0;
+    shownRemaining_ = 0;
+    tickCount_ = 0;
+    lastTaskId_ = 0;
+    rowsShiftedFrom_ = 0;
+    currentPositionHint_ = -1;
+}
+
 TaskStatus TaskScheduler::statusOf(const TTask& task) const noexcept {
     if (&task == currentTask_.get())
         return TaskStatus::Running;

@@ -71,6 +71,13 @@ public:
     void removeTask(int position);
     void editTask(int position, const TaskEdit& edit);
 
+    // Forgets the run for a new one, as if just made: no task listed, the table back to its
+    // headers, no current task, ticks and task ids counted from the start again. Observers of
+    // the list and the table hear of every entry and row that goes; those of the scheduler
+    // hear nothing, since the run they followed is over: whoever starts the new run tells
+    // its own record.
+    void clear();
+
     TaskStatus statusOf(const TTask& task) const noexcept;
     void writeHeader();
     void resizeTable();

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "action_timer.h"
+#include "exercise_actions.h"
 #include "failure_report.h"
 #include "spin_edit.h"
 #include "status_table_model.h"
@@ -154,6 +155,7 @@ TForm1::TForm1(LocalClock clock, QWidget* parent)
 
     buildLayout();
     connectHandlers();
+    exerciseActions_ = new ExerciseActions(*this);
     FormCreate();
 }
 
@@ -340,8 +342,20 @@ void TForm1::btnSaveClick() {
 }
 
 void TForm1::tickerTimer() {
-    scheduler_.tick();
+    if (runner_.step() == ExerciseRunner::Step::Stopped)
+        btnStopClick();
     showProgress();
+}
+
+void TForm1::loadExercise(const Exercise& exercise) {
+    btnStopClick();
+    runner_.load(exercise);
+    numInterval->setValue(exercise.durationMs);
+    showProgress();
+}
+
+int TForm1::actionDuration() const {
+    return numInterval->value();
 }
 
 void TForm1::showProgress() {

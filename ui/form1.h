@@ -3,11 +3,13 @@
 // grid in the middle, the running task's progress and the editor on the right. Handlers
 // read the user's input and call the scheduler; the views follow the scheduler's models.
 
+#include "exercise_runner.h"
 #include "task_scheduler.h"
 
 #include <QWidget>
 
 class ActionTimer;
+class ExerciseActions;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -27,6 +29,15 @@ public:
     ~TForm1() override;
 
     const TaskScheduler& scheduler() const noexcept { return scheduler_; }
+    // Every tick goes through the runner, which does an exercise's events before it.
+    ExerciseRunner& runner() noexcept { return runner_; }
+    ExerciseActions& exerciseActions() const noexcept { return *exerciseActions_; }
+
+    // Replaces the tasks by the exercise's, as if added by hand, and takes its duration;
+    // the timer stops.
+    void loadExercise(const Exercise& exercise);
+    // The duration the window runs with now, in ms.
+    int actionDuration() const;
 
 public slots:
     void FormCreate();
@@ -47,6 +58,7 @@ private:
     void showProgress();
 
     TaskScheduler scheduler_;
+    ExerciseRunner runner_{scheduler_};
 
     QFrame* Panel1;
     QLineEdit* txtName;
@@ -78,4 +90,5 @@ private:
     ActionTimer* ticker;
     TaskListModel* taskListModel_;
     StatusTableModel* statusTableModel_;
+    ExerciseActions* exerciseActions_;
 };
