@@ -106,6 +106,10 @@ void TaskScheduler::tick() {
     if (writesRows)
         time = clock_();
     tickCount_ = tick;
+    if (tickModel_ == TickModel::Textbook) {
+        textbookTick(tick, writesRows ? &time : nullptr);
+        return;
+    }
 
     const bool selecting = !taskActive_ || policy_->mustChooseAgain(*this);
     if (selecting)
@@ -205,6 +209,7 @@ void TaskScheduler::clear() {
     lastTaskId_ = 0;
     rowsShiftedFrom_ = 0;
     currentPositionHint_ = -1;
+    policy_->clear();
 }
 
 TaskStatus TaskScheduler::statusOf(const TTask& task) const noexcept {

@@ -13,6 +13,7 @@
 #include "task.h"
 #include "task_list.h"
 #include "task_status.h"
+#include "tick_model.h"
 
 #include <cstdint>
 #include <memory>
@@ -57,6 +58,9 @@ public:
     // selectNextTask() and hasGreaterTask() are that rule whatever the policy.
     void setPolicy(std::unique_ptr<SchedulingPolicy> policy);
     const SchedulingPolicy& policy() const noexcept { return *policy_; }
+    // The program's own by default; see tick_model.h.
+    void setTickModel(TickModel model) noexcept { tickModel_ = model; }
+    TickModel tickModel() const noexcept { return tickModel_; }
 
     // The rules of a tick, one by one.
     const TTask& selectNextTask();
@@ -75,7 +79,7 @@ public:
     // headers, no current task, ticks and task ids counted from the start again. Observers of
     // the list and the table hear of every entry and row that goes; those of the scheduler
     // hear nothing, since the run they followed is over: whoever starts the new run tells
-    // its own record.
+    // its own record. The policy and the tick model stay; the policy forgets the old run.
     void clear();
 
     TaskStatus statusOf(const TTask& task) const noexcept;
@@ -93,6 +97,10 @@ public:
 private:
     // Unblocks the chosen task if it is blocked (the fall-back); tells whether it did.
     bool unblockChosen(int position);
+    // The current task is listed, unblocked, and has actions and priority left.
+    bool currentCanAct() const noexcept;
+    // The rest of a tick in the textbook model, from its choice on.
+    void textbookTick(std::uint64_t tick, const LocalTime* time);
     // Writes the rows of every entry with the time, which is null when no row is written.
     void writeRows(const LocalTime* time);
     void writeEntryRow(int position, const LocalTime& time, int currentPosition);
@@ -122,5 +130,6 @@ private:
     mutable int currentPositionHint_ = -1;
     LocalClock clock_;
     std::unique_ptr<SchedulingPolicy> policy_;
+    TickModel tickModel_ = TickModel::Program;
     ObserverList<SchedulerObserver> observers_;
 };
