@@ -1,15 +1,15 @@
 // A long run of the scheduling core under random use: a million ticks with the user adding,
 // removing, interrupting, restarting and editing tasks every few ticks, up to ten thousand
-// tasks alive at once. Reports the resident memory after the first tenth of the ticks and
-// at the end, and fails when the end is more than 10 % above it, which a leak or a table that
-// keeps what it no longer shows would cause.
+// tasks alive at once, held against the reference model of the rules. Reports the resident
+// memory after the first tenth of the ticks and at the end, and fails when the end is more
+// than 10 % above it, which a leak or a table that keeps what it no longer shows would cause.
 //
 //   core_soak [ticks [most tasks alive [seed]]]
 //
 // Built with AddressSanitizer it judges no memory figure, since freed blocks wait in the
 // sanitizer's quarantine; LeakSanitizer then reports at exit whatever was not freed.
 
-#include "random_use.h"
+#include "checked_run.h"
 #include "task_scheduler.h"
 
 #include <algorithm>
@@ -18,8 +18,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
+#include <random>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define SOAK_UNDER_ASAN 1
@@ -70,6 +73,84 @@ long textKiB(const TaskScheduler& scheduler) {
     return static_cast<long>(bytes / 1024);
 }
 
+class RandomUser {
+public:
+    explicit RandomUser(std::uint64_t seed) : random_(seed) {}
+
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
+    bool chance(int percent) { return below(100) < percent; }
+
+    // Names of varied lengths from Latin and Cyrillic letters, now and then a long one.
+    std::string name() {
+        static constexpr std::string_view letters[] = {"a", "B", "c", "Д", "ж", "Я", "ё", " "};
+        const int length = chance(1) ? 200 + below(2000) : 1 + below(24);
+        std::string text;
+        for (int i = 0; i < length; ++i)
+            text += letters[below(static_cast<int>(std::size(letters)))];
+        return text;
+    }
+
+    std::int32_t actions() { return chance(5) ? 0 : 1 + below(chance(10) ? 1000000 : 2000); }
+    std::int64_t priority() { return below(1001); }
+
+private:
+    std::mt19937_64 random_;
+};
+
+struct Counts {
+    long added = 0;
+    long removed = 0;
+    long edited = 0;
+    long interrupted = 0;
+    long restarted = 0;
+};
+
+UserAction just(UserAction::Kind kind) {
+    UserAction action;
+    action.kind = kind;
+    return action;
+}
+
+// What the user does next: a burst of additions, as a user filling the list would make, or
+// one other action.
+std::vector<UserAction> act(int alive, RandomUser& user, int mostAlive, Counts& counts) {
+    const int choice = user.below(100);
+    std::vector<UserAction> actions;
+    if (choice < 55) {
+        for (int i = user.below(4); i >= 0 && alive < mostAlive; --i, ++alive) {
+            actions.push_back(
+                {UserAction::Kind::Add, user.name(), user.actions(), user.priority(), 0, false});
+            ++counts.added;
+        }
+    } else if (choice < 75) {
+        if (alive > 0) {
+            UserAction removal = just(UserAction::Kind::Remove);
+            removal.position = user.below(alive);
+            actions.push_back(removal);
+            ++counts.removed;
+        }
+    } else if (choice < 90) {
+        if (alive > 0) {
+            UserAction edit = just(UserAction::Kind::Edit);
+            if (user.chance(50))
+                edit.name = user.name();
+            edit.priority = user.priority();
+            edit.opCount = user.actions();
+            edit.blocked = user.chance(20);
+            edit.position = user.below(alive);
+            actions.push_back(edit);
+            ++counts.edited;
+        }
+    } else if (choice < 97) {
+        actions.push_back(just(UserAction::Kind::Block));
+        ++counts.interrupted;
+    } else {
+        actions.push_back(just(UserAction::Kind::Start));
+        ++counts.restarted;
+    }
+    return actions;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -78,31 +159,39 @@ int main(int argc, char* argv[]) {
     const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
     const long checkpoint = std::max(1L, ticks / 10);
 
-    // A new second at every tick, so the time texts never repeat for long.
-    long tickNumber = 0;
-    TaskScheduler scheduler(
-        [&tickNumber] {
-            return LocalTime{static_cast<int>(tickNumber / 3600 % 24),
-                             static_cast<int>(tickNumber / 60 % 60),
-                             static_cast<int>(tickNumber % 60)};
-        },
-        ":");
-    scheduler.writeHeader();
+    // Held against the reference model throughout: the events at every step, the list, the
+    // tasks and the progress at every checkpoint. The table is left to the shorter runs of
+    // the tests, which compare it after every step.
+    CheckedRun run(CheckedRun::Depth::WithoutTable);
+    const TaskScheduler& scheduler = run.scheduler();
     RandomUser user(seed);
     Counts counts;
+    const auto holdsToModel = [&](const std::string& differences, long tickNumber) {
+        if (differences.empty())
+            return true;
+        std::fprintf(stderr, "the scheduler left the reference model by tick %ld:\n%s\n",
+                     tickNumber, differences.c_str());
+        return false;
+    };
 
     long atCheckpoint = 0;
     int mostSeen = 0;
     const auto start = std::chrono::steady_clock::now();
     int untilAction = 1;
-    for (tickNumber = 1; tickNumber <= ticks; ++tickNumber) {
+    for (long tickNumber = 1; tickNumber <= ticks; ++tickNumber) {
         if (--untilAction == 0) {
-            act(scheduler, user, mostAlive, counts);
+            for (const UserAction& action :
+                 act(scheduler.taskList().count(), user, mostAlive, counts))
+                run.apply(action);
             untilAction = 1 + user.below(5);
         }
-        scheduler.tick();
+        run.apply(just(UserAction::Kind::Tick));
+        if (!holdsToModel(run.eventDifferences(), tickNumber))
+            return 3;
         mostSeen = std::max(mostSeen, scheduler.taskList().count());
         if (tickNumber % checkpoint == 0 || tickNumber == ticks) {
+            if (!holdsToModel(run.differences(), tickNumber))
+                return 3;
             const long resident = residentKiB();
             if (tickNumber == checkpoint)
                 atCheckpoint = resident;

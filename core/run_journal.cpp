@@ -162,6 +162,7 @@ void RunJournal::endTick(const SchedulerEvent& event) {
     } else {
         const auto& idle = std::get<event::IdleTick>(event.detail);
         switch (idle.reason) {
+        case IdleReason::NegativePriorities:
         case IdleReason::EmptyList:
             kind = JournalKind::EmptyList;
             break;

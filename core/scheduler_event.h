@@ -17,7 +17,8 @@
 enum class SelectionReason : std::uint8_t {
     // The unblocked task of highest priority, nearest the top on a tie.
     HighestPriority,
-    // As HighestPriority, and it takes over from the task that was running.
+    // As HighestPriority, and it takes over from the task that was running: listed, not
+    // blocked, with actions left and a priority above 0.
     Preemption,
     // Every listed task was blocked: the one of highest priority was unblocked.
     Fallback,
@@ -37,6 +38,9 @@ enum class RemovalReason : std::uint8_t {
 enum class IdleReason : std::uint8_t {
     // No task is listed.
     EmptyList,
+    // Tasks are listed, but only with priorities below 0, which no selection chooses: the
+    // placeholder's -1 is greater.
+    NegativePriorities,
     // The current task left the list at this tick (see TaskRemoved).
     RemovalTick,
     // The current task was removed by the user since the last tick.

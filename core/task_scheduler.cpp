@@ -73,7 +73,9 @@ int TaskScheduler::positionOfCurrentTask() const noexcept {
 
 void TaskScheduler::select(std::uint64_t tick) {
     const TaskRef previous = currentTask_;
-    const bool wasRunning = taskActive_ && positionOfCurrentTask() >= 0 && !previous->blocked;
+    // A task whose turn has ended but was not yet noticed is passed over, not preempted.
+    const bool wasRunning =
+        taskActive_ && previous && !turnEnds(*previous, positionOfCurrentTask());
 
     const int position = policy_->choose(*this);
     const bool fellBack = unblockChosen(position);
@@ -95,6 +97,10 @@ void TaskScheduler::select(std::uint64_t tick) {
     tell(tick,
          event::TaskSelected{currentTask_.get(), position, reason,
                              reason == SelectionReason::Preemption ? previous.get() : nullptr});
+}
+
+bool TaskScheduler::turnEnds(const TTask& task, int position) noexcept {
+    return position < 0 || task.priority < 1 || task.opCount < 1 || task.blocked;
 }
 
 void TaskScheduler::tick() {
@@ -119,7 +125,7 @@ void TaskScheduler::tick() {
 
     TTask& current = *currentTask_;
     const int position = positionOfCurrentTask();
-    if (position < 0 || current.priority < 1 || current.opCount < 1 || current.blocked) {
+    if (turnEnds(current, position)) {
         IdleReason idle = IdleReason::CurrentBlocked;
         if (position >= 0 && !current.blocked) {
             const RemovalReason reason = current.priority < 1 ? RemovalReason::ZeroPriority
@@ -127,9 +133,10 @@ void TaskScheduler::tick() {
                                                               : RemovalReason::Finished;
             removeEntry(position, reason, selecting, tick);
             idle = IdleReason::RemovalTick;
+        } else if (currentTask_ == placeholder_) {
+            idle = taskList_.count() == 0 ? IdleReason::EmptyList : IdleReason::NegativePriorities;
         } else if (position < 0) {
-            idle =
-                currentTask_ == placeholder_ ? IdleReason::EmptyList : IdleReason::CurrentRemoved;
+            idle = IdleReason::CurrentRemoved;
         }
         taskActive_ = false;
         tell(tick, event::IdleTick{idle, currentTask_ == placeholder_ ? nullptr : &current});

@@ -106,6 +106,8 @@ private:
     void writeEntryRow(int position, const LocalTime& time, int currentPosition);
     // The rows that follow list positions: a tick never writes the headers.
     int writtenRowCount() const noexcept;
+    // Step 4 of the tick: the current task, found at `position`, does no action this tick.
+    static bool turnEnds(const TTask& task, int position) noexcept;
     void select(std::uint64_t tick);
     void removeEntry(int position, RemovalReason reason, bool atSelection, std::uint64_t tick);
     void tell(std::uint64_t tick, EventDetail detail);

@@ -39,7 +39,9 @@ void TaskScheduler::textbookTick(std::uint64_t tick, const LocalTime* time) {
     const int position = positionOfCurrentTask();
     if (position < 0) {
         taskActive_ = false;
-        tell(tick, event::IdleTick{IdleReason::EmptyList, nullptr});
+        tell(tick, event::IdleTick{taskList_.count() == 0 ? IdleReason::EmptyList
+                                                          : IdleReason::NegativePriorities,
+                                   nullptr});
         return;
     }
     TTask& current = *currentTask_;

@@ -56,8 +56,8 @@ private:
         return "removed " + *e.task->name + " " + reasons[static_cast<int>(e.reason)];
     }
     static std::string describe(const event::IdleTick& e) {
-        static const char* const reasons[] = {"empty", "removal", "current removed",
-                                              "current blocked"};
+        static const char* const reasons[] = {"empty", "negative priorities", "removal",
+                                              "current removed", "current blocked"};
         return std::string("idle ") + reasons[static_cast<int>(e.reason)];
     }
 

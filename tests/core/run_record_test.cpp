@@ -228,7 +228,7 @@ const Scenario scenarios[] = {
      },
      {{"A", "R--", "X2"}, {"B", "..R", ""}}},
     // The countdown goes on from the shown count, so the new count of 10 is lost; priority 0
-    // lets B take over.
+    // ends A's turn, and B is chosen: A is passed over, not preempted.
     {"editing while running",
      {Add{"A", 3, 5}, Add{"B", 2, 3}, Ticks{1},
       Edit{0, {.name = "A2", .priority = 7, .opCount = 10, .blocked = false}}, Ticks{1},
@@ -240,9 +240,9 @@ const Scenario scenarios[] = {
          "Перед тактом 2: изменена «A»: имя «A» → «A2», приоритет 5 → 7, действий 2 → 10",
          "Такт 2: выполняется «A2», осталось действий: 1",
          "Перед тактом 3: изменена «A2»: приоритет 7 → 0",
-         "Такт 3: выполняется «B» — вытеснила «A2» (приоритет 3 > 0)",
+         "Такт 3: выполняется «B» — выбрана (приоритет 3)",
      },
-     {{"A2", "RR.", "E2 E3 P3"}, {"B", "..R", ""}}},
+     {{"A2", "RR.", "E2 E3"}, {"B", "..R", ""}}},
     {"the running task edited to priority 0, to no actions, blocked and unblocked",
      {Add{"A", 3, 5}, Ticks{1}, Edit{0, keepName(0, 2, false)}, Ticks{1}, Add{"B", 3, 5}, Ticks{1},
       Edit{0, keepName(5, 0, false)}, Ticks{1}, Add{"C", 2, 5}, Ticks{1},

@@ -1,4 +1,6 @@
+#include "recording_observer.h"
 #include "status_table.h"
+#include "table_rows.h"
 
 #include <array>
 #include <cstdint>
@@ -9,15 +11,7 @@
 
 namespace {
 
-using RowTexts = std::array<std::string, StatusTable::columnCount>;
-
-RowTexts rowOf(const StatusTable& table, int row) {
-    RowTexts texts;
-    for (int column = 0; column < StatusTable::columnCount; ++column)
-        texts[static_cast<std::size_t>(column)] = table.cell(column, row);
-    return texts;
-}
-
+using RowTexts = Row;
 const RowTexts emptyRow{};
 
 } // namespace
@@ -169,39 +163,9 @@ TEST(StatusTable, ManyDistinctTimesKeepEveryRowsOwn) {
     EXPECT_EQ(table.cell(3, 3), "00:16:39");
 }
 
-namespace {
-
-// Records each notification with the row count the table had when it was sent.
-class RecordingTableObserver : public StatusTableObserver {
-public:
-    explicit RecordingTableObserver(const StatusTable& table) : table_(table) {}
-
-    std::vector<std::string> events;
-
-    void rowsAboutToBeInserted(int first, int last) override {
-        record("about to insert", first, last);
-    }
-    void rowsInserted(int first, int last) override { record("inserted", first, last); }
-    void rowsAboutToBeRemoved(int first, int last) override {
-        record("about to remove", first, last);
-    }
-    void rowsRemoved(int first, int last) override { record("removed", first, last); }
-    void rowsChanged(int first, int last) override { record("changed", first, last); }
-
-private:
-    void record(const char* what, int first, int last) {
-        events.push_back(std::string(what) + " " + std::to_string(first) + ".." +
-                         std::to_string(last) + " of " + std::to_string(table_.rowCount()));
-    }
-    const StatusTable& table_;
-};
-
-} // namespace
-
 TEST(StatusTable, ObserverHearsRowRangesBeforeAndAfter) {
     StatusTable table;
-    RecordingTableObserver observer(table);
-    table.addObserver(observer);
+    RecordingObserver observer(table);
 
     table.setRowCount(4);
     table.setRowCount(4);
@@ -218,9 +182,10 @@ TEST(StatusTable, ObserverHearsRowRangesBeforeAndAfter) {
     table.setRowCount(1);
 
     const std::vector<std::string> expected = {
-        "about to insert 1..3 of 1", "inserted 1..3 of 4",        "changed 3..3 of 4",
-        "changed 1..2 of 4",         "about to remove 2..3 of 4", "removed 2..3 of 2",
-        "about to remove 1..1 of 2", "removed 1..1 of 1",
+        "rows about to insert 1..3 of 1", "rows inserted 1..3 of 4",
+        "rows changed 3..3 of 4",         "rows changed 1..2 of 4",
+        "rows about to remove 2..3 of 4", "rows removed 2..3 of 2",
+        "rows about to remove 1..1 of 2", "rows removed 1..1 of 1",
     };
-    EXPECT_EQ(observer.events, expected);
+    EXPECT_EQ(observer.takeCalls(), expected);
 }

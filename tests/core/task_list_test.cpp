@@ -1,3 +1,4 @@
+#include "recording_observer.h"
 #include "task_list.h"
 
 #include <gtest/gtest.h>
@@ -159,36 +160,9 @@ TEST(TaskList, PrefixLookupIgnoresCase) {
     EXPECT_EQ(list.positionOfPrefix("борка"), -1);
 }
 
-namespace {
-
-// Records each notification with the count the list had when it was sent.
-class RecordingListObserver : public TaskListObserver {
-public:
-    explicit RecordingListObserver(const TaskList& list) : list_(list) {}
-
-    std::vector<std::string> events;
-
-    void entryAboutToBeAppended(int position) override { record("about to append", position); }
-    void entryAppended(int position) override { record("appended", position); }
-    void entryAboutToBeRemoved(int position) override {
-        record("about to remove " + std::string(list_.textAt(position)), position);
-    }
-    void entryRemoved(int position) override { record("removed", position); }
-
-private:
-    void record(const std::string& what, int position) {
-        events.push_back(what + " " + std::to_string(position) + " of " +
-                         std::to_string(list_.count()));
-    }
-    const TaskList& list_;
-};
-
-} // namespace
-
 TEST(TaskList, ObserverHearsEachChangeBeforeAndAfter) {
     TaskList list;
-    RecordingListObserver observer(list);
-    list.addObserver(observer);
+    RecordingObserver observer(list);
 
     list.append("A", makeTask("A", 1, 1));
     list.append("B", makeTask("B", 1, 1));
@@ -198,14 +172,15 @@ TEST(TaskList, ObserverHearsEachChangeBeforeAndAfter) {
     list.removeAt(1);
 
     const std::vector<std::string> expected = {
-        "about to append 0 of 0",   "appended 0 of 1",        "about to append 1 of 1",
-        "appended 1 of 2",          "about to append 2 of 2", "appended 2 of 3",
-        "about to remove B 1 of 3", "removed 1 of 2",         "about to remove C 1 of 2",
-        "removed 1 of 1",
+        "list about to append 0 of 0",     "list appended 0 of 1",
+        "list about to append 1 of 1",     "list appended 1 of 2",
+        "list about to append 2 of 2",     "list appended 2 of 3",
+        "list about to remove 1 of 3 (B)", "list removed 1 of 2",
+        "list about to remove 1 of 2 (C)", "list removed 1 of 1",
     };
-    EXPECT_EQ(observer.events, expected);
+    EXPECT_EQ(observer.takeCalls(), expected);
 
     list.removeObserver(observer);
     list.removeAt(0);
-    EXPECT_EQ(observer.events.size(), expected.size());
+    EXPECT_EQ(observer.takeCalls(), std::vector<std::string>{});
 }

@@ -1,22 +1,19 @@
+#include "recorded_event.h"
+#include "recording_observer.h"
+#include "status_words.h"
+#include "table_rows.h"
 #include "task_scheduler.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <map>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <variant>
 #include <vector>
 
 namespace {
-
-const std::string running = "Выполняется";
-const std::string waiting = "Ожидает";
-const std::string ready = "Готов";
-
-using Row = std::array<std::string, StatusTable::columnCount>;
-const Row header{"Имя", "Приоритет", "Статус", "Время"};
 
 // The time text of the n-th tick: the test clock reads 12:00:n.
 std::string at(int tick) {
@@ -61,8 +58,56 @@ struct CountsAre {
     std::vector<std::int32_t> opCounts;
 };
 
+// What the scheduler tells of a tick, tasks named by the text they were added under.
+struct Added {
+    std::string task;
+    int position;
+};
+struct Selected {
+    std::string task;
+    int position;
+    SelectionReason reason = SelectionReason::HighestPriority;
+    // With Preemption.
+    std::string preempted = {};
+};
+struct Done {
+    std::string task;
+    int remaining;
+};
+struct Blocked {
+    std::string task;
+};
+struct Edited {
+    std::string task;
+    int position;
+    recorded::Values before;
+    recorded::Values after;
+};
+struct Removed {
+    std::string task;
+    int position;
+    RemovalReason reason;
+    bool atSelection = false;
+};
+struct Idle {
+    IdleReason reason;
+    std::string task = {};
+};
+using Event = std::variant<Added, Selected, Done, Blocked, Edited, Removed, Idle>;
+
+using enum SelectionReason;
+using enum RemovalReason;
+using enum IdleReason;
+
+// The events numbered `tick` are these, in this order: those of what the user did since the
+// tick before, then those of the tick itself.
+struct EventsAre {
+    std::uint64_t tick;
+    std::vector<Event> events;
+};
+
 using Step = std::variant<Add, Remove, Block, Edit, Start, Tick, ShownIs, ActiveIs, ListIs, TableIs,
-                          CountsAre>;
+                          CountsAre, EventsAre>;
 
 struct Scenario {
     const char* name;
@@ -85,7 +130,10 @@ protected:
         std::visit([this](const auto& s) { apply(s); }, step);
     }
 
-    void apply(const Add& s) { scheduler.addTask(s.name, s.opCount, s.priority); }
+    void apply(const Add& s) {
+        if (const TTask* task = scheduler.addTask(s.name, s.opCount, s.priority))
+            ids[s.name] = task->id;
+    }
     void apply(const Remove& s) { scheduler.removeTask(s.position); }
     void apply(const Block&) { scheduler.blockCurrent(); }
     void apply(const Edit& s) { scheduler.editTask(s.position, s.edit); }
@@ -101,23 +149,11 @@ protected:
         EXPECT_EQ(scheduler.shownRemaining(), s.remaining);
     }
     void apply(const ActiveIs& s) { EXPECT_EQ(scheduler.taskActive(), s.active); }
-    void apply(const ListIs& s) {
-        std::vector<std::string> texts;
-        for (int i = 0; i < scheduler.taskList().count(); ++i)
-            texts.emplace_back(scheduler.taskList().textAt(i));
-        EXPECT_EQ(texts, s.texts);
-    }
+    void apply(const ListIs& s) { EXPECT_EQ(listTexts(scheduler.taskList()), s.texts); }
     void apply(const TableIs& s) {
-        std::vector<Row> rows;
-        for (int r = 0; r < scheduler.table().rowCount(); ++r) {
-            Row row;
-            for (int c = 0; c < StatusTable::columnCount; ++c)
-                row[static_cast<std::size_t>(c)] = scheduler.table().cell(c, r);
-            rows.push_back(row);
-        }
         std::vector<Row> expected{header};
         expected.insert(expected.end(), s.rows.begin(), s.rows.end());
-        EXPECT_EQ(rows, expected);
+        EXPECT_EQ(tableRows(scheduler.table()), expected);
     }
     void apply(const CountsAre& s) {
         std::vector<std::int32_t> counts;
@@ -126,10 +162,52 @@ protected:
         EXPECT_EQ(counts, s.opCounts);
     }
 
+    void apply(const EventsAre& s) {
+        std::vector<RecordedEvent> told;
+        std::copy_if(recorder.events().begin(), recorder.events().end(), std::back_inserter(told),
+                     [&](const RecordedEvent& event) { return event.tick == s.tick; });
+        std::vector<RecordedEvent> expected;
+        for (const Event& event : s.events)
+            expected.push_back(
+                {s.tick, std::visit([this](const auto& e) { return recordedOf(e); }, event)});
+        EXPECT_EQ(told, expected);
+    }
+
+    std::uint64_t id(const std::string& name) const {
+        if (name.empty())
+            return 0;
+        const auto found = ids.find(name);
+        return found == ids.end() ? 0 : found->second;
+    }
+    RecordedEvent::Detail recordedOf(const Added& e) const {
+        return recorded::TaskAdded{id(e.task), e.position};
+    }
+    RecordedEvent::Detail recordedOf(const Selected& e) const {
+        return recorded::TaskSelected{id(e.task), e.position, e.reason, id(e.preempted)};
+    }
+    RecordedEvent::Detail recordedOf(const Done& e) const {
+        return recorded::ActionDone{id(e.task), e.remaining};
+    }
+    RecordedEvent::Detail recordedOf(const Blocked& e) const {
+        return recorded::TaskBlocked{id(e.task)};
+    }
+    RecordedEvent::Detail recordedOf(const Edited& e) const {
+        return recorded::TaskEdited{id(e.task), e.position, e.before, e.after};
+    }
+    RecordedEvent::Detail recordedOf(const Removed& e) const {
+        return recorded::TaskRemoved{id(e.task), e.position, e.reason, e.atSelection};
+    }
+    RecordedEvent::Detail recordedOf(const Idle& e) const {
+        return recorded::IdleTick{e.reason, id(e.task)};
+    }
+
     int ticks = 0;
     TaskScheduler scheduler{[this] {
         return LocalTime{12, 0, ticks};
     }};
+    RecordingObserver recorder{scheduler};
+    // The tasks' numbers by the names they were added under.
+    std::map<std::string, std::uint64_t> ids;
 };
 
 TEST_P(SchedulerScenario, Steps) {
@@ -138,17 +216,32 @@ TEST_P(SchedulerScenario, Steps) {
         SCOPED_TRACE("step " + std::to_string(i) + ", after tick " + std::to_string(ticks));
         run(steps[i]);
     }
+    // Whether checked or not, the events come numbered in order and every tick ends with
+    // exactly one action or idle tick.
+    const std::vector<RecordedEvent>& events = recorder.events();
+    EXPECT_TRUE(std::is_sorted(events.begin(), events.end(),
+                               [](const auto& a, const auto& b) { return a.tick < b.tick; }));
+    for (int tick = 1; tick <= ticks; ++tick) {
+        std::vector<RecordedEvent> ofTick;
+        std::copy_if(events.begin(), events.end(), std::back_inserter(ofTick),
+                     [&](const RecordedEvent& event) { return event.tick == std::uint64_t(tick); });
+        ASSERT_FALSE(ofTick.empty()) << "tick " << tick;
+        EXPECT_TRUE(endsTick(ofTick.back())) << describe(ofTick);
+        EXPECT_EQ(std::count_if(ofTick.begin(), ofTick.end(), endsTick), 1) << describe(ofTick);
+    }
 }
 
 const Scenario scenarios[] = {
     {"EmptyListShowsNoTask",
      {
          Tick{},
+         EventsAre{1, {Idle{EmptyList}}},
          ShownIs{"", 0, 0},
          ActiveIs{false},
          TableIs{{}},
          Block{},
          Tick{},
+         EventsAre{2, {Idle{EmptyList}}},
          ShownIs{"", 0, 0},
          ActiveIs{false},
          TableIs{{}},
@@ -159,23 +252,28 @@ const Scenario scenarios[] = {
          TableIs{{{"A", "5", ready, ""}}},
          ActiveIs{false},
          Tick{},
+         EventsAre{1, {Added{"A", 0}, Selected{"A", 0}, Done{"A", 2}}},
          ShownIs{"A", 5, 2},
          ActiveIs{true},
          CountsAre{{2}},
          TableIs{{{"A", "5", running, at(1)}}},
          Tick{},
+         EventsAre{2, {Done{"A", 1}}},
          ShownIs{"A", 5, 1},
          TableIs{{{"A", "5", running, at(2)}}},
          Tick{},
+         EventsAre{3, {Done{"A", 0}}},
          ShownIs{"A", 5, 0},
          CountsAre{{0}},
          TableIs{{{"A", "5", running, at(3)}}},
          Tick{},
+         EventsAre{4, {Removed{"A", 0, Finished}, Idle{RemovalTick, "A"}}},
          ShownIs{"A", 5, 0},
          ActiveIs{false},
          ListIs{{}},
          TableIs{{}},
          Tick{},
+         EventsAre{5, {Idle{EmptyList}}},
          ShownIs{"", 0, 0},
          ActiveIs{false},
      }},
@@ -191,10 +289,12 @@ const Scenario scenarios[] = {
          Tick{},
          ShownIs{"A", 5, 0},
          Tick{},
+         EventsAre{3, {Removed{"A", 0, Finished}, Idle{RemovalTick, "A"}}},
          // A's row is written before A leaves; the last row goes, not A's.
          ListIs{{"B", "C"}},
          TableIs{{{"A", "5", running, at(3)}, {"B", "5", ready, at(3)}}},
          Tick{},
+         EventsAre{4, {Selected{"B", 0}, Done{"B", 0}}},
          ShownIs{"B", 5, 0},
          TableIs{{{"B", "5", running, at(4)}, {"C", "5", ready, at(4)}}},
          CountsAre{{0, 1}},
@@ -218,8 +318,10 @@ const Scenario scenarios[] = {
                   {"B", "7", running, at(1)},
                   {"C", "7", ready, at(1)},
                   {"D", "9", waiting, at(1)}}},
-         // The blocked D is greater, so B is selected again and its turn ends there.
+         // The blocked D is greater, so B is selected again and its turn ends there: it leaves
+         // as chosen with no actions left.
          Tick{},
+         EventsAre{2, {Selected{"B", 1}, Removed{"B", 1, NoActions, true}, Idle{RemovalTick, "B"}}},
          ListIs{{"A", "C", "D"}},
          TableIs{{{"A", "3", ready, at(2)}, {"B", "7", running, at(2)}, {"C", "7", ready, at(2)}}},
          Tick{},
@@ -234,16 +336,19 @@ const Scenario scenarios[] = {
          Add{"C", 2, 7},
          TableIs{{{"A", "5", running, at(1)}, {"C", "7", ready, ""}}},
          Tick{},
+         EventsAre{2, {Added{"C", 1}, Selected{"C", 1, Preemption, "A"}, Done{"C", 1}}},
          ShownIs{"C", 7, 1},
          TableIs{{{"A", "5", ready, at(2)}, {"C", "7", running, at(2)}}},
          CountsAre{{2, 1}},
          Tick{},
          ShownIs{"C", 7, 0},
          Tick{},
+         EventsAre{4, {Removed{"C", 1, Finished}, Idle{RemovalTick, "C"}}},
          ShownIs{"C", 7, 0},
          ListIs{{"A"}},
          TableIs{{{"A", "5", ready, at(4)}}},
          Tick{},
+         EventsAre{5, {Selected{"A", 0}, Done{"A", 1}}},
          ShownIs{"A", 5, 1},
          CountsAre{{1}},
      }},
@@ -254,6 +359,9 @@ const Scenario scenarios[] = {
          Tick{},
          Edit{1, keepName(9, 2, false)},
          Tick{},
+         EventsAre{2,
+                   {Edited{"B", 1, {"B", 2, 3, false}, {"B", 2, 9, false}},
+                    Selected{"B", 1, Preemption, "A"}, Done{"B", 1}}},
          ShownIs{"B", 9, 1},
          TableIs{{{"A", "5", ready, at(2)}, {"B", "9", running, at(2)}}},
          CountsAre{{2, 1}},
@@ -262,6 +370,9 @@ const Scenario scenarios[] = {
      {
          Add{"A", 5, 0},
          Tick{},
+         EventsAre{1,
+                   {Added{"A", 0}, Selected{"A", 0}, Removed{"A", 0, ZeroPriority, true},
+                    Idle{RemovalTick, "A"}}},
          ShownIs{"A", 0, 5},
          ActiveIs{false},
          ListIs{{}},
@@ -273,14 +384,19 @@ const Scenario scenarios[] = {
          Add{"N", -4, 4},
          Add{"B", 2, 3},
          Tick{},
+         EventsAre{1,
+                   {Added{"A", 0}, Added{"N", 1}, Added{"B", 2}, Selected{"A", 0},
+                    Removed{"A", 0, NoActions, true}, Idle{RemovalTick, "A"}}},
          ShownIs{"A", 5, 0},
          ActiveIs{false},
          ListIs{{"N", "B"}},
          TableIs{{{"A", "5", running, at(1)}, {"N", "4", ready, at(1)}}},
          Tick{},
+         EventsAre{2, {Selected{"N", 0}, Removed{"N", 0, NoActions, true}, Idle{RemovalTick, "N"}}},
          ShownIs{"N", 4, 0},
          ListIs{{"B"}},
          Tick{},
+         EventsAre{3, {Selected{"B", 0}, Done{"B", 1}}},
          ShownIs{"B", 3, 1},
          TableIs{{{"B", "3", running, at(3)}}},
      }},
@@ -289,11 +405,17 @@ const Scenario scenarios[] = {
          Add{"N", 3, 0},
          Edit{0, keepName(-1, 3, false)},
          Tick{},
+         EventsAre{1,
+                   {Added{"N", 0}, Edited{"N", 0, {"N", 3, 0, false}, {"N", 3, -1, false}},
+                    Idle{NegativePriorities}}},
          ShownIs{"", 0, 0},
          ActiveIs{false},
          TableIs{{{"N", "-1", ready, at(1)}}},
          Edit{0, keepName(-2, 3, true)},
          Tick{},
+         EventsAre{
+             2,
+             {Edited{"N", 0, {"N", 3, -1, false}, {"N", 3, -2, true}}, Idle{NegativePriorities}}},
          ShownIs{"", 0, 0},
          TableIs{{{"N", "-2", waiting, at(2)}}},
      }},
@@ -304,18 +426,23 @@ const Scenario scenarios[] = {
          Tick{},
          Block{},
          Tick{},
+         EventsAre{2, {Blocked{"A"}, Idle{CurrentBlocked, "A"}}},
          ShownIs{"A", 5, 2},
          ActiveIs{false},
          CountsAre{{2, 2}},
          TableIs{{{"A", "5", running, at(2)}, {"B", "3", ready, at(2)}}},
          Tick{},
+         EventsAre{3, {Selected{"B", 1}, Done{"B", 1}}},
          ShownIs{"B", 3, 1},
          TableIs{{{"A", "5", waiting, at(3)}, {"B", "3", running, at(3)}}},
          Tick{},
          Tick{},
+         // The blocked A is greater: B is chosen again, with no actions left.
+         EventsAre{5, {Selected{"B", 1}, Removed{"B", 1, NoActions, true}, Idle{RemovalTick, "B"}}},
          TableIs{{{"A", "5", waiting, at(5)}}},
          // Only blocked tasks left: the greatest is unblocked and run at once.
          Tick{},
+         EventsAre{6, {Selected{"A", 0, Fallback}, Done{"A", 1}}},
          ShownIs{"A", 5, 1},
          TableIs{{{"A", "5", running, at(6)}}},
          CountsAre{{1}},
@@ -326,10 +453,12 @@ const Scenario scenarios[] = {
          Tick{},
          Block{},
          Tick{},
+         EventsAre{2, {Blocked{"A"}, Idle{CurrentBlocked, "A"}}},
          ShownIs{"A", 5, 2},
          ActiveIs{false},
          ListIs{{"A"}},
          Tick{},
+         EventsAre{3, {Selected{"A", 0, Fallback}, Done{"A", 1}}},
          ShownIs{"A", 5, 1},
          ActiveIs{true},
          TableIs{{{"A", "5", running, at(3)}}},
@@ -342,10 +471,12 @@ const Scenario scenarios[] = {
          Add{"B", 3, 3},
          Block{},
          Tick{},
+         EventsAre{1, {Added{"A", 0}, Added{"B", 1}, Selected{"A", 0}, Done{"A", 2}}},
          ShownIs{"A", 5, 2},
          Start{},
          Block{},
          Tick{},
+         EventsAre{2, {Selected{"A", 0}, Done{"A", 1}}},
          ShownIs{"A", 5, 1},
          ActiveIs{true},
          TableIs{{{"A", "5", running, at(2)}, {"B", "3", ready, at(2)}}},
@@ -357,6 +488,7 @@ const Scenario scenarios[] = {
          Block{},
          Start{},
          Tick{},
+         EventsAre{2, {Blocked{"A"}, Selected{"A", 0, Fallback}, Done{"A", 1}}},
          ShownIs{"A", 5, 1},
          ActiveIs{true},
          TableIs{{{"A", "5", running, at(2)}}},
@@ -372,6 +504,12 @@ const Scenario scenarios[] = {
          Edit{1, keepName(7, 2, true)},
          Edit{2, keepName(7, 2, true)},
          Tick{},
+         EventsAre{1,
+                   {Added{"A", 0}, Added{"B", 1}, Added{"C", 2},
+                    Edited{"A", 0, {"A", 2, 3, false}, {"A", 2, 3, true}},
+                    Edited{"B", 1, {"B", 2, 7, false}, {"B", 2, 7, true}},
+                    Edited{"C", 2, {"C", 2, 7, false}, {"C", 2, 7, true}},
+                    Selected{"B", 1, Fallback}, Done{"B", 1}}},
          ShownIs{"B", 7, 1},
          TableIs{
              {{"A", "3", waiting, at(1)}, {"B", "7", running, at(1)}, {"C", "7", waiting, at(1)}}},
@@ -385,10 +523,14 @@ const Scenario scenarios[] = {
          Edit{0, keepName(5, 100, false)},
          CountsAre{{100}},
          Tick{},
+         EventsAre{2, {Edited{"A", 0, {"A", 4, 5, false}, {"A", 100, 5, false}}, Done{"A", 3}}},
          ShownIs{"A", 5, 3},
          CountsAre{{3}},
          Edit{0, keepName(5, 0, false)},
          Tick{},
+         EventsAre{3,
+                   {Edited{"A", 0, {"A", 3, 5, false}, {"A", 0, 5, false}},
+                    Removed{"A", 0, Finished}, Idle{RemovalTick, "A"}}},
          ShownIs{"A", 5, 3},
          ListIs{{}},
      }},
@@ -401,6 +543,9 @@ const Scenario scenarios[] = {
          ShownIs{"A", 5, 4},
          Edit{0, keepName(5, 100, false)},
          Tick{},
+         EventsAre{2,
+                   {Edited{"A", 0, {"A", 4, 5, false}, {"A", 100, 5, false}}, Selected{"A", 0},
+                    Done{"A", 99}}},
          ShownIs{"A", 5, 99},
          CountsAre{{99, 1}},
      }},
@@ -415,6 +560,9 @@ const Scenario scenarios[] = {
          ShownIs{"A", 5, 2},
          Edit{0, keepName(5, 3, false)},
          Tick{},
+         EventsAre{2,
+                   {Edited{"X", 0, {"X", 3, 5, true}, {"X", 3, 5, false}},
+                    Selected{"X", 0, Preemption, "A"}, Done{"X", 2}}},
          ShownIs{"X", 5, 2},
          CountsAre{{2, 2, 1}},
          TableIs{
@@ -428,10 +576,12 @@ const Scenario scenarios[] = {
          Remove{0},
          TableIs{{{"A", "5", running, at(1)}}},
          Tick{},
+         EventsAre{2, {Removed{"A", 0, ByUser}, Idle{CurrentRemoved, "A"}}},
          ShownIs{"A", 5, 2},
          ActiveIs{false},
          TableIs{{{"B", "3", ready, at(2)}}},
          Tick{},
+         EventsAre{3, {Selected{"B", 0}, Done{"B", 1}}},
          ShownIs{"B", 3, 1},
          TableIs{{{"B", "3", running, at(3)}}},
      }},
@@ -445,6 +595,7 @@ const Scenario scenarios[] = {
          ShownIs{"A", 5, 2},
          Remove{0},
          Tick{},
+         EventsAre{2, {Removed{"A", 0, ByUser}, Selected{"B", 0}, Done{"B", 1}}},
          ShownIs{"B", 3, 1},
          ActiveIs{true},
          TableIs{{{"B", "3", running, at(2)}, {"C", "9", waiting, at(2)}}},
@@ -456,15 +607,18 @@ const Scenario scenarios[] = {
          ShownIs{"A", 5, 0},
          Add{"B", 2, 7},
          Tick{},
+         EventsAre{2, {Added{"B", 1}, Selected{"B", 1}, Done{"B", 1}}},
          ShownIs{"B", 7, 1},
          CountsAre{{0, 1}},
          TableIs{{{"A", "5", ready, at(2)}, {"B", "7", running, at(2)}}},
          Tick{},
          Tick{},
+         EventsAre{4, {Removed{"B", 1, Finished}, Idle{RemovalTick, "B"}}},
          ShownIs{"B", 7, 0},
          ListIs{{"A"}},
          TableIs{{{"A", "5", ready, at(4)}}},
          Tick{},
+         EventsAre{5, {Selected{"A", 0}, Removed{"A", 0, NoActions, true}, Idle{RemovalTick, "A"}}},
          ShownIs{"A", 5, 0},
          ListIs{{}},
          TableIs{{}},
@@ -479,8 +633,29 @@ const Scenario scenarios[] = {
          ListIs{{"A", "C"}},
          TableIs{{{"A", "3", running, at(1)}, {"B", "3", ready, at(1)}}},
          Tick{},
+         EventsAre{2, {Removed{"B", 1, ByUser}, Done{"A", 0}}},
          ShownIs{"A", 3, 0},
          TableIs{{{"A", "3", running, at(2)}, {"C", "3", ready, at(2)}}},
+     }},
+    {"RunningTaskSetToPriorityZeroLeavesAtTheNextTick",
+     {
+         Add{"A", 3, 5},
+         Add{"Z", 3, 0},
+         Tick{},
+         Edit{0, keepName(0, 2, false)},
+         Tick{},
+         ShownIs{"A", 5, 2},
+         ActiveIs{false},
+         ListIs{{"Z"}},
+         TableIs{{{"A", "0", running, at(2)}}},
+         EventsAre{2,
+                   {Edited{"A", 0, {"A", 2, 5, false}, {"A", 2, 0, false}},
+                    Removed{"A", 0, ZeroPriority}, Idle{RemovalTick, "A"}}},
+         Tick{},
+         ShownIs{"Z", 0, 3},
+         ListIs{{}},
+         EventsAre{3,
+                   {Selected{"Z", 0}, Removed{"Z", 0, ZeroPriority, true}, Idle{RemovalTick, "Z"}}},
      }},
     {"ShownValuesAreClamped",
      {
@@ -530,16 +705,7 @@ class Scheduler : public testing::Test {
 protected:
     Scheduler() { scheduler.writeHeader(); }
 
-    std::vector<Row> rows() const {
-        std::vector<Row> result;
-        for (int r = 0; r < scheduler.table().rowCount(); ++r) {
-            Row row;
-            for (int c = 0; c < StatusTable::columnCount; ++c)
-                row[static_cast<std::size_t>(c)] = scheduler.table().cell(c, r);
-            result.push_back(row);
-        }
-        return result;
-    }
+    std::vector<Row> rows() const { return tableRows(scheduler.table()); }
 
     int clockReads = 0;
     TaskScheduler scheduler{[this] {
@@ -594,114 +760,64 @@ TEST_F(Scheduler, CurrentTaskStaysRunningAfterItsTurnAndItsEntry) {
     EXPECT_EQ(scheduler.taskList().positionOfTask(&scheduler.placeholder()), -1);
 }
 
-namespace {
-
-// Both the list's and the table's notifications, in the order they came.
-class RecordingObserver : public TaskListObserver, public StatusTableObserver {
-public:
-    explicit RecordingObserver(TaskScheduler& scheduler) : scheduler_(scheduler) {
-        scheduler.taskList().addObserver(*this);
-        scheduler.table().addObserver(*this);
-    }
-    ~RecordingObserver() {
-        scheduler_.taskList().removeObserver(*this);
-        scheduler_.table().removeObserver(*this);
-    }
-    RecordingObserver(const RecordingObserver&) = delete;
-    RecordingObserver& operator=(const RecordingObserver&) = delete;
-
-    std::vector<std::string> take() { return std::exchange(events_, {}); }
-
-    void entryAboutToBeAppended(int position) override { list("about to append", position); }
-    void entryAppended(int position) override { list("appended", position); }
-    void entryAboutToBeRemoved(int position) override { list("about to remove", position); }
-    void entryRemoved(int position) override { list("removed", position); }
-
-    void rowsAboutToBeInserted(int first, int last) override {
-        rows("about to insert", first, last);
-    }
-    void rowsInserted(int first, int last) override { rows("inserted", first, last); }
-    void rowsAboutToBeRemoved(int first, int last) override {
-        rows("about to remove", first, last);
-    }
-    void rowsRemoved(int first, int last) override { rows("removed", first, last); }
-    void rowsChanged(int first, int last) override { rows("changed", first, last); }
-
-private:
-    void list(const char* what, int position) {
-        events_.push_back("list " + std::string(what) + " " + std::to_string(position) + " of " +
-                          std::to_string(scheduler_.taskList().count()));
-    }
-    void rows(const char* what, int first, int last) {
-        events_.push_back("rows " + std::string(what) + " " + std::to_string(first) + ".." +
-                          std::to_string(last) + " of " +
-                          std::to_string(scheduler_.table().rowCount()));
-    }
-
-    TaskScheduler& scheduler_;
-    std::vector<std::string> events_;
-};
-
-} // namespace
-
 TEST_F(Scheduler, ObserversHearEveryChange) {
     RecordingObserver observer(scheduler);
     scheduler.addTask("A", 1, 5);
     scheduler.addTask("B", 1, 3);
     scheduler.addTask("C", 1, 3);
-    EXPECT_EQ(observer.take(), (std::vector<std::string>{
-                                   "list about to append 0 of 0",
-                                   "list appended 0 of 1",
-                                   "rows about to insert 1..1 of 1",
-                                   "rows inserted 1..1 of 2",
-                                   "rows changed 1..1 of 2",
-                                   "list about to append 1 of 1",
-                                   "list appended 1 of 2",
-                                   "rows about to insert 2..2 of 2",
-                                   "rows inserted 2..2 of 3",
-                                   "rows changed 2..2 of 3",
-                                   "list about to append 2 of 2",
-                                   "list appended 2 of 3",
-                                   "rows about to insert 3..3 of 3",
-                                   "rows inserted 3..3 of 4",
-                                   "rows changed 3..3 of 4",
-                               }));
+    EXPECT_EQ(observer.takeCalls(), (std::vector<std::string>{
+                                        "list about to append 0 of 0",
+                                        "list appended 0 of 1",
+                                        "rows about to insert 1..1 of 1",
+                                        "rows inserted 1..1 of 2",
+                                        "rows changed 1..1 of 2",
+                                        "list about to append 1 of 1",
+                                        "list appended 1 of 2",
+                                        "rows about to insert 2..2 of 2",
+                                        "rows inserted 2..2 of 3",
+                                        "rows changed 2..2 of 3",
+                                        "list about to append 2 of 2",
+                                        "list appended 2 of 3",
+                                        "rows about to insert 3..3 of 3",
+                                        "rows inserted 3..3 of 4",
+                                        "rows changed 3..3 of 4",
+                                    }));
 
     scheduler.tick();
-    EXPECT_EQ(observer.take(), std::vector<std::string>{"rows changed 1..3 of 4"});
+    EXPECT_EQ(observer.takeCalls(), std::vector<std::string>{"rows changed 1..3 of 4"});
 
     // A leaves from the top; its row is written first and the last row goes.
     scheduler.tick();
-    EXPECT_EQ(observer.take(), (std::vector<std::string>{
-                                   "rows changed 1..3 of 4",
-                                   "list about to remove 0 of 3",
-                                   "list removed 0 of 2",
-                                   "rows about to remove 3..3 of 4",
-                                   "rows removed 3..3 of 3",
-                               }));
+    EXPECT_EQ(observer.takeCalls(), (std::vector<std::string>{
+                                        "rows changed 1..3 of 4",
+                                        "list about to remove 0 of 3 (A)",
+                                        "list removed 0 of 2",
+                                        "rows about to remove 3..3 of 4",
+                                        "rows removed 3..3 of 3",
+                                    }));
 
     scheduler.removeTask(1);
-    EXPECT_EQ(observer.take(), (std::vector<std::string>{
-                                   "list about to remove 1 of 2",
-                                   "list removed 1 of 1",
-                                   "rows about to remove 2..2 of 3",
-                                   "rows removed 2..2 of 2",
-                               }));
+    EXPECT_EQ(observer.takeCalls(), (std::vector<std::string>{
+                                        "list about to remove 1 of 2 (C)",
+                                        "list removed 1 of 1",
+                                        "rows about to remove 2..2 of 3",
+                                        "rows removed 2..2 of 2",
+                                    }));
 
     scheduler.tick(); // B runs its only action
     scheduler.tick(); // and leaves
-    EXPECT_EQ(observer.take(), (std::vector<std::string>{
-                                   "rows changed 1..1 of 2",
-                                   "rows changed 1..1 of 2",
-                                   "list about to remove 0 of 1",
-                                   "list removed 0 of 0",
-                                   "rows about to remove 1..1 of 2",
-                                   "rows removed 1..1 of 1",
-                               }));
+    EXPECT_EQ(observer.takeCalls(), (std::vector<std::string>{
+                                        "rows changed 1..1 of 2",
+                                        "rows changed 1..1 of 2",
+                                        "list about to remove 0 of 1 (B)",
+                                        "list removed 0 of 0",
+                                        "rows about to remove 1..1 of 2",
+                                        "rows removed 1..1 of 1",
+                                    }));
 
     // Nothing listed, nothing written.
     scheduler.tick();
-    EXPECT_EQ(observer.take(), std::vector<std::string>{});
+    EXPECT_EQ(observer.takeCalls(), std::vector<std::string>{});
 }
 
 TEST_F(Scheduler, WriteTaskToTableWritesOnlyAListedTasksOwnRow) {
@@ -718,5 +834,5 @@ TEST_F(Scheduler, WriteTaskToTableWritesOnlyAListedTasksOwnRow) {
     scheduler.writeTaskToTable(scheduler.placeholder(), LocalTime{7, 0, 2});
     const std::vector<Row> expected{header, {"A", "5", ready, ""}, {"a", "4", ready, "07.00.00"}};
     EXPECT_EQ(rows(), expected);
-    EXPECT_EQ(observer.take(), std::vector<std::string>{"rows changed 2..2 of 3"});
+    EXPECT_EQ(observer.takeCalls(), std::vector<std::string>{"rows changed 2..2 of 3"});
 }

@@ -1,0 +1,27 @@
+#include "table_rows.h"
+
+#include "status_table.h"
+#include "task_list.h"
+
+Row rowOf(const StatusTable& table, int row) {
+    Row texts;
+    for (int column = 0; column < StatusTable::columnCount; ++column)
+        texts[static_cast<std::size_t>(column)] = table.cell(column, row);
+    return texts;
+}
+
+std::vector<Row> tableRows(const StatusTable& table) {
+    std::vector<Row> rows;
+    rows.reserve(static_cast<std::size_t>(table.rowCount()));
+    for (int row = 0; row < table.rowCount(); ++row)
+        rows.push_back(rowOf(table, row));
+    return rows;
+}
+
+std::vector<std::string> listTexts(const TaskList& list) {
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(list.count()));
+    for (int position = 0; position < list.count(); ++position)
+        texts.push_back(list.textAt(position));
+    return texts;
+}
