@@ -1,5 +1,7 @@
 #include "run_report.h"
 
+#include "report_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -9,81 +11,9 @@
 
 namespace {
 
-constexpr std::string_view csvLineEnd = "\r\n";
-
 // Names longer than this are cut in the text table, so that one long name does not push
 // every column off the screen; the journal lines show them whole.
 constexpr std::size_t maxNameColumn = 40;
-
-std::size_t characterCount(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
-// Text output keeps one entry on one line: a line break or another control character in
-// a name shows as a space.
-std::string oneLine(std::string_view text) {
-    std::string line(text);
-    for (char& c : line) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = ' ';
-    }
-    return line;
-}
-
-std::string cut(std::string_view text, std::size_t characters) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == characters)
-            return std::string(text.substr(0, i)) + "…";
-    }
-    return std::string(text);
-}
-
-void pad(std::string& out, std::string_view text, std::size_t width, bool right) {
-    const std::size_t length = characterCount(text);
-    const std::size_t spaces = width > length ? width - length : 0;
-    if (right)
-        out.append(spaces, ' ');
-    out += text;
-    if (!right)
-        out.append(spaces, ' ');
-}
-
-std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string field = "\"";
-    for (char c : text) {
-        if (c == '"')
-            field += '"';
-        field += c;
-    }
-    return field + "\"";
-}
-
-void appendCsvRow(std::string& out, std::initializer_list<std::string_view> fields) {
-    bool first = true;
-    for (std::string_view field : fields) {
-        if (!first)
-            out += ',';
-        first = false;
-        out += csvField(field);
-    }
-    out += csvLineEnd;
-}
-
-std::string decimal(double value) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    return std::string(buffer, result.ptr);
-}
-
-std::string number(std::optional<std::uint64_t> value) {
-    return value ? std::to_string(*value) : std::string();
-}
 
 const char* const taskColumns[] = {"Задача",   "Поступление", "Первый запуск", "Окончание",
                                    "Действия", "Ожидание",    "Блокировка",    "Оборот",

@@ -55,8 +55,6 @@ void TextbookFigures::schedulerEvent(const SchedulerEvent& event) {
                     ++contextSwitches_;
                 lastActionTaskId_ = id;
                 lastTick_ = tick;
-            } else if constexpr (std::is_same_v<Detail, event::IdleTick>) {
-                lastTick_ = tick;
             } else if constexpr (std::is_same_v<Detail, event::TaskRemoved>) {
                 TextbookTask* task = taskOf(detail.task->id);
                 if (!task || task->completion)

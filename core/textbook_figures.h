@@ -43,7 +43,8 @@ public:
     double averageTurnaround() const;
     double averageResponse() const;
     std::uint64_t contextSwitches() const noexcept { return contextSwitches_; }
-    // The end of the last tick told of: the length of the run.
+    // The end of the last tick that did an action: the length of the run. A tick that found
+    // nothing to do after it does not count.
     std::uint64_t lastTick() const noexcept { return lastTick_; }
 
 private:
