@@ -117,6 +117,43 @@ private slots:
         QTest::newRow("a stop event ends the run") << QStringList{"--run", path("stops.toml")} << 0
                                                    << "остановка по сценарию перед тактом 3\n"
                                                    << "";
+        QTest::newRow("unknown policy")
+            << QStringList{"--run", preemption, "--policy", "lottery"} << 2 << ""
+            << "--policy: нет политики «lottery»; есть priority, priority-np, fcfs, sjf, srtf, "
+               "rr:Q, aging:K";
+        QTest::newRow("a quantum of 0")
+            << QStringList{"--run", preemption, "--policy", "rr:0"} << 2 << ""
+            << "нет политики «rr:0»";
+        QTest::newRow("two policies without --compare")
+            << QStringList{"--run", preemption, "--policy", "fcfs,sjf"} << 2 << ""
+            << "без --compare — одна политика";
+        QTest::newRow("unknown tick model")
+            << QStringList{"--run", preemption, "--tick-model", "book"} << 2 << ""
+            << "--tick-model: program или textbook, а не «book»";
+        QTest::newRow("compare without --run") << QStringList{"--compare"} << 2 << ""
+                                               << "нужны только вместе с --run";
+        QTest::newRow("a policy's journal")
+            << QStringList{"--run", preemption, "--policy", "fcfs"} << 0
+            << "Такт 3: выполняется «Фон», осталось действий: 3\n"
+            << "";
+        QTest::newRow("the textbook's figures")
+            << QStringList{"--run", preemption, "--policy", "fcfs", "--tick-model", "textbook"} << 0
+            << "Задача  Поступление  Первый запуск  Завершение  Действия  Ожидание  Оборот  "
+               "Отклик\n"
+               "Фон               0              0           6         6         0       6       "
+               "0\n"
+            << "";
+        // rr:3: Фон 1-3, Диск 4-5 (gone at 6), Сеть 7-8 (gone at 9), Фон 10-12 (gone at 13).
+        QTest::newRow("chosen policies compared")
+            << QStringList{"--run", preemption, "--compare", "--policy", "rr:3", "--policy", "sjf"}
+            << 0
+            << "Политика  Среднее ожидание  Средний оборот  Средний отклик  Переключения "
+               "контекста  Последний такт  Фон  Диск  Сеть\n"
+               "rr:3                  4.33            7.67            2.33                    "
+               "   3              13   13     6     9\n"
+               "sjf                   2.33            5.67            2.33                    "
+               "   2              13   13     3     6\n"
+            << "";
         QTest::newRow("nothing to run")
             << QStringList{"--run", path("empty.toml")} << 0 << "Время     Запись\n\nСтатистика"
             << "";
@@ -162,6 +199,19 @@ private slots:
         // The header, the title, three journal entries, nine figures of the task, eleven of
         // the run: a line break inside a field ends no line.
         QCOMPARE(result.out.count("\r\n"), 2 + 3 + 9 + 11);
+    }
+
+    // The comparison as one CSV table: a header line with the task names, a line a policy.
+    void comparisonAsCsv() {
+        const Result result = run(
+            {"--run", path("quoted.toml"), "--compare", "--policy", "fcfs,rr:1", "--format", "csv"},
+            withoutDisplay());
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out,
+                 QByteArray("Политика,Среднее ожидание,Средний оборот,Средний отклик,"
+                            "Переключения контекста,Последний такт,\"a,\"\"b\"\"\nc\"\r\n"
+                            "fcfs,0.00,1.00,0.00,0,2,2\r\n"
+                            "rr:1,0.00,1.00,0.00,0,2,2\r\n"));
     }
 
     // Names keep to their line in the text output, whatever they hold.
