@@ -36,7 +36,7 @@ private:
     std::size_t added_ = 0;
 };
 
-// The time of day plays no part offline, so the table's clock stands still.
+// The time of day plays no part offline, and no table shows it.
 LocalTime midnight() {
     return {};
 }
@@ -50,6 +50,7 @@ std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::strin
     if (!chosen)
         return std::nullopt;
     TaskScheduler scheduler(midnight);
+    scheduler.keepNoTable();
     scheduler.setPolicy(std::move(chosen));
     scheduler.setTickModel(settings.model);
     RunStatistics statistics;

@@ -165,10 +165,12 @@ const TTask* TaskScheduler::addTask(std::string_view name, std::int32_t opCount,
     TaskRef task = makeTask(name, opCount, priority);
     task->id = lastTaskId_ + 1;
     taskList_.reserveOneMore();
-    table_.reserveOneMore();
+    if (tableKept_)
+        table_.reserveOneMore();
     const TaskName& text = task->name;
     const int position = taskList_.append(*text, task);
-    appendTaskRow(*task);
+    if (tableKept_)
+        appendTaskRow(*task);
     lastTaskId_ = task->id;
     tell(tickCount_ + 1, event::TaskAdded{task.get(), position});
     return task.get();
@@ -231,7 +233,8 @@ void TaskScheduler::writeHeader() {
 }
 
 void TaskScheduler::resizeTable() {
-    table_.setRowCount(taskList_.count() + 1);
+    if (tableKept_)
+        table_.setRowCount(taskList_.count() + 1);
 }
 
 void TaskScheduler::appendTaskRow(const TTask& task) {

@@ -58,6 +58,10 @@ public:
     // selectNextTask() and hasGreaterTask() are that rule whatever the policy.
     void setPolicy(std::unique_ptr<SchedulingPolicy> policy);
     const SchedulingPolicy& policy() const noexcept { return *policy_; }
+    // A run that nobody watches (a comparison offline) can do without the status table,
+    // which a tick otherwise rewrites row by row: no row is made or written from then on.
+    // Set before the first task is added.
+    void keepNoTable() noexcept { tableKept_ = false; }
     // The program's own by default; see tick_model.h.
     void setTickModel(TickModel model) noexcept { tickModel_ = model; }
     TickModel tickModel() const noexcept { return tickModel_; }
@@ -133,5 +137,6 @@ private:
     LocalClock clock_;
     std::unique_ptr<SchedulingPolicy> policy_;
     TickModel tickModel_ = TickModel::Program;
+    bool tableKept_ = true;
     ObserverList<SchedulerObserver> observers_;
 };
