@@ -12,7 +12,7 @@ namespace {
 Exercise threeTasks() {
     Exercise made =
         exercise({{"Long", 4, 1, false}, {"Short", 1, 9, false}}, {arrive(3, "Pressing", 2, 5)});
-    made.title = "Две задачи";
+    made.title = "Три задачи";
     return made;
 }
 
