@@ -1,14 +1,18 @@
-// The cost of the record of a run (history, statistics, journal) on top of the scheduler:
-// the time a tick takes at 10 000 tasks under random use, with nothing, the history alone or
-// the whole record attached, after 1 000 and after 1 000 000 ticks, with the record's own
-// share of it; and the bytes the record holds per tick of history.
+// The cost of the record of a run (history, statistics, journal) on top of the scheduler, at
+// 10 000 tasks under random use: the time of a tick without and with the record after 1 000
+// ticks, the record's own share of a tick after 1 000 and after 1 000 000 ticks, and the
+// bytes the record holds per tick of history.
 //
 // Typical use: a user action (mostly a few tasks added, or one removed, edited or
 // interrupted) every 1 to 39 ticks. Heavy use: every 1 to 5 ticks, as in the soak run.
+//
+// The scheduler itself takes most of a tick at 10 000 tasks (it rewrites every row), so a run
+// of a million ticks takes a quarter of an hour.
 
 #include "random_use.h"
 #include "run_history.h"
-#include "run_record.h"
+#include "run_journal.h"
+#include "run_statistics.h"
 #include "task_scheduler.h"
 
 #include <algorithm>
@@ -21,17 +25,13 @@
 
 namespace {
 
-constexpr int listedTasks = 10000;
-
-enum Observer : int { None, HistoryOnly, WholeRecord };
-
 std::size_t heapInUse() {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
 }
 
-// Passes every event on and adds up the time the observer behind it takes: the record's own
-// share of a tick, two reads of the clock included, so a little more than it costs.
+// Passes every event on and adds up the time the observer behind it takes, two reads of the
+// clock included, so a little more than it costs.
 class TimedObserver : public SchedulerObserver {
 public:
     explicit TimedObserver(SchedulerObserver& observer) : observer_(observer) {}
@@ -49,58 +49,66 @@ private:
     std::chrono::steady_clock::duration spent_{};
 };
 
+// The record as the window keeps it, each part timed on its own.
+struct TimedRecord {
+    RunHistory history;
+    RunStatistics statistics;
+    RunJournal journal{countedClock(1000)};
+    TimedObserver timedHistory{history};
+    TimedObserver timedStatistics{statistics};
+    TimedObserver timedJournal{journal};
+
+    void attachTo(TaskScheduler& scheduler) {
+        scheduler.addObserver(timedHistory);
+        scheduler.addObserver(timedStatistics);
+        scheduler.addObserver(timedJournal);
+    }
+    void resetTimes() {
+        timedHistory.reset();
+        timedStatistics.reset();
+        timedJournal.reset();
+    }
+    std::size_t bytes() const { return history.memoryBytes() + journal.memoryBytes(); }
+    std::size_t runs() const {
+        std::size_t count = 0;
+        for (int row = 0; row < history.rowCount(); ++row)
+            count += history.runCount(row);
+        return count;
+    }
+};
+
 class RandomRun {
 public:
-    RandomRun(Observer observer, int mostTicksBetweenActions)
+    RandomRun(bool withRecord, int listedTasks, int mostTicksBetweenActions)
         : scheduler_([] {
               return LocalTime{12, 34, 56};
           }),
-          user_(7), mostTicksBetween_(mostTicksBetweenActions) {
+          user_(7), listed_(listedTasks), mostTicksBetween_(mostTicksBetweenActions) {
         scheduler_.writeHeader();
-        if (observer == HistoryOnly) {
-            history_ = std::make_unique<RunHistory>();
-            timed_ = std::make_unique<TimedObserver>(*history_);
-        } else if (observer == WholeRecord) {
-            record_ = std::make_unique<RunRecord>(countedClock(1000));
-            timed_ = std::make_unique<TimedObserver>(*record_);
+        if (withRecord) {
+            record_ = std::make_unique<TimedRecord>();
+            record_->attachTo(scheduler_);
         }
-        if (timed_)
-            scheduler_.addObserver(*timed_);
-        for (int i = 0; i < listedTasks; ++i)
+        for (int i = 0; i < listed_; ++i)
             scheduler_.addTask(user_.name(), user_.actions(), user_.priority());
     }
 
     void tick() {
         if (--untilAction_ == 0) {
-            act(scheduler_, user_, listedTasks, counts_);
+            act(scheduler_, user_, listed_, counts_);
             untilAction_ = 1 + user_.below(mostTicksBetween_);
         }
         scheduler_.tick();
     }
 
-    std::size_t recordBytes() const {
-        if (history_)
-            return history_->memoryBytes();
-        if (record_)
-            return record_->history().memoryBytes() + record_->journal().memoryBytes();
-        return 0;
-    }
-    const RunRecord* record() const { return record_.get(); }
-    const RunHistory* history() const { return record_ ? &record_->history() : history_.get(); }
-    // The time the record took since the last reset, 0 without one.
-    double recordNs() const { return timed_ ? timed_->spentNs() : 0; }
-    void resetRecordTime() {
-        if (timed_)
-            timed_->reset();
-    }
+    TimedRecord* record() { return record_.get(); }
 
 private:
     TaskScheduler scheduler_;
-    std::unique_ptr<RunHistory> history_;
-    std::unique_ptr<RunRecord> record_;
-    std::unique_ptr<TimedObserver> timed_;
+    std::unique_ptr<TimedRecord> record_;
     RandomUser user_;
     Counts counts_;
+    int listed_;
     int mostTicksBetween_;
     int untilAction_ = 1;
 };
@@ -112,70 +120,78 @@ struct RecordSize {
     std::size_t heap = 0;
 };
 
-RecordSize sizeOf(const RandomRun& run) {
-    RecordSize size{run.recordBytes(), 0, heapInUse()};
-    if (const RunHistory* history = run.history())
-        for (int row = 0; row < history->rowCount(); ++row)
-            size.runs += history->runCount(row);
-    return size;
+RecordSize sizeOf(RandomRun& run) {
+    const TimedRecord* record = run.record();
+    return {record ? record->bytes() : 0, record ? record->runs() : 0, heapInUse()};
 }
 
-// Memory figures per tick of history, from the record's own count and from the heap (which
-// takes in the scheduler's own changes too: compare with Observer None).
-void reportMemory(benchmark::State& state, const RandomRun& run, const RecordSize& before,
+// Per tick of history: the record's own count of its bytes, and the heap's growth (which
+// takes in the scheduler's own changes too: compare with the run without the record).
+void reportMemory(benchmark::State& state, RandomRun& run, const RecordSize& before,
                   std::int64_t ticks) {
     const RecordSize after = sizeOf(run);
     const auto perTick = [ticks](std::size_t from, std::size_t to) {
         return (static_cast<double>(to) - static_cast<double>(from)) / static_cast<double>(ticks);
     };
     state.counters["heap_B_per_tick"] = perTick(before.heap, after.heap);
-    if (const RunHistory* history = run.history()) {
+    if (const TimedRecord* record = run.record()) {
         state.counters["record_B_per_tick"] = perTick(before.bytes, after.bytes);
         state.counters["runs_per_tick"] = perTick(before.runs, after.runs);
-        state.counters["rows"] = history->rowCount();
-        state.counters["history_MiB"] = static_cast<double>(history->memoryBytes()) / 1048576;
-    }
-    if (const RunRecord* record = run.record())
+        state.counters["rows"] = record->history.rowCount();
+        state.counters["history_MiB"] =
+            static_cast<double>(record->history.memoryBytes()) / 1048576;
         state.counters["journal_MiB"] =
-            static_cast<double>(record->journal().memoryBytes()) / 1048576;
+            static_cast<double>(record->journal.memoryBytes()) / 1048576;
+    }
 }
 
-// Args: the observer, the ticks run before the timing.
-void BM_TickUnderRandomUse(benchmark::State& state) {
-    const auto observer = static_cast<Observer>(state.range(0));
+// Args: with the record (0 or 1), the ticks run before the timing.
+void BM_TickAt10000Tasks(benchmark::State& state) {
+    const bool withRecord = state.range(0) != 0;
     const std::int64_t before = state.range(1);
-    RandomRun run(observer, 39);
+    RandomRun run(withRecord, 10000, 39);
     const RecordSize atStart = sizeOf(run);
     for (std::int64_t i = 0; i < before; ++i)
         run.tick();
     reportMemory(state, run, atStart, before);
 
-    run.resetRecordTime();
+    if (TimedRecord* record = run.record())
+        record->resetTimes();
     for (auto _ : state) {
         run.tick();
         benchmark::ClobberMemory();
     }
-    state.counters["record_ns_per_tick"] = run.recordNs() / static_cast<double>(state.iterations());
+    if (const TimedRecord* record = run.record()) {
+        const auto perTick = [&](const TimedObserver& part) {
+            return part.spentNs() / static_cast<double>(state.iterations());
+        };
+        state.counters["history_ns"] = perTick(record->timedHistory);
+        state.counters["statistics_ns"] = perTick(record->timedStatistics);
+        state.counters["journal_ns"] = perTick(record->timedJournal);
+    }
 }
 
 double fastest(const std::vector<double>& values) {
     return *std::min_element(values.begin(), values.end());
 }
 
-BENCHMARK(BM_TickUnderRandomUse)
-    ->ArgNames({"observer", "ticks_before"})
-    ->ArgsProduct({{None, HistoryOnly, WholeRecord}, {1000, 1000000}})
+BENCHMARK(BM_TickAt10000Tasks)
+    ->ArgNames({"record", "ticks_before"})
+    ->Args({0, 1000})
+    ->Args({1, 1000})
+    ->Args({1, 1000000})
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(0.5)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", fastest);
 
-// The record's bytes per tick when the user acts every few ticks.
+// The record's bytes per tick when the user acts every few ticks; a thousand tasks, so that
+// the scheduler takes a tenth of the time.
 void BM_MemoryUnderHeavyUse(benchmark::State& state) {
     const std::int64_t ticks = state.range(0);
     for (auto _ : state) {
-        RandomRun run(WholeRecord, 5);
+        RandomRun run(true, 1000, 5);
         const RecordSize atStart = sizeOf(run);
         for (std::int64_t i = 0; i < ticks; ++i)
             run.tick();
