@@ -16,6 +16,8 @@ constexpr QRgb baseColours[] = {0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442,
 constexpr std::size_t baseCount = std::size(baseColours);
 
 constexpr int gap = 4;
+// The legend names this many tasks at most; a comparison of more shows the rest in its table.
+constexpr std::size_t legendTasks = 40;
 
 } // namespace
 
@@ -86,6 +88,29 @@ int ComparisonStrips::stripHeight() const {
     return fontMetrics().height() + gap;
 }
 
+int ComparisonStrips::legendHeight() const {
+    return taskNames_.empty() ? 0 : fontMetrics().height() + 2 * gap;
+}
+
+int ComparisonStrips::legendWidth() const {
+    const int swatch = fontMetrics().height() - 2;
+    int width = gap;
+    const std::size_t shown = std::min(taskNames_.size(), legendTasks);
+    for (std::size_t task = 0; task < shown; ++task)
+        width += swatch + gap + fontMetrics().horizontalAdvance(taskNames_[task]) + 3 * gap;
+    if (shown < taskNames_.size())
+        width += fontMetrics().horizontalAdvance(QStringLiteral("…")) + gap;
+    return width;
+}
+
+int ComparisonStrips::tickWidthToFit(int width) const {
+    if (ticks_ == 0)
+        return tickWidth_;
+    const auto room = std::max<std::int64_t>(1, width - labelWidth() - gap);
+    return std::clamp<int>(static_cast<int>(room / static_cast<std::int64_t>(ticks_)), minTickWidth,
+                           24);
+}
+
 QRect ComparisonStrips::cellRect(int strip, std::uint64_t tick) const {
     const int x = labelWidth() + static_cast<int>((tick - 1) * std::uint64_t(tickWidth_));
     return {x, headerHeight() + strip * stripHeight(), tickWidth_, stripHeight() - 1};
@@ -102,10 +127,11 @@ bool ComparisonStrips::cellAt(const QPoint& point, int& strip, std::uint64_t& ti
 }
 
 void ComparisonStrips::updateSize() {
-    const auto width = static_cast<std::int64_t>(labelWidth()) +
-                       static_cast<std::int64_t>(ticks_) * tickWidth_ + gap;
+    const auto width = std::max<std::int64_t>(
+        legendWidth(), static_cast<std::int64_t>(labelWidth()) +
+                           static_cast<std::int64_t>(ticks_) * tickWidth_ + gap);
     resize(static_cast<int>(std::min<std::int64_t>(width, QWIDGETSIZE_MAX)),
-           headerHeight() + std::max(1, stripCount()) * stripHeight() + gap);
+           headerHeight() + std::max(1, stripCount()) * stripHeight() + gap + legendHeight());
     updateGeometry();
 }
 
@@ -166,6 +192,25 @@ void ComparisonStrips::paintEvent(QPaintEvent* event) {
             tick = end + 1;
         }
     }
+    paintLegend(painter, headerHeight() + stripCount() * stripHeight() + gap);
+}
+
+void ComparisonStrips::paintLegend(QPainter& painter, int top) {
+    int x = gap;
+    const int swatch = fontMetrics().height() - 2;
+    const std::size_t shown = std::min(taskNames_.size(), legendTasks);
+    for (std::size_t task = 0; task < shown; ++task) {
+        painter.fillRect(QRect(x, top + gap + 1, swatch, swatch), taskColour(task));
+        x += swatch + gap;
+        painter.setPen(palette().color(QPalette::Text));
+        const QString& name = taskNames_[task];
+        painter.drawText(
+            QRect(x, top + gap, fontMetrics().horizontalAdvance(name) + 1, fontMetrics().height()),
+            Qt::AlignLeft | Qt::AlignVCenter, name);
+        x += fontMetrics().horizontalAdvance(name) + 3 * gap;
+    }
+    if (shown < taskNames_.size())
+        painter.drawText(QPoint(x, top + gap + fontMetrics().ascent()), QStringLiteral("…"));
 }
 
 bool ComparisonStrips::event(QEvent* event) {

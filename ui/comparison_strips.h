@@ -1,9 +1,9 @@
 #pragma once
 // The comparison's timelines: one strip per policy, one column per tick, each cell in the
 // colour of the task that did the tick's action (the same colour in every strip) and light
-// grey for a tick without one. Every strip has the same scale, so that a column is the same
-// tick all the way down. Ctrl+wheel and Ctrl+plus / Ctrl+minus zoom; a tooltip names the
-// tick, the policy and the task.
+// grey for a tick without one, with a legend of the colours underneath. Every strip has the same
+// scale, so that a column is the same tick all the way down. Ctrl+wheel and Ctrl+plus / Ctrl+minus
+// zoom; a tooltip names the tick, the policy and the task.
 
 #include "policy_comparison.h"
 
@@ -40,6 +40,8 @@ public:
     void setTickWidth(int pixels);
     // Where a cell is drawn, for a pointer to find it.
     QRect cellRect(int strip, std::uint64_t tick) const;
+    // The widest tick that lets the longest run fit `width` pixels, labels included.
+    int tickWidthToFit(int width) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -59,6 +61,10 @@ private:
     int labelWidth() const;
     int headerHeight() const;
     int stripHeight() const;
+    // Under the strips: a swatch and the name of each task.
+    int legendHeight() const;
+    int legendWidth() const;
+    void paintLegend(QPainter& painter, int top);
     // The strip and tick under a point; false outside the cells.
     bool cellAt(const QPoint& point, int& strip, std::uint64_t& tick) const;
     void updateSize();

@@ -83,10 +83,10 @@ ComparisonView::ComparisonView(Source source, QWidget* parent)
     controls->addWidget(summary_, 1);
 
     strips_ = new ComparisonStrips;
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scrollStrips"));
-    scroll->setWidget(strips_);
-    scroll->setWidgetResizable(false);
+    stripsArea_ = new QScrollArea(this);
+    stripsArea_->setObjectName(QStringLiteral("scrollStrips"));
+    stripsArea_->setWidget(strips_);
+    stripsArea_->setWidgetResizable(false);
 
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("tblComparison"));
@@ -95,10 +95,12 @@ ComparisonView::ComparisonView(Source source, QWidget* parent)
     table_->setAccessibleName(QStringLiteral("Таблица сравнения политик"));
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(scroll);
+    splitter->addWidget(stripsArea_);
     splitter->addWidget(table_);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    // Half and half to begin with, whatever the table would like.
+    splitter->setSizes({1 << 20, 1 << 20});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
@@ -165,6 +167,8 @@ void ComparisonView::runNext() {
 
 void ComparisonView::showComparison(const Comparison& comparison) {
     strips_->setComparison(comparison);
+    // A new comparison starts with its longest run across the area; zoom from there.
+    strips_->setTickWidth(strips_->tickWidthToFit(stripsArea_->viewport()->width()));
 
     const bool textbook = settings_.model == TickModel::Textbook;
     QStringList headers = {QStringLiteral("Политика"),

@@ -19,6 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QProgressBar;
+class QScrollArea;
 class QPushButton;
 class QTableWidget;
 
@@ -56,6 +57,7 @@ private:
     QProgressBar* progress_;
     QLabel* summary_;
     ComparisonStrips* strips_;
+    QScrollArea* stripsArea_;
     QTableWidget* table_;
 
     Exercise exercise_;

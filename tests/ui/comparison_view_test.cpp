@@ -153,17 +153,20 @@ private slots:
         QCOMPARE(view.comparison().outcomes.size(), comparedPolicies().size());
     }
 
-    // Zoom by Ctrl+wheel and keys keeps one scale for every strip.
+    // A new comparison fills the area; zoom by keys keeps one scale for every strip.
     void zoomsAllStripsAlike() {
         driver_->addTask(QStringLiteral("A"), 5, 100);
         compare();
         ComparisonStrips& strips = view_->strips();
         const int width = strips.tickWidth();
         strips.setFocus();
-        QTest::keyClick(&strips, Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(strips.tickWidth(), 2 * width);
         QTest::keyClick(&strips, Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(strips.tickWidth(), width);
+        QCOMPARE(strips.tickWidth(), width / 2);
+        QTest::keyClick(&strips, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(strips.tickWidth(), width / 2 * 2);
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(&strips, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(strips.tickWidth(), ComparisonStrips::maxTickWidth);
         QCOMPARE(strips.cellRect(0, 3).left(), strips.cellRect(4, 3).left());
     }
 
