@@ -1,14 +1,20 @@
-// Speed of the scheduling core: one tick in steady state, appending a task, and the heap
-// memory a task takes with its entry and row.
+// Speed of the scheduling core: the kinds of tick that a run meets (steady; selecting again
+// at every tick; after a long random use; removing a task; with an observer of the events),
+// appending a task, and the heap memory a task takes with its entry and row.
 
 #include "task_scheduler.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdint>
 #include <malloc.h>
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -59,43 +65,51 @@ std::size_t heapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
-// Heap bytes held per task once the tasks are added and one tick has run, the slack of
-// the growing vectors included. Registered first: the core keeps released texts and tasks
-// for reuse, so after the other benchmarks new tasks would take memory already counted.
-void BM_MemoryPerTask(benchmark::State& state) {
-    const std::int64_t tasks = state.range(0);
-    double bytesPerTask = 0;
-    for (auto _ : state) {
+// Heap bytes held per task once the tasks are added and one tick has run, the slack of the
+// growing vectors included. Each measurement runs in a child process of its own, so that no
+// repetition finds memory that an earlier one, or another benchmark, left behind.
+double measureBytesPerTask(std::int64_t tasks) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
         auto scheduler = std::make_unique<TaskScheduler>(fixedTime);
         scheduler->writeHeader();
         scheduler->tick();
         const std::size_t before = heapInUse();
         addSteadyTasks(*scheduler, tasks);
         scheduler->tick();
-        const std::size_t after = heapInUse();
-        bytesPerTask = static_cast<double>(after - before) / static_cast<double>(tasks);
-        benchmark::DoNotOptimize(scheduler.get());
+        const double bytes = static_cast<double>(heapInUse() - before) / static_cast<double>(tasks);
+        const bool written = write(pipeEnds[1], &bytes, sizeof bytes) == sizeof bytes;
+        _exit(written ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    double bytes = -1;
+    if (child < 0 || read(pipeEnds[0], &bytes, sizeof bytes) != sizeof bytes)
+        bytes = -1;
+    close(pipeEnds[0]);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    return bytes;
+}
+
+void BM_MemoryPerTask(benchmark::State& state) {
+    double bytesPerTask = 0;
+    for (auto _ : state) {
+        bytesPerTask = measureBytesPerTask(state.range(0));
+        if (bytesPerTask < 0)
+            state.SkipWithError("the measuring process failed");
     }
     state.counters["bytes_per_task"] = bytesPerTask;
 }
-BENCHMARK(BM_MemoryPerTask)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void runTicks(benchmark::State& state, LocalClock clock) {
-    const std::int64_t tasks = state.range(0);
-    TaskScheduler scheduler(std::move(clock));
-    scheduler.writeHeader();
-    addSteadyTasks(scheduler, tasks);
-    scheduler.tick(); // selects the running task
-    for (auto _ : state) {
-        scheduler.tick();
-        benchmark::ClobberMemory();
-    }
-    if (scheduler.taskList().count() != tasks || scheduler.shownPriority() != 1000)
-        state.SkipWithError("the ticks left steady state");
-    state.counters["ns_per_task"] = benchmark::Counter(
-        static_cast<double>(tasks),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+BENCHMARK(BM_MemoryPerTask)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Other programs on the machine slow a tick down now and then; the fastest of several
 // runs shows what the code costs, the median what a user may expect.
@@ -111,17 +125,167 @@ void tickSizes(benchmark::internal::Benchmark* benchmark) {
         ->ComputeStatistics("min", fastest);
 }
 
+void perTask(benchmark::State& state, std::int64_t tasks) {
+    state.counters["ns_per_task"] = benchmark::Counter(
+        static_cast<double>(tasks),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void runTicks(benchmark::State& state, TaskScheduler& scheduler, int expectedPriority) {
+    const int tasks = scheduler.taskList().count();
+    scheduler.tick(); // selects the running task
+    for (auto _ : state) {
+        scheduler.tick();
+        benchmark::ClobberMemory();
+    }
+    if (scheduler.taskList().count() != tasks || scheduler.shownPriority() != expectedPriority)
+        state.SkipWithError("the ticks left steady state");
+    perTask(state, tasks);
+}
+
 // Ticks within one second: every row keeps its texts.
 void BM_Tick(benchmark::State& state) {
-    runTicks(state, fixedTime);
+    TaskScheduler scheduler(fixedTime);
+    scheduler.writeHeader();
+    addSteadyTasks(scheduler, state.range(0));
+    runTicks(state, scheduler, 1000);
 }
 BENCHMARK(BM_Tick)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Apply(tickSizes);
 
 // Ticks a second apart: every row's time changes at every tick.
 void BM_TickNextSecond(benchmark::State& state) {
-    runTicks(state, steppingClock());
+    TaskScheduler scheduler(steppingClock());
+    scheduler.writeHeader();
+    addSteadyTasks(scheduler, state.range(0));
+    runTicks(state, scheduler, 1000);
 }
-BENCHMARK(BM_TickNextSecond)->Arg(100000)->Arg(1000000)->Apply(tickSizes);
+BENCHMARK(BM_TickNextSecond)->Arg(1000)->Arg(100000)->Arg(1000000)->Apply(tickSizes);
+
+// A blocked task at the bottom outranks the running one, so that every tick selects again,
+// as under random use: hasGreaterTask() walks the whole list, then both passes of the
+// selection, then the rows.
+void BM_TickReselecting(benchmark::State& state) {
+    const std::int64_t tasks = state.range(0);
+    TaskScheduler scheduler(steppingClock());
+    scheduler.writeHeader();
+    scheduler.addTask(cyrillicName(0), INT32_MAX, 999);
+    for (std::int64_t i = 1; i < tasks - 1; ++i)
+        scheduler.addTask(cyrillicName(static_cast<std::uint64_t>(i)), 100, 1 + i % 998);
+    scheduler.addTask(cyrillicName(static_cast<std::uint64_t>(tasks)), 100, 1000);
+    scheduler.editTask(static_cast<int>(tasks) - 1, {"", 1000, 100, true});
+    runTicks(state, scheduler, 999);
+}
+BENCHMARK(BM_TickReselecting)->Arg(1000)->Arg(100000)->Arg(1000000)->Apply(tickSizes);
+
+// A scheduler that has seen 1 000 000 random adds and removals: its tasks and names lie
+// where the removed ones lay, scattered over the heap in no order of the list. The removed
+// tasks are held outside the list, so that removing one at a random place does not move the
+// rest of the list: each new task is added right after a random earlier one is let go, and
+// takes its place in memory. Made once for each size and kept.
+TaskScheduler& churnedScheduler(std::int64_t tasks) {
+    static std::map<std::int64_t, std::unique_ptr<TaskScheduler>> made;
+    std::unique_ptr<TaskScheduler>& scheduler = made[tasks];
+    if (scheduler)
+        return *scheduler;
+
+    constexpr int churn = 1000000;
+    std::vector<TaskRef> earlier;
+    {
+        TaskScheduler first(fixedTime);
+        for (int i = 0; i < churn; ++i)
+            first.addTask(cyrillicName(static_cast<std::uint64_t>(i)), 100, 1 + i % 999);
+        for (int i = 0; i < churn; ++i)
+            earlier.push_back(first.taskList().sharedTaskAt(i));
+    }
+    std::mt19937_64 random(20240611);
+    std::shuffle(earlier.begin(), earlier.end(), random);
+
+    scheduler = std::make_unique<TaskScheduler>(steppingClock());
+    scheduler->writeHeader();
+    for (std::int64_t i = 0; i < tasks; ++i) {
+        earlier.pop_back();
+        const auto name = cyrillicName(static_cast<std::uint64_t>(churn + i));
+        if (i == 0)
+            scheduler->addTask(name, INT32_MAX, 1000);
+        else
+            scheduler->addTask(name, 100, 1 + i % 999);
+    }
+    return *scheduler;
+}
+
+void BM_TickAfterChurn(benchmark::State& state) {
+    runTicks(state, churnedScheduler(state.range(0)), 1000);
+}
+BENCHMARK(BM_TickAfterChurn)->Arg(1000)->Arg(100000)->Arg(1000000)->Apply(tickSizes);
+
+// A task with one action is selected and does it; the tick after it, the removal tick,
+// writes the rows and removes the task, so that the rest of the list moves up by one; the
+// next selection writes every row below it with its entry's new name. The task is at the top,
+// where the most moves, or in the middle, where a task chosen at random stands on average.
+// Timed is either the removal tick or the tick after it. Between the pairs of ticks the task
+// at that place is given the highest priority, and a task is added at the bottom.
+void removalTicks(benchmark::State& state, bool timesRemoval) {
+    const std::int64_t tasks = state.range(0);
+    const int position = state.range(1) == 0 ? 0 : static_cast<int>(tasks / 2);
+    TaskScheduler scheduler(steppingClock());
+    scheduler.writeHeader();
+    for (std::int64_t i = 0; i < tasks; ++i)
+        scheduler.addTask(cyrillicName(static_cast<std::uint64_t>(i)), 1, 5);
+    std::uint64_t next = static_cast<std::uint64_t>(tasks);
+    const auto timedTick = [&](bool timed) {
+        const auto start = std::chrono::steady_clock::now();
+        scheduler.tick();
+        const auto end = std::chrono::steady_clock::now();
+        if (timed)
+            state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    };
+    for (auto _ : state) {
+        scheduler.editTask(position, {"", 6, 1, false});
+        timedTick(!timesRemoval);
+        timedTick(timesRemoval);
+        scheduler.addTask(cyrillicName(next++), 1, 5);
+    }
+    if (scheduler.taskList().count() != tasks || scheduler.taskActive())
+        state.SkipWithError("the ticks did not remove one task at every second tick");
+    perTask(state, tasks);
+}
+
+void removalSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"tasks", "middle"})
+        ->ArgsProduct({{1000, 100000, 1000000}, {0, 1}})
+        ->UseManualTime()
+        ->Apply(tickSizes);
+}
+
+void BM_RemovalTick(benchmark::State& state) {
+    removalTicks(state, true);
+}
+BENCHMARK(BM_RemovalTick)->Apply(removalSizes);
+
+void BM_TickAfterRemoval(benchmark::State& state) {
+    removalTicks(state, false);
+}
+BENCHMARK(BM_TickAfterRemoval)->Apply(removalSizes);
+
+// Counts the events by kind, as a statistics view would.
+class CountingObserver final : public SchedulerObserver {
+public:
+    void schedulerEvent(const SchedulerEvent& event) override { ++counts[event.detail.index()]; }
+
+    std::uint64_t counts[std::variant_size_v<EventDetail>] = {};
+};
+
+// BM_TickNextSecond with the events consumed.
+void BM_TickObserved(benchmark::State& state) {
+    TaskScheduler scheduler(steppingClock());
+    CountingObserver observer;
+    scheduler.addObserver(observer);
+    scheduler.writeHeader();
+    addSteadyTasks(scheduler, state.range(0));
+    runTicks(state, scheduler, 1000);
+    benchmark::DoNotOptimize(observer.counts);
+}
+BENCHMARK(BM_TickObserved)->Arg(1000)->Arg(100000)->Arg(1000000)->Apply(tickSizes);
 
 // addTask: a task, its list entry and its table row. The names are made beforehand; every
 // million appends the scheduler starts afresh, outside the timing.

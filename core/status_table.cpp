@@ -24,6 +24,7 @@ void StatusTable::setRowCount(int count) {
     } else if (wanted < old) {
         observers_.notify([&](StatusTableObserver& o) { o.rowsAboutToBeRemoved(wanted, old - 1); });
         rows_.resize(static_cast<std::size_t>(wanted));
+        texts_.erase(texts_.lower_bound(wanted), texts_.end());
         observers_.notify([&](StatusTableObserver& o) { o.rowsRemoved(wanted, old - 1); });
     }
 }
@@ -53,46 +54,32 @@ std::string StatusTable::cell(int column, int row) const {
     // Like a grid, the table reads as empty outside its cells.
     if (column < 0 || column >= columnCount || row < 0 || row >= rowCount())
         return {};
-    const Row& target = rows_[static_cast<std::size_t>(row)];
-    if (target.texts)
-        return (*target.texts)[static_cast<std::size_t>(column)];
-    return taskCell(target.task, column, timeSeparator_);
+    const auto texts = texts_.find(row);
+    if (texts != texts_.end())
+        return texts->second[static_cast<std::size_t>(column)];
+    return taskCell(rows_[static_cast<std::size_t>(row)], column, timeSeparator_);
 }
 
 void StatusTable::setCell(int column, int row, std::string_view text) {
     checkCell(column, row);
-    Row& target = rows_[static_cast<std::size_t>(row)];
-    if (!target.texts) {
-        auto texts = std::make_unique<Texts>();
+    auto texts = texts_.find(row);
+    if (texts == texts_.end()) {
+        Texts shown;
         for (int c = 0; c < columnCount; ++c)
-            (*texts)[static_cast<std::size_t>(c)] = taskCell(target.task, c, timeSeparator_);
-        (*texts)[static_cast<std::size_t>(column)] = text;
-        target.texts = std::move(texts);
-        target.task = {};
+            shown[static_cast<std::size_t>(c)] =
+                taskCell(rows_[static_cast<std::size_t>(row)], c, timeSeparator_);
+        shown[static_cast<std::size_t>(column)] = text;
+        texts_.emplace(row, std::move(shown));
+        rows_[static_cast<std::size_t>(row)] = {};
     } else {
-        (*target.texts)[static_cast<std::size_t>(column)] = text;
+        texts->second[static_cast<std::size_t>(column)] = text;
     }
     rowsWritten(row, row);
 }
 
-namespace {
-
-// Most rows read the same from tick to tick; leaving them untouched keeps a tick from writing
-// the whole table back to memory, and a name's count from changing.
-template <class T> void assignIfDifferent(T& target, const T& value) {
-    if (!(target == value))
-        target = value;
-}
-
-} // namespace
-
 void StatusTable::writeTaskRow(int row, const TaskName& name, std::int16_t priority,
                                TaskStatus status, const LocalTime* time) {
-    checkCell(0, row);
-    Row& target = rows_[static_cast<std::size_t>(row)];
-    if (target.texts)
-        target.texts.reset();
-    TaskRow& shown = target.task;
+    TaskRow& shown = taskRowsToWrite(row, row)[0];
     assignIfDifferent(shown.name, name);
     assignIfDifferent(shown.priority, priority);
     assignIfDifferent(shown.status, status);
@@ -104,7 +91,16 @@ void StatusTable::writeTaskRow(int row, const TaskName& name, std::int16_t prior
 
 const StatusTable::TaskRow& StatusTable::taskRow(int row) const {
     checkCell(0, row);
-    return rows_[static_cast<std::size_t>(row)].task;
+    return rows_[static_cast<std::size_t>(row)];
+}
+
+std::span<StatusTable::TaskRow> StatusTable::taskRowsToWrite(int first, int last) {
+    checkCell(0, first);
+    checkCell(0, last);
+    if (!texts_.empty())
+        texts_.erase(texts_.lower_bound(first), texts_.upper_bound(last));
+    return std::span<TaskRow>(rows_).subspan(static_cast<std::size_t>(first),
+                                             static_cast<std::size_t>(last - first + 1));
 }
 
 void StatusTable::rowsWritten(int first, int last) {

@@ -12,7 +12,8 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,13 @@ public:
 protected:
     ~StatusTableObserver() = default;
 };
+
+// Most rows read the same from tick to tick: a value left untouched when it is the same keeps
+// a tick from writing the whole table back to memory, and a name's count from changing.
+template <class T> void assignIfDifferent(T& target, const T& value) {
+    if (!(target == value))
+        target = value;
+}
 
 class StatusTable {
 public:
@@ -60,10 +68,14 @@ public:
     std::string cell(int column, int row) const;
 
     // Shows a task's values in a row; without a time the time cell keeps what it had.
-    // Observers hear of it through rowsWritten(), once for all the rows a tick writes.
+    // Observers hear of it through rowsWritten().
     void writeTaskRow(int row, const TaskName& name, std::int16_t priority, TaskStatus status,
                       const LocalTime* time);
     const TaskRow& taskRow(int row) const;
+    // The task rows first..last to be written in place, for a writer that goes through many
+    // rows at once; texts set with setCell in them are dropped. The writer tells the
+    // observers with rowsWritten() afterwards.
+    std::span<TaskRow> taskRowsToWrite(int first, int last);
     void rowsWritten(int first, int last);
 
     const std::string& timeSeparator() const noexcept { return timeSeparator_; }
@@ -75,17 +87,14 @@ public:
 
 private:
     using Texts = std::array<std::string, columnCount>;
-    struct Row {
-        TaskRow task;
-        // Cells written one by one with setCell, such as the headers; when set, they are
-        // what the row shows.
-        std::unique_ptr<Texts> texts;
-    };
 
     void checkCell(int column, int row) const;
     static std::string taskCell(const TaskRow& row, int column, std::string_view separator);
 
-    std::vector<Row> rows_;
+    std::vector<TaskRow> rows_;
+    // The rows whose cells were written one by one with setCell, such as the header row:
+    // these texts are what such a row shows. Few rows have them.
+    std::map<int, Texts> texts_;
     std::string timeSeparator_;
     mutable ObserverList<StatusTableObserver> observers_;
 };

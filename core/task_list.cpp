@@ -9,30 +9,33 @@ void TaskList::throwNoEntry() {
     throw std::out_of_range("no task list entry at this position");
 }
 
-TaskList::ScanKey TaskList::keyOf(const Entry& entry) noexcept {
-    return {entry.task->priority, entry.task->blocked, entry.task->name != entry.text};
+TaskList::ScanKey TaskList::keyAt(std::size_t position) const noexcept {
+    const TTask& task = *tasks_[position];
+    return {task.priority, task.blocked, task.name != texts_[position]};
 }
 
 void TaskList::reserveOneMore() {
-    const std::size_t needed = entries_.size() + 1;
-    if (entries_.capacity() < needed)
-        entries_.reserve(std::max(needed, 2 * entries_.size()));
+    const std::size_t needed = tasks_.size() + 1;
+    if (tasks_.capacity() < needed)
+        tasks_.reserve(std::max(needed, 2 * tasks_.size()));
+    if (texts_.capacity() < needed)
+        texts_.reserve(tasks_.capacity());
     if (keys_.capacity() < needed)
-        keys_.reserve(entries_.capacity());
+        keys_.reserve(tasks_.capacity());
     if (folded_ && folds_.capacity() < needed)
-        folds_.reserve(entries_.capacity());
+        folds_.reserve(tasks_.capacity());
 }
 
 int TaskList::append(std::string_view text, TaskRef task) {
     const int position = count();
     reserveOneMore();
     TaskName shared = *task->name == text ? task->name : makeName(text);
-    Entry entry{std::move(shared), std::move(task)};
-    std::string fold = folded_ ? foldCase(*entry.text) : std::string();
+    std::string fold = folded_ ? foldCase(*shared) : std::string();
     // Nothing below can fail.
     observers_.notify([&](TaskListObserver& o) { o.entryAboutToBeAppended(position); });
-    keys_.push_back(keyOf(entry));
-    entries_.push_back(std::move(entry));
+    texts_.push_back(std::move(shared));
+    tasks_.push_back(std::move(task));
+    keys_.push_back(keyAt(static_cast<std::size_t>(position)));
     if (folded_)
         folds_.push_back(std::move(fold));
     observers_.notify([&](TaskListObserver& o) { o.entryAppended(position); });
@@ -40,9 +43,10 @@ int TaskList::append(std::string_view text, TaskRef task) {
 }
 
 void TaskList::removeAt(int position) {
-    entryAt(position);
+    checked(position);
     observers_.notify([&](TaskListObserver& o) { o.entryAboutToBeRemoved(position); });
-    entries_.erase(entries_.begin() + position);
+    texts_.erase(texts_.begin() + position);
+    tasks_.erase(tasks_.begin() + position);
     keys_.erase(keys_.begin() + position);
     if (folded_)
         folds_.erase(folds_.begin() + position);
@@ -50,12 +54,12 @@ void TaskList::removeAt(int position) {
 }
 
 void TaskList::taskChanged(int position) {
-    keys_[static_cast<std::size_t>(position)] = keyOf(entryAt(position));
+    keys_[checked(position)] = keyAt(checked(position));
 }
 
 int TaskList::positionOfTask(const TTask* task) const noexcept {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].task.get() == task)
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        if (tasks_[i].get() == task)
             return static_cast<int>(i);
     }
     return -1;
@@ -65,9 +69,9 @@ void TaskList::makeFolds() const {
     if (folded_)
         return;
     std::vector<std::string> folds;
-    folds.reserve(entries_.capacity());
-    for (const Entry& entry : entries_)
-        folds.push_back(foldCase(*entry.text));
+    folds.reserve(tasks_.capacity());
+    for (const TaskName& text : texts_)
+        folds.push_back(foldCase(*text));
     folds_ = std::move(folds);
     folded_ = true;
 }

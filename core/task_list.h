@@ -34,14 +34,14 @@ public:
         bool renamed = false;
     };
 
-    int count() const noexcept { return static_cast<int>(entries_.size()); }
+    int count() const noexcept { return static_cast<int>(tasks_.size()); }
     // The usual text is the task's own name, which the entry then shares.
     int append(std::string_view text, TaskRef task);
     void removeAt(int position);
 
-    const TTask& taskAt(int position) const { return *entryAt(position).task; }
-    const std::string& textAt(int position) const { return *entryAt(position).text; }
-    const TaskName& sharedTextAt(int position) const { return entryAt(position).text; }
+    const TTask& taskAt(int position) const { return *tasks_[checked(position)]; }
+    const std::string& textAt(int position) const { return *texts_[checked(position)]; }
+    const TaskName& sharedTextAt(int position) const { return texts_[checked(position)]; }
     std::span<const ScanKey> scanKeys() const noexcept { return keys_; }
 
     int positionOfTask(const TTask* task) const noexcept;
@@ -50,8 +50,8 @@ public:
     int positionOfPrefix(std::string_view prefix) const;
 
     // The task itself, to change it; whoever changes it calls taskChanged() afterwards.
-    TTask& taskToChange(int position) { return *entryAt(position).task; }
-    const TaskRef& sharedTaskAt(int position) const { return entryAt(position).task; }
+    TTask& taskToChange(int position) { return *tasks_[checked(position)]; }
+    const TaskRef& sharedTaskAt(int position) const { return tasks_[checked(position)]; }
     void taskChanged(int position);
 
     // Room for one more entry, so that the next append cannot fail.
@@ -62,22 +62,20 @@ public:
     void removeObserver(TaskListObserver& observer) const noexcept { observers_.remove(observer); }
 
 private:
-    struct Entry {
-        TaskName text;
-        TaskRef task;
-    };
-
-    const Entry& entryAt(int position) const {
+    std::size_t checked(int position) const {
         if (position < 0 || position >= count())
             throwNoEntry();
-        return entries_[static_cast<std::size_t>(position)];
+        return static_cast<std::size_t>(position);
     }
     [[noreturn]] static void throwNoEntry();
-    static ScanKey keyOf(const Entry& entry) noexcept;
+    ScanKey keyAt(std::size_t position) const noexcept;
     // The case folds, made at the first lookup by text and kept in step from then on.
     void makeFolds() const;
 
-    std::vector<Entry> entries_;
+    // An entry is the text and the task at one position of these; each scan reads only what
+    // it needs.
+    std::vector<TaskName> texts_;
+    std::vector<TaskRef> tasks_;
     std::vector<ScanKey> keys_;
     mutable std::vector<std::string> folds_;
     mutable bool folded_ = false;

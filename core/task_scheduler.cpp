@@ -3,6 +3,7 @@
 #include "preemptive_priority_policy.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -121,7 +122,8 @@ void TaskScheduler::tick() {
     if (selecting)
         select(tick);
 
-    writeRows(writesRows ? &time : nullptr);
+    if (writesRows)
+        writeAllRows(time);
 
     TTask& current = *currentTask_;
     const int position = positionOfCurrentTask();
@@ -248,44 +250,58 @@ int TaskScheduler::writtenRowCount() const noexcept {
     return std::min(taskList_.count(), table_.rowCount() - 1);
 }
 
-void TaskScheduler::writeEntryRow(int position, const LocalTime& time, int currentPosition) {
-    const TaskList::ScanKey key = taskList_.scanKeys()[static_cast<std::size_t>(position)];
-    const int row = position + 1;
-    // A task keeps the entry's text until it is renamed, so the task itself is read only
-    // then; a row whose entry has not moved already shows that text.
-    const TaskName& shown = table_.taskRow(row).name;
-    const TaskName& name = key.renamed ? taskList_.taskAt(position).name
-                           : (position >= rowsShiftedFrom_ || !shown)
-                               ? taskList_.sharedTextAt(position)
-                               : shown;
-    const TaskStatus status = position == currentPosition ? TaskStatus::Running
-                              : key.blocked               ? TaskStatus::Waiting
-                                                          : TaskStatus::Ready;
-    table_.writeTaskRow(row, name, key.priority, status, &time);
-}
-
 void TaskScheduler::writeTaskToTable(const TTask& task, const LocalTime& time) {
     const int position = taskList_.positionOfTask(&task);
     if (position < 0 || position >= writtenRowCount())
         return;
-    writeEntryRow(position, time, positionOfCurrentTask());
+    writeRows(position, position, time);
     table_.rowsWritten(position + 1, position + 1);
 }
 
 void TaskScheduler::writeToTable() {
-    if (writtenRowCount() <= 0)
-        return;
-    const LocalTime time = clock_();
-    writeRows(&time);
+    if (writtenRowCount() > 0)
+        writeAllRows(clock_());
 }
 
-void TaskScheduler::writeRows(const LocalTime* time) {
+void TaskScheduler::writeAllRows(const LocalTime& time) {
     const int rows = writtenRowCount();
-    if (rows <= 0 || !time)
-        return;
-    const int currentPosition = positionOfCurrentTask();
-    for (int position = 0; position < rows; ++position)
-        writeEntryRow(position, *time, currentPosition);
+    writeRows(0, rows - 1, time);
     rowsShiftedFrom_ = taskList_.count();
     table_.rowsWritten(1, rows);
+}
+
+void TaskScheduler::writeRows(int first, int last, const LocalTime& time) {
+    const std::span<StatusTable::TaskRow> rows = table_.taskRowsToWrite(first + 1, last + 1);
+    const std::span<const TaskList::ScanKey> keys = taskList_.scanKeys();
+    const int currentPosition = positionOfCurrentTask();
+    for (int position = first; position <= last; ++position) {
+        StatusTable::TaskRow& row = rows[static_cast<std::size_t>(position - first)];
+        const TaskList::ScanKey key = keys[static_cast<std::size_t>(position)];
+        // A task keeps the entry's text until it is renamed, so the task itself is read only
+        // then; a row whose entry has not moved already shows that text.
+        if (key.renamed) {
+            assignIfDifferent(row.name, taskList_.taskAt(position).name);
+        } else if (position >= rowsShiftedFrom_ || !row.name) {
+            const TaskName& text = taskList_.sharedTextAt(position);
+            if (row.name != text) {
+                // Below an entry that left, a row is to show the name that the next row
+                // shows: handing it up leaves its count alone, where a copy would write to
+                // the count of every name below, scattered over the heap.
+                TaskName* below = position < last
+                                      ? &rows[static_cast<std::size_t>(position - first + 1)].name
+                                      : nullptr;
+                if (below && *below == text)
+                    row.name = std::move(*below);
+                else
+                    row.name = text;
+            }
+        }
+        const TaskStatus status = position == currentPosition ? TaskStatus::Running
+                                  : key.blocked               ? TaskStatus::Waiting
+                                                              : TaskStatus::Ready;
+        assignIfDifferent(row.priority, key.priority);
+        assignIfDifferent(row.status, status);
+        assignIfDifferent(row.hasTime, true);
+        assignIfDifferent(row.time, time);
+    }
 }

@@ -103,11 +103,13 @@ private:
     bool unblockChosen(int position);
     // The current task is listed, unblocked, and has actions and priority left.
     bool currentCanAct() const noexcept;
-    // The rest of a tick in the textbook model, from its choice on.
+    // The rest of a tick in the textbook model, from its choice on; the time is null when
+    // the tick writes no row.
     void textbookTick(std::uint64_t tick, const LocalTime* time);
-    // Writes the rows of every entry with the time, which is null when no row is written.
-    void writeRows(const LocalTime* time);
-    void writeEntryRow(int position, const LocalTime& time, int currentPosition);
+    // Writes the rows of every entry with the time, and tells the table's observers.
+    void writeAllRows(const LocalTime& time);
+    // Writes the rows of the entries at positions first..last with the time.
+    void writeRows(int first, int last, const LocalTime& time);
     // The rows that follow list positions: a tick never writes the headers.
     int writtenRowCount() const noexcept;
     // Step 4 of the tick: the current task, found at `position`, does no action this tick.

@@ -35,7 +35,9 @@ void TaskScheduler::textbookTick(std::uint64_t tick, const LocalTime* time) {
         taskActive_ = false;
     }
 
-    writeRows(time);
+    // Tasks that left at selection may have taken the last rows with them.
+    if (time && writtenRowCount() > 0)
+        writeAllRows(*time);
     const int position = positionOfCurrentTask();
     if (position < 0) {
         taskActive_ = false;
