@@ -50,7 +50,9 @@ std::string StatusTable::taskCell(const TaskRow& row, int column, std::string_vi
 }
 
 std::string StatusTable::cell(int column, int row) const {
-    checkCell(column, row);
+    // Like a grid, the table reads as empty outside its cells.
+    if (column < 0 || column >= columnCount || row < 0 || row >= rowCount())
+        return {};
     const Row& target = rows_[static_cast<std::size_t>(row)];
     if (target.texts)
         return (*target.texts)[static_cast<std::size_t>(column)];
@@ -106,5 +108,7 @@ const StatusTable::TaskRow& StatusTable::taskRow(int row) const {
 }
 
 void StatusTable::rowsWritten(int first, int last) {
+    if (first > last)
+        return;
     observers_.notify([&](StatusTableObserver& o) { o.rowsChanged(first, last); });
 }

@@ -220,7 +220,7 @@ class Harness {
 public:
     Harness() : scheduler_([this] { return now_; }, ":") {
         scheduler_.writeHeader();
-        ids_[scheduler_.placeholder().get()] = Model::placeholderId;
+        ids_[&scheduler_.placeholder()] = Model::placeholderId;
     }
 
     void run(Input& input) {
@@ -240,11 +240,11 @@ private:
             const std::string name = input.text();
             const auto opCount = input.number<std::int32_t>(countEdges);
             const auto priority = input.number<std::int64_t>(priorityEdges);
-            const TaskRef task = scheduler_.addTask(name, opCount, priority);
+            const TTask* task = scheduler_.addTask(name, opCount, priority);
             check((task == nullptr) == name.empty(), "a task is added for every non-empty name");
             if (task) {
-                keep_.push_back(task);
-                ids_[task.get()] = model_.add(name, opCount, priority);
+                keep_.push_back(scheduler_.taskList().sharedTaskAt(count));
+                ids_[task] = model_.add(name, opCount, priority);
             }
             break;
         }
@@ -317,7 +317,7 @@ private:
         // The tasks as listed when the tick writes the rows.
         std::vector<TaskRef> listed;
         for (int i = 0; i < scheduler_.taskList().count(); ++i)
-            listed.push_back(scheduler_.taskList().taskAt(i));
+            listed.push_back(scheduler_.taskList().sharedTaskAt(i));
 
         scheduler_.tick();
         model_.tick(time);
@@ -326,13 +326,13 @@ private:
         const StatusTable& table = scheduler_.table();
         for (int row = 1; row < table.rowCount(); ++row) {
             const TTask& task = *listed.at(static_cast<std::size_t>(row - 1));
-            check(table.cell(StatusTable::NameColumn, row) == task.name, "row shows the name", row);
+            check(table.cell(StatusTable::NameColumn, row) == *task.name, "row shows the name",
+                  row);
             check(table.cell(StatusTable::PriorityColumn, row) == std::to_string(task.priority),
                   "row shows the priority", row);
-            const std::string_view expected = &task == scheduler_.currentTask().get()
-                                                  ? "Выполняется"
-                                              : task.blocked ? "Ожидает"
-                                                             : "Готов";
+            const std::string_view expected = &task == scheduler_.currentTask() ? "Выполняется"
+                                              : task.blocked                    ? "Ожидает"
+                                                                                : "Готов";
             check(table.cell(StatusTable::StatusColumn, row) == expected,
                   "row status follows the rule", row);
             check(table.cell(StatusTable::TimeColumn, row) == time, "row shows the tick's time",
@@ -377,9 +377,9 @@ private:
         for (int column = 0; column < StatusTable::columnCount; ++column)
             check(table.cell(column, 0) == headers[column], "row 0 holds the headers", column);
 
-        const TTask& placeholder = *scheduler_.placeholder();
-        check(list.positionOfTask(scheduler_.placeholder()) == -1, "the placeholder is not listed");
-        check(placeholder.name.empty() && placeholder.opCount == 0 && placeholder.priority == -1 &&
+        const TTask& placeholder = scheduler_.placeholder();
+        check(list.positionOfTask(&placeholder) == -1, "the placeholder is not listed");
+        check(placeholder.name->empty() && placeholder.opCount == 0 && placeholder.priority == -1 &&
                   !placeholder.blocked,
               "the placeholder keeps its values");
 
@@ -397,15 +397,15 @@ private:
         for (int i = 0; i < list.count(); ++i) {
             const Model::Entry& expected = model_.list[static_cast<std::size_t>(i)];
             check(list.textAt(i) == expected.text, "entry text", i);
-            check(ids_.at(list.taskAt(i).get()) == expected.id, "entry task", i);
-            const TTask& task = *list.taskAt(i);
+            check(ids_.at(&list.taskAt(i)) == expected.id, "entry task", i);
+            const TTask& task = list.taskAt(i);
             const ModelTask& same = model_.task(expected.id);
-            check(task.name == same.name, "task name", i);
+            check(*task.name == same.name, "task name", i);
             check(task.opCount == same.opCount, "task action count", i);
             check(task.priority == same.priority, "task priority", i);
             check(task.blocked == same.blocked, "task blocked flag", i);
         }
-        const TTask* current = scheduler_.currentTask().get();
+        const TTask* current = scheduler_.currentTask();
         check((current ? ids_.at(current) : -1) == model_.current, "current task");
         check(scheduler_.taskActive() == model_.active, "task active");
         check(scheduler_.shownName() == model_.shownName, "shown name");

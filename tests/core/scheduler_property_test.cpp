@@ -271,12 +271,12 @@ public:
     explicit MirrorView(TaskScheduler& scheduler) : scheduler_(scheduler) {
         for (int r = 0; r < table().rowCount(); ++r)
             rows_.push_back(readRow(r));
-        scheduler.taskList().setObserver(this);
-        scheduler.table().setObserver(this);
+        scheduler.taskList().addObserver(*this);
+        scheduler.table().addObserver(*this);
     }
     ~MirrorView() {
-        scheduler_.taskList().setObserver(nullptr);
-        scheduler_.table().setObserver(nullptr);
+        scheduler_.taskList().removeObserver(*this);
+        scheduler_.table().removeObserver(*this);
     }
     MirrorView(const MirrorView&) = delete;
     MirrorView& operator=(const MirrorView&) = delete;
@@ -419,7 +419,7 @@ struct Session {
         const TaskList& list = scheduler.taskList();
         std::vector<TaskRef> before;
         for (int i = 0; i < list.count(); ++i)
-            before.push_back(list.taskAt(i));
+            before.push_back(list.sharedTaskAt(i));
 
         ++ticks;
         scheduler.tick();
@@ -427,11 +427,11 @@ struct Session {
         const StatusTable& table = scheduler.table();
         RC_ASSERT(table.rowCount() == list.count() + 1);
         RC_ASSERT(rows()[0] == header);
-        const TaskRef& placeholder = scheduler.placeholder();
-        RC_ASSERT(list.positionOfTask(placeholder) == -1);
-        RC_ASSERT(placeholder->name.empty());
-        RC_ASSERT(placeholder->priority == -1);
-        RC_ASSERT(placeholder->opCount == 0);
+        const TTask& placeholder = scheduler.placeholder();
+        RC_ASSERT(list.positionOfTask(&placeholder) == -1);
+        RC_ASSERT(placeholder.name->empty());
+        RC_ASSERT(placeholder.priority == -1);
+        RC_ASSERT(placeholder.opCount == 0);
         RC_ASSERT(scheduler.shownPriority() >= 0);
         RC_ASSERT(scheduler.shownPriority() <= 1000);
         RC_ASSERT(scheduler.shownRemaining() >= 0);
@@ -440,10 +440,10 @@ struct Session {
         // before a finished task left.
         for (int r = 1; r < table.rowCount(); ++r) {
             const TTask& task = *before[static_cast<std::size_t>(r - 1)];
-            const std::string status = &task == scheduler.currentTask().get() ? running
-                                       : task.blocked                         ? waiting
-                                                                              : ready;
-            const Row expected{task.name, std::to_string(task.priority), status, timeText(ticks)};
+            const std::string status = &task == scheduler.currentTask() ? running
+                                       : task.blocked                   ? waiting
+                                                                        : ready;
+            const Row expected{*task.name, std::to_string(task.priority), status, timeText(ticks)};
             RC_ASSERT(rows()[static_cast<std::size_t>(r)] == expected);
         }
     }
@@ -540,9 +540,9 @@ TEST(SchedulerProperty, UniqueNamesFollowTheRulesAsWritten) {
             RC_ASSERT(run.texts() == texts);
             RC_ASSERT(run.rows() == model.table);
             for (int i = 0; i < model.count(); ++i) {
-                const TTask& task = *scheduler.taskList().taskAt(i);
+                const TTask& task = scheduler.taskList().taskAt(i);
                 const Model::Task& expected = *model.list[static_cast<std::size_t>(i)].task;
-                RC_ASSERT(task.name == expected.name);
+                RC_ASSERT(*task.name == expected.name);
                 RC_ASSERT(task.opCount == expected.opCount);
                 RC_ASSERT(task.priority == expected.priority);
                 RC_ASSERT(task.blocked == expected.blocked);

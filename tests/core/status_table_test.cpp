@@ -67,74 +67,80 @@ TEST(StatusTable, FreeTextsInEveryColumn) {
 TEST(StatusTable, TaskRowReadsAsText) {
     StatusTable table;
     table.setRowCount(4);
-    const SharedText entry = SharedText::make("Отчёт");
-    table.writeTaskRow(1, entry, "Отчёт", -5, TaskStatus::Waiting, table.timeSlot("09:05:00"));
-    table.writeTaskRow(2, entry, "Отчёт", 0, TaskStatus::Running, table.timeSlot("09:05:00"));
-    table.writeTaskRow(3, entry, "Отчёт", 32767, TaskStatus::Ready);
+    const TaskName name = makeName("Отчёт");
+    const LocalTime nine{9, 5, 0};
+    table.writeTaskRow(1, name, -5, TaskStatus::Waiting, &nine);
+    table.writeTaskRow(2, name, 0, TaskStatus::Running, &nine);
+    table.writeTaskRow(3, name, 32767, TaskStatus::Ready, nullptr);
     EXPECT_EQ(rowOf(table, 1), (RowTexts{"Отчёт", "-5", "Ожидает", "09:05:00"}));
     EXPECT_EQ(rowOf(table, 2), (RowTexts{"Отчёт", "0", "Выполняется", "09:05:00"}));
     EXPECT_EQ(rowOf(table, 3), (RowTexts{"Отчёт", "32767", "Готов", ""}));
 
-    // Rewritten with the same name and entry, only the values change.
-    table.writeTaskRow(1, entry, "Отчёт", -32768, TaskStatus::Ready, table.timeSlot("09:05:01"));
-    table.writeTaskRow(2, entry, "Отчёт", 32767, TaskStatus::Waiting, table.timeSlot("09:05:01"));
-    table.writeTaskRow(3, entry, "Отчёт", -1, TaskStatus::Running, table.timeSlot("09:05:02"));
+    // Rewritten with the same name, only the values change.
+    const LocalTime later{9, 5, 1};
+    const LocalTime last{9, 5, 2};
+    table.writeTaskRow(1, name, -32768, TaskStatus::Ready, &later);
+    table.writeTaskRow(2, name, 32767, TaskStatus::Waiting, &later);
+    table.writeTaskRow(3, name, -1, TaskStatus::Running, &last);
     EXPECT_EQ(rowOf(table, 1), (RowTexts{"Отчёт", "-32768", "Готов", "09:05:01"}));
     EXPECT_EQ(rowOf(table, 2), (RowTexts{"Отчёт", "32767", "Ожидает", "09:05:01"}));
     EXPECT_EQ(rowOf(table, 3), (RowTexts{"Отчёт", "-1", "Выполняется", "09:05:02"}));
-    table.writeTaskRow(3, entry, "Отчёт", -1, TaskStatus::Running, table.timeSlot("09:05:02"));
+    table.writeTaskRow(3, name, -1, TaskStatus::Running, &last);
     EXPECT_EQ(rowOf(table, 3), (RowTexts{"Отчёт", "-1", "Выполняется", "09:05:02"}));
-    EXPECT_THROW(table.writeTaskRow(4, entry, "Отчёт", 1, TaskStatus::Ready), std::out_of_range);
+    EXPECT_THROW(table.writeTaskRow(4, name, 1, TaskStatus::Ready, nullptr), std::out_of_range);
 }
 
-TEST(StatusTable, NameCellShowsTheTasksNameNotTheEntryText) {
+TEST(StatusTable, NameCellShowsTheNameLastWritten) {
     StatusTable table;
     table.setRowCount(2);
-    const SharedText entry = SharedText::make("Отчёт");
-    const auto time = table.timeSlot("10:00:00");
-    table.writeTaskRow(1, entry, "Отчёт", 1, TaskStatus::Ready, time);
-    table.writeTaskRow(1, entry, "Итоги", 1, TaskStatus::Ready, time);
+    const LocalTime time{10, 0, 0};
+    table.writeTaskRow(1, makeName("Отчёт"), 1, TaskStatus::Ready, &time);
+    table.writeTaskRow(1, makeName("Итоги"), 1, TaskStatus::Ready, &time);
     EXPECT_EQ(table.cell(0, 1), "Итоги");
-    table.writeTaskRow(1, entry, "Отчёт", 1, TaskStatus::Ready, time);
+    table.writeTaskRow(1, makeName("Отчёт"), 1, TaskStatus::Ready, &time);
     EXPECT_EQ(table.cell(0, 1), "Отчёт");
-    // Same length as the entry text, different bytes.
-    table.writeTaskRow(1, entry, "Отчёд", 1, TaskStatus::Ready, time);
+    // Same length as the name before, different bytes.
+    table.writeTaskRow(1, makeName("Отчёд"), 1, TaskStatus::Ready, &time);
     EXPECT_EQ(table.cell(0, 1), "Отчёд");
 }
 
 TEST(StatusTable, TaskRowReplacesFreeTextsOfItsRow) {
     StatusTable table;
     table.setRowCount(2);
-    const SharedText entry = SharedText::make("A");
-    table.writeTaskRow(1, entry, "A", 5, TaskStatus::Ready, table.timeSlot("10:00:00"));
+    const TaskName name = makeName("A");
+    const LocalTime first{10, 0, 0};
+    const LocalTime second{10, 0, 1};
+    table.writeTaskRow(1, name, 5, TaskStatus::Ready, &first);
     table.setCell(0, 1, "имя");
     table.setCell(1, 1, "приоритет");
     table.setCell(2, 1, "статус");
     table.setCell(3, 1, "время");
     EXPECT_EQ(rowOf(table, 1), (RowTexts{"имя", "приоритет", "статус", "время"}));
 
-    // A row written without a time leaves the time cell as it was.
-    table.writeTaskRow(1, entry, "A", 5, TaskStatus::Ready);
-    EXPECT_EQ(rowOf(table, 1), (RowTexts{"A", "5", "Готов", "время"}));
-
-    table.writeTaskRow(1, entry, "A", 5, TaskStatus::Ready, table.timeSlot("10:00:01"));
+    table.writeTaskRow(1, name, 5, TaskStatus::Ready, &second);
     EXPECT_EQ(rowOf(table, 1), (RowTexts{"A", "5", "Готов", "10:00:01"}));
+
+    // A row written without a time leaves the time cell as it was.
+    table.writeTaskRow(1, name, 6, TaskStatus::Waiting, nullptr);
+    EXPECT_EQ(rowOf(table, 1), (RowTexts{"A", "6", "Ожидает", "10:00:01"}));
+    table.writeTaskRow(1, name, 5, TaskStatus::Ready, &second);
 
     // The same values again over one free text: the free text goes.
     table.setCell(2, 1, "статус");
-    table.writeTaskRow(1, entry, "A", 5, TaskStatus::Ready, table.timeSlot("10:00:01"));
+    table.writeTaskRow(1, name, 5, TaskStatus::Ready, &second);
     EXPECT_EQ(rowOf(table, 1), (RowTexts{"A", "5", "Готов", "10:00:01"}));
     table.setCell(0, 1, "имя");
-    table.writeTaskRow(1, entry, "A", 5, TaskStatus::Ready, table.timeSlot("10:00:01"));
+    table.writeTaskRow(1, name, 5, TaskStatus::Ready, &second);
     EXPECT_EQ(table.cell(0, 1), "A");
 }
 
 TEST(StatusTable, DroppedRowsAreForgotten) {
     StatusTable table;
     table.setRowCount(3);
-    const SharedText entry = SharedText::make("A");
-    table.writeTaskRow(1, entry, "A", 1, TaskStatus::Ready, table.timeSlot("10:00:00"));
-    table.writeTaskRow(2, entry, "A", 2, TaskStatus::Running, table.timeSlot("10:00:00"));
+    const TaskName name = makeName("A");
+    const LocalTime time{10, 0, 0};
+    table.writeTaskRow(1, name, 1, TaskStatus::Ready, &time);
+    table.writeTaskRow(2, name, 2, TaskStatus::Running, &time);
     table.setCell(1, 2, "x");
     table.setCell(3, 2, "y");
 
@@ -147,18 +153,20 @@ TEST(StatusTable, DroppedRowsAreForgotten) {
 TEST(StatusTable, ManyDistinctTimesKeepEveryRowsOwn) {
     StatusTable table;
     table.setRowCount(4);
-    const SharedText entry = SharedText::make("A");
-    table.writeTaskRow(1, entry, "A", 1, TaskStatus::Ready, table.timeSlot("first"));
-    table.writeTaskRow(2, entry, "A", 1, TaskStatus::Ready, table.timeSlot("second"));
+    const TaskName name = makeName("A");
+    const LocalTime first{1, 0, 0};
+    const LocalTime second{2, 0, 0};
+    table.writeTaskRow(1, name, 1, TaskStatus::Ready, &first);
+    table.writeTaskRow(2, name, 1, TaskStatus::Ready, &second);
     for (int i = 0; i < 1000; ++i) {
-        table.writeTaskRow(3, entry, "A", 1, TaskStatus::Ready,
-                           table.timeSlot("t" + std::to_string(i)));
+        const LocalTime time{i / 3600, i / 60 % 60, i % 60};
+        table.writeTaskRow(3, name, 1, TaskStatus::Ready, &time);
         if (i == 500)
-            table.writeTaskRow(2, entry, "A", 1, TaskStatus::Ready, table.timeSlot("t500"));
+            table.writeTaskRow(2, name, 1, TaskStatus::Ready, &time);
     }
-    EXPECT_EQ(table.cell(3, 1), "first");
-    EXPECT_EQ(table.cell(3, 2), "t500");
-    EXPECT_EQ(table.cell(3, 3), "t999");
+    EXPECT_EQ(table.cell(3, 1), "01:00:00");
+    EXPECT_EQ(table.cell(3, 2), "00:08:20");
+    EXPECT_EQ(table.cell(3, 3), "00:16:39");
 }
 
 namespace {
@@ -193,15 +201,16 @@ private:
 TEST(StatusTable, ObserverHearsRowRangesBeforeAndAfter) {
     StatusTable table;
     RecordingTableObserver observer(table);
-    table.setObserver(&observer);
+    table.addObserver(observer);
 
     table.setRowCount(4);
     table.setRowCount(4);
     table.setCell(2, 3, "x");
     EXPECT_THROW(table.setCell(2, 4, "x"), std::out_of_range);
-    const SharedText entry = SharedText::make("A");
-    table.writeTaskRow(1, entry, "A", 1, TaskStatus::Ready, table.timeSlot("10:00:00"));
-    table.writeTaskRow(2, entry, "A", 1, TaskStatus::Ready);
+    const TaskName name = makeName("A");
+    const LocalTime time{10, 0, 0};
+    table.writeTaskRow(1, name, 1, TaskStatus::Ready, &time);
+    table.writeTaskRow(2, name, 1, TaskStatus::Ready, nullptr);
     table.rowsWritten(1, 2);
     table.rowsWritten(2, 1);
     table.setRowCount(2);

@@ -22,7 +22,7 @@ TEST(TaskList, EmptyListFindsNothing) {
     EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(list.positionOfText("a"), -1);
     EXPECT_EQ(list.positionOfText(""), -1);
-    EXPECT_EQ(list.positionOfTask(makeTask("a", 1, 1)), -1);
+    EXPECT_EQ(list.positionOfTask(makeTask("a", 1, 1).get()), -1);
     EXPECT_THROW(list.taskAt(0), std::out_of_range);
     EXPECT_THROW(list.removeAt(0), std::out_of_range);
 }
@@ -34,8 +34,8 @@ TEST(TaskList, AppendKeepsOrderAndReturnsThePosition) {
     EXPECT_EQ(list.append("A", a), 0);
     EXPECT_EQ(list.append("B", b), 1);
     ASSERT_EQ(list.count(), 2);
-    EXPECT_EQ(list.taskAt(0), a);
-    EXPECT_EQ(list.taskAt(1), b);
+    EXPECT_EQ(&list.taskAt(0), a.get());
+    EXPECT_EQ(&list.taskAt(1), b.get());
     EXPECT_EQ(list.textAt(0), "A");
     EXPECT_EQ(list.textAt(1), "B");
     EXPECT_THROW(list.taskAt(2), std::out_of_range);
@@ -46,10 +46,10 @@ TEST(TaskList, SameNameTwiceGivesTwoTasksToldApartByIdentity) {
     TaskList list;
     const TaskRef first = makeTask("Отчёт", 1, 1);
     const TaskRef second = makeTask("Отчёт", 1, 1);
-    list.append(first->name, first);
-    list.append(second->name, second);
-    EXPECT_EQ(list.positionOfTask(first), 0);
-    EXPECT_EQ(list.positionOfTask(second), 1);
+    list.append(*first->name, first);
+    list.append(*second->name, second);
+    EXPECT_EQ(list.positionOfTask(first.get()), 0);
+    EXPECT_EQ(list.positionOfTask(second.get()), 1);
     EXPECT_EQ(list.positionOfText("Отчёт"), 0);
 }
 
@@ -100,22 +100,22 @@ TEST(TaskList, EntryTextStaysWhenTheTaskIsRenamed) {
     TaskList list;
     const TaskRef other = makeTask("Сборка", 1, 1);
     const TaskRef task = makeTask("Отчёт", 1, 1);
-    list.append(other->name, other);
-    list.append(task->name, task);
+    list.append(*other->name, other);
+    list.append(*task->name, task);
 
-    task->name = "Итоги";
+    task->name = makeName("Итоги");
     EXPECT_EQ(list.textAt(1), "Отчёт");
-    EXPECT_EQ(list.positionOfText(task->name), -1);
+    EXPECT_EQ(list.positionOfText(*task->name), -1);
     EXPECT_EQ(list.positionOfText("отчёт"), 1);
 
     // A new name that differs in letter case only still finds the task's own entry.
-    task->name = "ОТЧЁТ";
-    EXPECT_EQ(list.positionOfText(task->name), 1);
+    task->name = makeName("ОТЧЁТ");
+    EXPECT_EQ(list.positionOfText(*task->name), 1);
 
     // A new name that another entry carries finds that entry.
-    task->name = "сборка";
-    EXPECT_EQ(list.positionOfText(task->name), 0);
-    EXPECT_EQ(list.positionOfTask(task), 1);
+    task->name = makeName("сборка");
+    EXPECT_EQ(list.positionOfText(*task->name), 0);
+    EXPECT_EQ(list.positionOfTask(task.get()), 1);
 }
 
 TEST(TaskList, RemovalClosesTheGap) {
@@ -134,19 +134,19 @@ TEST(TaskList, RemovalClosesTheGap) {
     EXPECT_EQ(list.textAt(0), "A");
     EXPECT_EQ(list.textAt(1), "C");
     EXPECT_EQ(list.textAt(2), "D");
-    EXPECT_EQ(list.positionOfTask(tasks[2]), 2);
+    EXPECT_EQ(list.positionOfTask(tasks[2].get()), 2);
     EXPECT_EQ(list.positionOfText("d"), 2);
-    EXPECT_EQ(list.positionOfTask(removed), -1);
+    EXPECT_EQ(list.positionOfTask(removed.get()), -1);
     EXPECT_EQ(list.positionOfText("B"), -1);
     // The list let go of the task; the other reference keeps it readable.
-    EXPECT_EQ(removed->name, "B");
+    EXPECT_EQ(*removed->name, "B");
     EXPECT_EQ(removed->opCount, 7);
     EXPECT_EQ(removed.use_count(), 1);
 
     list.removeAt(2);
     list.removeAt(0);
     ASSERT_EQ(list.count(), 1);
-    EXPECT_EQ(list.taskAt(0), tasks[1]);
+    EXPECT_EQ(&list.taskAt(0), tasks[1].get());
     EXPECT_THROW(list.removeAt(1), std::out_of_range);
 }
 
@@ -188,7 +188,7 @@ private:
 TEST(TaskList, ObserverHearsEachChangeBeforeAndAfter) {
     TaskList list;
     RecordingListObserver observer(list);
-    list.setObserver(&observer);
+    list.addObserver(observer);
 
     list.append("A", makeTask("A", 1, 1));
     list.append("B", makeTask("B", 1, 1));
@@ -205,7 +205,7 @@ TEST(TaskList, ObserverHearsEachChangeBeforeAndAfter) {
     };
     EXPECT_EQ(observer.events, expected);
 
-    list.setObserver(nullptr);
+    list.removeObserver(observer);
     list.removeAt(0);
     EXPECT_EQ(observer.events.size(), expected.size());
 }

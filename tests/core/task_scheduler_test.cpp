@@ -122,7 +122,7 @@ protected:
     void apply(const CountsAre& s) {
         std::vector<std::int32_t> counts;
         for (int i = 0; i < scheduler.taskList().count(); ++i)
-            counts.push_back(scheduler.taskList().taskAt(i)->opCount);
+            counts.push_back(scheduler.taskList().taskAt(i).opCount);
         EXPECT_EQ(counts, s.opCounts);
     }
 
@@ -574,15 +574,15 @@ TEST_F(Scheduler, WriteToTableOnAnEmptyListWritesNothing) {
 }
 
 TEST_F(Scheduler, CurrentTaskStaysRunningAfterItsTurnAndItsEntry) {
-    const TaskRef a = scheduler.addTask("A", 1, 5);
-    const TaskRef b = scheduler.addTask("B", 1, 3);
+    const TTask* a = scheduler.addTask("A", 1, 5);
+    const TTask* b = scheduler.addTask("B", 1, 3);
     scheduler.tick();
     scheduler.blockCurrent();
     scheduler.tick();
     ASSERT_FALSE(scheduler.taskActive());
     EXPECT_EQ(scheduler.statusOf(*a), TaskStatus::Running);
     EXPECT_EQ(scheduler.statusOf(*b), TaskStatus::Ready);
-    scheduler.writeTaskToTable(a, "x");
+    scheduler.writeTaskToTable(*a, LocalTime{1, 2, 3});
     EXPECT_EQ(scheduler.table().cell(2, 1), running);
 
     scheduler.tick(); // B runs its only action
@@ -591,7 +591,7 @@ TEST_F(Scheduler, CurrentTaskStaysRunningAfterItsTurnAndItsEntry) {
     EXPECT_EQ(scheduler.taskList().positionOfTask(b), -1);
     EXPECT_EQ(b->opCount, 0);
     EXPECT_EQ(scheduler.statusOf(*a), TaskStatus::Waiting);
-    EXPECT_EQ(scheduler.taskList().positionOfTask(scheduler.placeholder()), -1);
+    EXPECT_EQ(scheduler.taskList().positionOfTask(&scheduler.placeholder()), -1);
 }
 
 namespace {
@@ -600,12 +600,12 @@ namespace {
 class RecordingObserver : public TaskListObserver, public StatusTableObserver {
 public:
     explicit RecordingObserver(TaskScheduler& scheduler) : scheduler_(scheduler) {
-        scheduler.taskList().setObserver(this);
-        scheduler.table().setObserver(this);
+        scheduler.taskList().addObserver(*this);
+        scheduler.table().addObserver(*this);
     }
     ~RecordingObserver() {
-        scheduler_.taskList().setObserver(nullptr);
-        scheduler_.table().setObserver(nullptr);
+        scheduler_.taskList().removeObserver(*this);
+        scheduler_.table().removeObserver(*this);
     }
     RecordingObserver(const RecordingObserver&) = delete;
     RecordingObserver& operator=(const RecordingObserver&) = delete;
@@ -705,17 +705,18 @@ TEST_F(Scheduler, ObserversHearEveryChange) {
 }
 
 TEST_F(Scheduler, WriteTaskToTableWritesOnlyAListedTasksOwnRow) {
-    const TaskRef a = scheduler.addTask("A", 3, 5);
-    const TaskRef b = scheduler.addTask("B", 3, 4);
-    const TaskRef c = scheduler.addTask("C", 3, 3);
+    scheduler.addTask("A", 3, 5);
+    const TTask* b = scheduler.addTask("B", 3, 4);
+    scheduler.addTask("C", 3, 3);
+    const TaskRef c = scheduler.taskList().sharedTaskAt(2);
     scheduler.removeTask(2);
-    b->name = "a";
+    scheduler.editTask(1, {.name = "a", .priority = 4, .opCount = 3, .blocked = false});
     RecordingObserver observer(scheduler);
 
-    scheduler.writeTaskToTable(b, "07:00:00");
-    scheduler.writeTaskToTable(c, "07:00:01");
-    scheduler.writeTaskToTable(scheduler.placeholder(), "07:00:02");
-    const std::vector<Row> expected{header, {"A", "5", ready, ""}, {"a", "4", ready, "07:00:00"}};
+    scheduler.writeTaskToTable(*b, LocalTime{7, 0, 0});
+    scheduler.writeTaskToTable(*c, LocalTime{7, 0, 1});
+    scheduler.writeTaskToTable(scheduler.placeholder(), LocalTime{7, 0, 2});
+    const std::vector<Row> expected{header, {"A", "5", ready, ""}, {"a", "4", ready, "07.00.00"}};
     EXPECT_EQ(rows(), expected);
     EXPECT_EQ(observer.take(), std::vector<std::string>{"rows changed 2..2 of 3"});
 }

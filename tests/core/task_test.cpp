@@ -5,7 +5,7 @@
 
 TEST(Task, StartsUnblockedWithTheGivenValues) {
     const TaskRef task = makeTask("Отчёт", 12, 300);
-    EXPECT_EQ(task->name, "Отчёт");
+    EXPECT_EQ(*task->name, "Отчёт");
     EXPECT_EQ(task->opCount, 12);
     EXPECT_EQ(task->priority, 300);
     EXPECT_FALSE(task->blocked);

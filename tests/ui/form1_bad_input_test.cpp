@@ -41,8 +41,8 @@ struct TaskState {
 std::vector<TaskState> listedTasks(const TaskScheduler& core) {
     std::vector<TaskState> states;
     for (int i = 0; i < core.taskList().count(); ++i) {
-        const TTask& task = *core.taskList().taskAt(i);
-        states.push_back({&task, task.name, task.opCount, task.priority, task.blocked});
+        const TTask& task = core.taskList().taskAt(i);
+        states.push_back({&task, *task.name, task.opCount, task.priority, task.blocked});
     }
     return states;
 }
@@ -132,7 +132,7 @@ void Form1BadInputTest::unusualNames() {
     ui.click("btnAddTask");
     // Compared with QVERIFY: a failed QCOMPARE would print a megabyte.
     QVERIFY(ui.listTexts() == (QStringList{"B", name}));
-    QVERIFY(fromCore(core.taskList().taskAt(1)->name) == name);
+    QVERIFY(fromCore(*core.taskList().taskAt(1).name) == name);
     QVERIFY(ui.tableRows().at(1).at(0) == name);
 
     ui.startWithManualTicks();
@@ -154,15 +154,15 @@ void Form1BadInputTest::unusualNames() {
     // Saving other fields keeps the whole name, however long.
     ui.type("numPriorityEdit", "3");
     ui.click("btnSave");
-    QVERIFY(fromCore(core.taskList().taskAt(1)->name) == name);
-    QCOMPARE(int{core.taskList().taskAt(1)->priority}, 3);
+    QVERIFY(fromCore(*core.taskList().taskAt(1).name) == name);
+    QCOMPARE(int{core.taskList().taskAt(1).priority}, 3);
 
     // The name given to another task through the editor.
     ui.selectEntry(0);
     ui.paste("txtNameEdit", name);
     ui.click("btnSave");
     ui.tick();
-    QVERIFY(fromCore(core.taskList().taskAt(0)->name) == name);
+    QVERIFY(fromCore(*core.taskList().taskAt(0).name) == name);
     QVERIFY(ui.tableRows().at(0).at(0) == name);
     QVERIFY(ui.listTexts() == (QStringList{"B", name}));
     verifyWindowFollowsCore(ui);
@@ -205,7 +205,7 @@ void Form1BadInputTest::garbageInNumberFields() {
     ui.paste("numPriority", text);
     ui.click("btnAddTask");
     QCOMPARE(core.taskList().count(), 1);
-    const TTask& task = *core.taskList().taskAt(0);
+    const TTask& task = core.taskList().taskAt(0);
     QCOMPARE(task.opCount, million);
     QCOMPARE(int{task.priority}, thousand);
 
@@ -216,7 +216,7 @@ void Form1BadInputTest::garbageInNumberFields() {
     ui.click("btnSave");
     QCOMPARE(task.opCount, million);
     QCOMPARE(int{task.priority}, thousand);
-    QCOMPARE(int{core.taskList().taskAt(1)->priority}, 5);
+    QCOMPARE(int{core.taskList().taskAt(1).priority}, 5);
 
     // The duration is read as pasted; leaving for the start button clamps it.
     ui.paste("numInterval", text);
@@ -249,8 +249,8 @@ void Form1BadInputTest::handlersFollowThePickedEntryAfterRemovalsAboveIt() {
     ui.addTask("A", 1, 9);
     ui.addTask("B", 50, 5);
     ui.addTask("C", 50, 1);
-    const TTask* b = core.taskList().taskAt(1).get();
-    const TTask* c = core.taskList().taskAt(2).get();
+    const TTask* b = &core.taskList().taskAt(1);
+    const TTask* c = &core.taskList().taskAt(2);
     ui.selectEntry(2);
     ui.startWithManualTicks();
     // A does its only action, then leaves the list above the picked entry.
@@ -267,7 +267,7 @@ void Form1BadInputTest::handlersFollowThePickedEntryAfterRemovalsAboveIt() {
 
     ui.click("btnStopTask");
     QCOMPARE(ui.listTexts(), QStringList{"B"});
-    QCOMPARE(core.taskList().taskAt(0).get(), b);
+    QCOMPARE(&core.taskList().taskAt(0), b);
     ui.click("btnStopTask");
     QCOMPARE(ui.listTexts(), QStringList{"B"});
     verifyWindowFollowsCore(ui);
@@ -323,7 +323,7 @@ void Form1BadInputTest::burstsOfClicksWhileTheTimerRuns() {
         }
         const int selected = ui.list()->selectedPosition();
         // Held here, so that no task added later can take the picked one's address.
-        const TaskRef picked = selected < 0 ? nullptr : core.taskList().taskAt(selected);
+        const TaskRef picked = selected < 0 ? nullptr : core.taskList().sharedTaskAt(selected);
         // Ticks come in here and finish entries, the picked one among them now and then.
         runEventLoop(random.bounded(2, 8));
 
@@ -342,7 +342,7 @@ void Form1BadInputTest::burstsOfClicksWhileTheTimerRuns() {
                 if (state.task != picked.get())
                     expected.push_back(state);
                 else if (handler == std::string_view("btnSave"))
-                    expected.push_back({picked.get(), picked->name, picked->opCount,
+                    expected.push_back({picked.get(), *picked->name, picked->opCount,
                                         picked->priority, picked->blocked});
             }
             const std::vector<TaskState> after = listedTasks(core);
