@@ -91,7 +91,7 @@ void RunStatistics::ended(Task& task, std::uint64_t tick, RemovalReason reason) 
         return;
     figures.end = tick;
     figures.endReason = reason;
-    if (reason != RemovalReason::Finished)
+    if (!figures.finished())
         return;
     ++run_.finishedTasks;
     waitingOfFinished_ += figures.waiting;

@@ -22,8 +22,11 @@
 // - Context switches: action ticks whose task is not the task of the action tick before
 //   (the first action of the run is none).
 // - CPU use: action ticks / ticks × 100.
-// - Averages of waiting, turnaround and response: over the finished tasks only, those that
-//   used up their actions (removal reason Finished); other removals are left out.
+// - Finished tasks: those that left the list with no actions left, at their removal tick
+//   (Finished) or at a tick that chose them again with none left (NoActions). Tasks removed
+//   for priority 0 or by the user are not finished.
+// - Averages of waiting and turnaround: over the finished tasks; of response: over the
+//   finished tasks that ran.
 
 #include "run_states.h"
 #include "scheduler_event.h"
@@ -49,7 +52,9 @@ struct TaskFigures {
 
     std::optional<std::uint64_t> turnaround() const;
     std::optional<std::uint64_t> response() const;
-    bool finished() const noexcept { return endReason == RemovalReason::Finished; }
+    bool finished() const noexcept {
+        return endReason == RemovalReason::Finished || endReason == RemovalReason::NoActions;
+    }
 
     bool operator==(const TaskFigures&) const = default;
 };
