@@ -8,5 +8,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("task-scheduler"));
     TForm1 form;
     form.show();
+    // Opens the journal beside the main window from the start.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--journal")))
+        form.showJournal();
     return QApplication::exec();
 }
