@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int textPadding = 4;
+constexpr int scrollBarMs = 100;
 
 } // namespace
 
@@ -21,6 +22,11 @@ JournalView::JournalView(QWidget* parent) : QAbstractScrollArea(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     rowHeight_ = fontMetrics().height() + 4;
+    scrollBarTimer_.setSingleShot(true);
+    scrollBarTimer_.setInterval(scrollBarMs);
+    connect(&scrollBarTimer_, &QTimer::timeout, this, &JournalView::updateScrollBar);
+    // A bar the user takes hold of shows where the view is first.
+    verticalScrollBar()->installEventFilter(this);
 }
 
 void JournalView::setModel(QAbstractItemModel* model) {
@@ -45,11 +51,11 @@ void JournalView::setCurrentRow(int row) {
     updateRow(current_);
     if (row < 0)
         return;
-    QScrollBar* bar = verticalScrollBar();
-    if (row < bar->value())
-        bar->setValue(row);
-    else if (row >= bar->value() + fullRowsShown())
-        bar->setValue(row - fullRowsShown() + 1);
+    if (row < first_)
+        scrollToRow(row);
+    else if (row >= first_ + fullRowsShown())
+        scrollToRow(row - fullRowsShown() + 1);
+    updateScrollBarSoon();
 }
 
 QRect JournalView::rowRect(int row) const {
@@ -64,7 +70,7 @@ int JournalView::rowAt(const QPoint& viewportPosition) const {
 }
 
 bool JournalView::atEnd() const {
-    return verticalScrollBar()->value() >= verticalScrollBar()->maximum();
+    return first_ >= lastFirstRow();
 }
 
 bool JournalView::viewportEvent(QEvent* event) {
@@ -107,16 +113,29 @@ void JournalView::paintEvent(QPaintEvent* event) {
     }
 }
 
-void JournalView::scrollContentsBy(int, int dy) {
-    viewport()->scroll(0, dy * rowHeight_);
+void JournalView::scrollContentsBy(int, int) {
+    // The user moved the bar; the bar's own updates follow the position already.
+    if (!settingScrollBar_)
+        scrollToRow(verticalScrollBar()->value());
 }
 
 void JournalView::resizeEvent(QResizeEvent* event) {
     const bool end = atEnd();
     QAbstractScrollArea::resizeEvent(event);
-    updateRange();
-    if (end)
-        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    first_ = end ? lastFirstRow() : std::min(first_, lastFirstRow());
+    updateScrollBar();
+    viewport()->update();
+}
+
+void JournalView::wheelEvent(QWheelEvent* event) {
+    updateScrollBar();
+    QAbstractScrollArea::wheelEvent(event);
+}
+
+bool JournalView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel)
+        updateScrollBar();
+    return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 void JournalView::mousePressEvent(QMouseEvent* event) {
@@ -130,6 +149,7 @@ void JournalView::mousePressEvent(QMouseEvent* event) {
 }
 
 void JournalView::keyPressEvent(QKeyEvent* event) {
+    updateScrollBar();
     if (rows_ == 0) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
@@ -164,7 +184,8 @@ void JournalView::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         rowHeight_ = fontMetrics().height() + 4;
-        updateRange();
+        first_ = std::min(first_, lastFirstRow());
+        updateScrollBar();
         viewport()->update();
     }
 }
@@ -186,9 +207,9 @@ void JournalView::rowsInserted(const QModelIndex& parent, int first, int last) {
     rows_ = model_->rowCount();
     if (current_ >= first)
         current_ += last - first + 1;
-    updateRange();
     if (end)
-        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+        scrollToRow(lastFirstRow());
+    updateScrollBarSoon();
     const QRect added = rowRect(first).united(rowRect(last)).intersected(viewport()->rect());
     if (!added.isEmpty())
         viewport()->update(added);
@@ -197,17 +218,38 @@ void JournalView::rowsInserted(const QModelIndex& parent, int first, int last) {
 void JournalView::modelReset() {
     rows_ = model_ ? model_->rowCount() : 0;
     current_ = -1;
-    updateRange();
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    first_ = lastFirstRow();
+    updateScrollBar();
     viewport()->update();
 }
 
-void JournalView::updateRange() {
+void JournalView::scrollToRow(int first) {
+    first = std::clamp(first, 0, lastFirstRow());
+    const int delta = first_ - first;
+    if (delta == 0)
+        return;
+    first_ = first;
+    viewport()->scroll(0, delta * rowHeight_);
+}
+
+int JournalView::lastFirstRow() const {
+    return std::max(0, rows_ - fullRowsShown());
+}
+
+void JournalView::updateScrollBar() {
+    scrollBarTimer_.stop();
+    settingScrollBar_ = true;
     QScrollBar* bar = verticalScrollBar();
-    const int shown = fullRowsShown();
-    bar->setRange(0, std::max(0, rows_ - shown));
-    bar->setPageStep(std::max(1, shown));
+    bar->setRange(0, lastFirstRow());
+    bar->setPageStep(fullRowsShown());
     bar->setSingleStep(1);
+    bar->setValue(first_);
+    settingScrollBar_ = false;
+}
+
+void JournalView::updateScrollBarSoon() {
+    if (!scrollBarTimer_.isActive())
+        scrollBarTimer_.start();
 }
 
 void JournalView::chooseRow(int row) {
@@ -225,7 +267,7 @@ void JournalView::updateRow(int row) {
 }
 
 int JournalView::firstShownRow() const {
-    return verticalScrollBar()->value();
+    return first_;
 }
 
 int JournalView::fullRowsShown() const {

@@ -6,6 +6,7 @@
 // drawing them again. Long lines are elided; the tool tip shows the whole line.
 
 #include <QAbstractScrollArea>
+#include <QTimer>
 
 class QAbstractItemModel;
 class QModelIndex;
@@ -43,11 +44,19 @@ protected:
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rowsInserted(const QModelIndex& parent, int first, int last);
     void modelReset();
-    void updateRange();
+    // Moves the rows drawn; only rows that come into view are painted.
+    void scrollToRow(int first);
+    int lastFirstRow() const;
+    // The scroll bar shows the position a few times a second, not at every added row:
+    // repainting it costs more than the row.
+    void updateScrollBar();
+    void updateScrollBarSoon();
     void chooseRow(int row);
     void updateRow(int row);
     int firstShownRow() const;
@@ -57,4 +66,8 @@ private:
     int rows_ = 0;
     int current_ = -1;
     int rowHeight_ = 16;
+    // The row at the top.
+    int first_ = 0;
+    QTimer scrollBarTimer_;
+    bool settingScrollBar_ = false;
 };

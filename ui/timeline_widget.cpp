@@ -13,6 +13,7 @@ namespace {
 
 // An export larger than this, in pixels per side, shows the part in view instead.
 constexpr int maxExportSide = 8000;
+constexpr int scrollBarsMs = 100;
 
 QString plainToolTip(const QString& text) {
     return Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap);
@@ -95,9 +96,15 @@ TimelineWidget::TimelineWidget(const RunHistory& history, const RunJournal& jour
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setMouseTracking(false);
     layout_.cellWidth = cellWidths[zoom_];
+    scrollBarsTimer_.setSingleShot(true);
+    scrollBarsTimer_.setInterval(scrollBarsMs);
+    connect(&scrollBarsTimer_, &QTimer::timeout, this, &TimelineWidget::updateScrollBars);
     connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] {
         following_ = horizontalScrollBar()->sliderPosition() >= horizontalScrollBar()->maximum();
     });
+    // A bar the user takes hold of shows where the view is first.
+    horizontalScrollBar()->installEventFilter(this);
+    verticalScrollBar()->installEventFilter(this);
     updateLayout();
     sync();
 }
@@ -128,7 +135,7 @@ void TimelineWidget::sync() {
         if (namesWidthFor(widestName_) != layout_.namesWidth)
             updateLayout();
         else
-            updateScrollRanges();
+            updateScrollBarsSoon();
     }
     const std::uint64_t last = history_.lastTick();
     if (last != knownLastTick_) {
@@ -137,9 +144,9 @@ void TimelineWidget::sync() {
             ruler_->update();
         const std::uint64_t first = std::max(knownLastTick_ + 1, history_.droppedBefore());
         knownLastTick_ = last;
-        updateScrollRanges();
         if (following_)
             followNewest();
+        updateScrollBarsSoon();
         if (first <= last)
             updateColumns(first, last);
     }
@@ -219,12 +226,11 @@ void TimelineWidget::setZoom(int zoom, int anchorX) {
         static_cast<double>(scrollOffset().x() + anchorX) / layout_.cellWidth;
     zoom_ = zoom;
     layout_.cellWidth = cellWidths[zoom_];
-    updateScrollRanges();
-    if (following_)
-        followNewest();
-    else
-        horizontalScrollBar()->setValue(static_cast<int>(anchoredColumn * layout_.cellWidth) -
-                                        anchorX);
+    // Everything is drawn again, so the offset changes without a scroll.
+    const int x = following_ ? maxOffset().x()
+                             : static_cast<int>(anchoredColumn * layout_.cellWidth) - anchorX;
+    offset_.setX(std::clamp(x, 0, maxOffset().x()));
+    updateScrollBars();
     viewport()->update();
     ruler_->update();
     emit zoomChanged();
@@ -239,12 +245,12 @@ void TimelineWidget::selectTick(std::uint64_t tick) {
     if (tick == 0 || tick < history_.droppedBefore() || tick > history_.lastTick())
         return;
     const QRect cell = cellRect(0, tick);
-    QScrollBar* bar = horizontalScrollBar();
     if (cell.left() < 0)
-        bar->setValue(bar->value() + cell.left());
+        scrollTo(offset_ + QPoint(cell.left(), 0));
     else if (cell.right() >= viewport()->width())
-        bar->setValue(bar->value() + cell.right() - viewport()->width() + 1);
-    following_ = bar->value() >= bar->maximum();
+        scrollTo(offset_ + QPoint(cell.right() - viewport()->width() + 1, 0));
+    following_ = offset_.x() >= maxOffset().x();
+    updateScrollBarsSoon();
 }
 
 TimelineFrame TimelineWidget::exportFrame() const {
@@ -290,13 +296,16 @@ void TimelineWidget::paintEvent(QPaintEvent* event) {
                          selectedTick_);
 }
 
-void TimelineWidget::scrollContentsBy(int dx, int dy) {
-    // Moves what is drawn; only the strip that comes into view is painted.
-    viewport()->scroll(dx, dy);
-    if (dx != 0)
-        ruler_->scroll(dx, 0);
-    if (dy != 0)
-        names_->scroll(0, dy);
+void TimelineWidget::scrollContentsBy(int, int) {
+    // The user moved a bar; the bars' own updates follow the offset already.
+    if (!settingScrollBars_)
+        scrollTo({horizontalScrollBar()->value(), verticalScrollBar()->value()});
+}
+
+bool TimelineWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel)
+        updateScrollBars();
+    return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 void TimelineWidget::resizeEvent(QResizeEvent* event) {
@@ -312,8 +321,9 @@ void TimelineWidget::wheelEvent(QWheelEvent* event) {
         event->accept();
         return;
     }
+    updateScrollBars();
     QAbstractScrollArea::wheelEvent(event);
-    following_ = horizontalScrollBar()->value() >= horizontalScrollBar()->maximum();
+    following_ = offset_.x() >= maxOffset().x();
 }
 
 void TimelineWidget::mousePressEvent(QMouseEvent* event) {
@@ -327,6 +337,7 @@ void TimelineWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void TimelineWidget::keyPressEvent(QKeyEvent* event) {
+    updateScrollBars();
     if (event->matches(QKeySequence::ZoomIn) ||
         (event->key() == Qt::Key_Equal && event->modifiers() == Qt::ControlModifier)) {
         zoomIn();
@@ -383,30 +394,61 @@ void TimelineWidget::updateLayout() {
                         layout_.rulerHeight);
     names_->setGeometry(view.left() - layout_.namesWidth, view.top(), layout_.namesWidth,
                         view.height());
-    updateScrollRanges();
-    if (following_)
-        followNewest();
+    const QPoint limit = maxOffset();
+    offset_ = {std::min(following_ ? limit.x() : offset_.x(), limit.x()),
+               std::min(offset_.y(), limit.y())};
+    updateScrollBars();
     viewport()->update();
     ruler_->update();
     names_->update();
 }
 
-void TimelineWidget::updateScrollRanges() {
-    const QSize view = viewport()->size();
+void TimelineWidget::scrollTo(QPoint offset) {
+    const QPoint limit = maxOffset();
+    offset = {std::clamp(offset.x(), 0, limit.x()), std::clamp(offset.y(), 0, limit.y())};
+    const QPoint delta = offset_ - offset;
+    if (delta.isNull())
+        return;
+    offset_ = offset;
+    viewport()->scroll(delta.x(), delta.y());
+    if (delta.x() != 0)
+        ruler_->scroll(delta.x(), 0);
+    if (delta.y() != 0)
+        names_->scroll(0, delta.y());
+}
+
+QPoint TimelineWidget::maxOffset() const {
     const long long width = static_cast<long long>(history_.keptTicks()) * layout_.cellWidth;
     const long long height = static_cast<long long>(history_.rowCount()) * layout_.rowHeight;
-    QScrollBar* horizontal = horizontalScrollBar();
-    horizontal->setRange(0, static_cast<int>(std::max<long long>(0, width - view.width())));
-    horizontal->setPageStep(view.width());
-    horizontal->setSingleStep(layout_.cellWidth);
-    QScrollBar* vertical = verticalScrollBar();
-    vertical->setRange(0, static_cast<int>(std::max<long long>(0, height - view.height())));
-    vertical->setPageStep(view.height());
-    vertical->setSingleStep(layout_.rowHeight);
+    return {static_cast<int>(std::max<long long>(0, width - viewport()->width())),
+            static_cast<int>(std::max<long long>(0, height - viewport()->height()))};
 }
 
 void TimelineWidget::followNewest() {
-    horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
+    scrollTo({maxOffset().x(), offset_.y()});
+}
+
+void TimelineWidget::updateScrollBars() {
+    scrollBarsTimer_.stop();
+    const QPoint limit = maxOffset();
+    const QSize view = viewport()->size();
+    settingScrollBars_ = true;
+    QScrollBar* horizontal = horizontalScrollBar();
+    horizontal->setRange(0, limit.x());
+    horizontal->setPageStep(view.width());
+    horizontal->setSingleStep(layout_.cellWidth);
+    horizontal->setValue(offset_.x());
+    QScrollBar* vertical = verticalScrollBar();
+    vertical->setRange(0, limit.y());
+    vertical->setPageStep(view.height());
+    vertical->setSingleStep(layout_.rowHeight);
+    vertical->setValue(offset_.y());
+    settingScrollBars_ = false;
+}
+
+void TimelineWidget::updateScrollBarsSoon() {
+    if (!scrollBarsTimer_.isActive())
+        scrollBarsTimer_.start();
 }
 
 void TimelineWidget::chooseTick(std::uint64_t tick) {
@@ -438,7 +480,7 @@ void TimelineWidget::updateColumns(std::uint64_t first, std::uint64_t last) {
 }
 
 QPoint TimelineWidget::scrollOffset() const {
-    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+    return offset_;
 }
 
 std::uint64_t TimelineWidget::tickAtX(int viewportX) const {

@@ -12,6 +12,7 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QTimer>
 #include <cstdint>
 #include <vector>
 
@@ -81,6 +82,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Ruler;
@@ -88,8 +90,14 @@ private:
 
     void setZoom(int zoom, int anchorX);
     void updateLayout();
-    void updateScrollRanges();
+    // Moves what is drawn; only what comes into view is painted.
+    void scrollTo(QPoint offset);
+    QPoint maxOffset() const;
     void followNewest();
+    // The scroll bars show the offset a few times a second, not at every tick: repainting
+    // them costs more than the new column.
+    void updateScrollBars();
+    void updateScrollBarsSoon();
     void chooseTick(std::uint64_t tick);
     void updateColumn(std::uint64_t tick);
     void updateColumns(std::uint64_t first, std::uint64_t last);
@@ -110,6 +118,10 @@ private:
     std::uint64_t knownDrops_ = 0;
     // The widest name seen, in pixels.
     int widestName_ = 0;
+    // The canvas point at the viewport's top left.
+    QPoint offset_;
+    QTimer scrollBarsTimer_;
+    bool settingScrollBars_ = false;
     Ruler* ruler_;
     Names* names_;
 };

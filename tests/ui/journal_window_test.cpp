@@ -14,10 +14,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
 
 namespace {
@@ -529,6 +531,55 @@ private slots:
         QTest::keyClick(reasons, Qt::Key_Up);
         QVERIFY(driver.reasonLines().at(reasons->currentRow()).contains(QStringLiteral("Такт 2:")));
         QCOMPARE(timeline->selectedTick(), std::uint64_t{2});
+    }
+
+    void reasonsFollowTheNewestLineUntilScrolledBack() {
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 500, 5);
+        driver.openJournal();
+        driver.activateMain();
+        driver.step(60);
+        JournalView* reasons = driver.journal()->reasons();
+        QAbstractItemModel* model = reasons->model();
+        const auto lastLineShown = [reasons, model] {
+            return reasons->viewport()->rect().contains(reasons->rowRect(model->rowCount() - 1));
+        };
+        QVERIFY(reasons->atEnd());
+        QVERIFY(lastLineShown());
+
+        // A new line moves the lines drawn up and paints only itself.
+        QCoreApplication::processEvents();
+        QRegion painted;
+        struct Recorder final : QObject {
+            QRegion* region;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint)
+                    *region += static_cast<QPaintEvent*>(event)->region();
+                return false;
+            }
+        } recorder;
+        recorder.region = &painted;
+        reasons->viewport()->installEventFilter(&recorder);
+        driver.step();
+        QCoreApplication::processEvents();
+        reasons->viewport()->removeEventFilter(&recorder);
+        QVERIFY(!painted.isEmpty());
+        QVERIFY(painted.boundingRect().height() <= 2 * reasons->rowRect(0).height());
+
+        const QPoint at = reasons->viewport()->rect().center();
+        QWheelEvent up(at, reasons->viewport()->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, {},
+                       Qt::NoScrollPhase, false);
+        QApplication::sendEvent(reasons->viewport(), &up);
+        QVERIFY(!reasons->atEnd());
+        const int top = reasons->rowAt(QPoint(0, 0));
+        driver.step(5);
+        QCOMPARE(reasons->rowAt(QPoint(0, 0)), top);
+        QVERIFY(!lastLineShown());
+
+        QTest::keyClick(reasons, Qt::Key_End);
+        QVERIFY(reasons->atEnd());
+        driver.step();
+        QVERIFY(lastLineShown());
     }
 
     void statisticsShowTheRunAndCopyOut() {

@@ -117,7 +117,7 @@ private slots:
         driver.step(80);
         TimelineWidget* timeline = driver.timeline();
         QCoreApplication::processEvents();
-        QVERIFY(timeline->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(timeline->visibleTicks().first > 1);
         QCOMPARE(timeline->visibleTicks().last, std::uint64_t{80});
 
         PaintRecorder recorder(timeline->viewport());
@@ -139,8 +139,10 @@ private slots:
         TimelineWidget* timeline = driver.timeline();
         QVERIFY(timeline->following());
 
-        // A page back: a click on the scroll bar left of its handle.
+        // The bar catches up with the view within a moment.
         QScrollBar* bar = timeline->horizontalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0 && bar->value() == bar->maximum());
+        // A page back: a click on the scroll bar left of its handle.
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 4, bar->height() / 2));
         QVERIFY(!timeline->following());
         const timeline::TickRange before = timeline->visibleTicks();
