@@ -30,16 +30,16 @@ QString endReasonText(const TaskFigures& figures) {
 }
 
 const std::array<QString, TaskStatisticsModel::ColumnCount> taskHeaders = {
-    QStringLiteral("Задача"),   QStringLiteral("Поступила"),     QStringLiteral("Первый запуск"),
-    QStringLiteral("Конец"),    QStringLiteral("Итог"),          QStringLiteral("Действий"),
-    QStringLiteral("Ожидание"), QStringLiteral("Заблокирована"), QStringLiteral("Оборот"),
-    QStringLiteral("Отклик"),   QStringLiteral("Вытеснена"),
+    QStringLiteral("Задача"),    QStringLiteral("Поступление"), QStringLiteral("Первый запуск"),
+    QStringLiteral("Окончание"), QStringLiteral("Итог"),        QStringLiteral("Действия"),
+    QStringLiteral("Ожидание"),  QStringLiteral("Блокировка"),  QStringLiteral("Оборот"),
+    QStringLiteral("Отклик"),    QStringLiteral("Вытеснения"),
 };
 
 const std::array<QString, 10> summaryNames = {
     QStringLiteral("Тактов"),
     QStringLiteral("Тактов с действием"),
-    QStringLiteral("Пустых тактов"),
+    QStringLiteral("Простоев"),
     QStringLiteral("Тактов снятия"),
     QStringLiteral("Загрузка процессора, %"),
     QStringLiteral("Переключений контекста"),
