@@ -33,13 +33,16 @@ struct Options {
     QCommandLineOption format{QStringLiteral("format"),
                               QStringLiteral("Вид вывода: text (столбцы, по умолчанию) или csv."),
                               QStringLiteral("text|csv"), QStringLiteral("text")};
+    QCommandLineOption journal{QStringLiteral("journal"),
+                               QStringLiteral("Открыть окно с журналом выполнения рядом с "
+                                              "главным окном.")};
 
     void addTo(QCommandLineParser& parser) const {
         parser.setApplicationDescription(
             QStringLiteral("Планировщик заданий: учебная модель вытесняющего планирования по "
                            "приоритетам.\nБез --run открывает окно и в нём файл упражнения, "
                            "если он указан."));
-        parser.addOptions({help, version, run, ticks, format});
+        parser.addOptions({help, version, run, ticks, format, journal});
         parser.addPositionalArgument(QStringLiteral("файл"),
                                      QStringLiteral("Файл упражнения (.toml), открыть в окне."),
                                      QStringLiteral("[файл]"));
@@ -150,6 +153,8 @@ std::optional<int> runWithoutWindow(int& argc, char** argv) {
                  QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return exitDone;
     }
+    if (parser.isSet(options.journal))
+        return badUsage(QStringLiteral("--journal открывает окно, а с --run окна нет"));
     if (!parser.positionalArguments().isEmpty())
         return badUsage(QStringLiteral("с --run файл указывают только после --run: ") +
                         parser.positionalArguments().join(QLatin1Char(' ')));
@@ -188,5 +193,6 @@ std::optional<WindowRequest> windowRequest(const QStringList& arguments) {
         badUsage(QStringLiteral("в окне открывается только один файл упражнения"));
         return std::nullopt;
     }
-    return WindowRequest{files.isEmpty() ? QString() : files.first()};
+    return WindowRequest{files.isEmpty() ? QString() : files.first(),
+                         parser.isSet(options.journal)};
 }

@@ -100,7 +100,11 @@ void RunJournal::schedulerEvent(const SchedulerEvent& event) {
                 if (pending_.preempting)
                     pending_.preemptedTask = snapshotOf(*detail.preempted);
             } else if constexpr (std::is_same_v<Detail, event::TaskBlocked>) {
-                push(tick, JournalKind::Interrupted, snapshotOf(*detail.task), 0, scripted_, false);
+                // "Прервать задачу" still reaches a current task the user has removed, but
+                // nothing is interrupted then.
+                const auto listed = snapshotOfId_.find(detail.task->id);
+                if (listed != snapshotOfId_.end())
+                    push(tick, JournalKind::Interrupted, listed->second, 0, scripted_, false);
             } else if constexpr (std::is_same_v<Detail, event::TaskEdited>) {
                 const TTask& task = *detail.task;
                 const auto known = snapshotOfId_.find(task.id);

@@ -10,6 +10,7 @@ bool isUserActionMark(TaskMarkKind kind) noexcept {
 void RunStateFollower::clear() noexcept {
     currentId_ = 0;
     currentRunning_ = false;
+    currentListed_ = false;
 }
 
 void RunStateFollower::follow(const SchedulerEvent& event, RunStateSink& sink) {
@@ -34,12 +35,16 @@ void RunStateFollower::follow(const SchedulerEvent& event, RunStateSink& sink) {
                 sink.stateFrom(id, tick, TaskState::Running);
                 currentId_ = id;
                 currentRunning_ = true;
+                currentListed_ = true;
             } else if constexpr (std::is_same_v<Detail, event::ActionDone>) {
                 if (!currentRunning_ || currentId_ != detail.task->id)
                     sink.stateFrom(detail.task->id, tick, TaskState::Running);
                 currentId_ = detail.task->id;
                 currentRunning_ = true;
             } else if constexpr (std::is_same_v<Detail, event::TaskBlocked>) {
+                // A task removed while current is blocked too, but it is gone.
+                if (detail.task->id == currentId_ && !currentListed_)
+                    return;
                 sink.marked(detail.task->id, tick, TaskMarkKind::Interrupted);
                 sink.stateFrom(detail.task->id, tick, TaskState::Blocked);
                 if (detail.task->id == currentId_)
@@ -79,7 +84,7 @@ void RunStateFollower::follow(const SchedulerEvent& event, RunStateSink& sink) {
                     sink.stateFrom(id, tick + 1, TaskState::Gone);
                 }
                 if (id == currentId_)
-                    currentRunning_ = false;
+                    currentRunning_ = currentListed_ = false;
             } else if constexpr (std::is_same_v<Detail, event::IdleTick>) {
                 // An interrupted task is Blocked already; nothing else changes state here.
             }

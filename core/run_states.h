@@ -73,4 +73,6 @@ private:
     std::uint64_t currentId_ = 0;
     // The current task did an action (or was just chosen to) and has not stopped since.
     bool currentRunning_ = false;
+    // The current task is still listed: "Прервать задачу" still reaches a removed one.
+    bool currentListed_ = false;
 };

@@ -130,6 +130,24 @@ const Scenario scenarios[] = {
          "Такт 4: выполняется «B» — выбрана (приоритет 5)",
      },
      {{"A", "RRx-", "F3"}, {"B", "...R", ""}, {"C", " ...", ""}}},
+    // The blocked C outranks everyone, so the tick chooses again, and A, of the same priority
+    // as the running B but above it, takes over.
+    {"equal priority above takes over when a blocked task forces a choice",
+     {Add{"A", 3, 5}, Add{"B", 3, 5}, Ticks{1}, Block{}, Ticks{2}, Add{"C", 3, 9},
+      Edit{2, keepName(9, 3, true)}, Edit{0, keepName(5, 2, false)}, Ticks{1}},
+     {
+         "Перед тактом 1: добавлена «A» (действий 3, приоритет 5)",
+         "Перед тактом 1: добавлена «B» (действий 3, приоритет 5)",
+         "Такт 1: выполняется «A» — выбрана (приоритет 5)",
+         "Перед тактом 2: прервана «A»",
+         "Такт 2: без действия — «A» прервана",
+         "Такт 3: выполняется «B» — выбрана (приоритет 5)",
+         "Перед тактом 4: добавлена «C» (действий 3, приоритет 9)",
+         "Перед тактом 4: изменена «C»: заблокирована: нет → да",
+         "Перед тактом 4: изменена «A»: заблокирована: да → нет",
+         "Такт 4: выполняется «A» — вытеснила «B» (приоритет 5 = 5, выше в списке)",
+     },
+     {{"A", "RbbR", "I2 E4"}, {"B", "..R.", "P4"}, {"C", "   b", "E4"}}},
     // The blocked A outranks B, so every tick chooses again: B is chosen once more, then
     // chosen with no actions left, and the fall-back lets A run.
     {"interrupt",
@@ -188,6 +206,18 @@ const Scenario scenarios[] = {
      {{"A", "x-", "N1"}}},
     {"removing the running task",
      {Add{"A", 3, 5}, Add{"B", 2, 3}, Ticks{1}, Remove{0}, Ticks{2}},
+     {
+         "Перед тактом 1: добавлена «A» (действий 3, приоритет 5)",
+         "Перед тактом 1: добавлена «B» (действий 2, приоритет 3)",
+         "Такт 1: выполняется «A» — выбрана (приоритет 5)",
+         "Перед тактом 2: снята «A»",
+         "Такт 2: без действия — выполнявшаяся «A» снята",
+         "Такт 3: выполняется «B» — выбрана (приоритет 3)",
+     },
+     {{"A", "R--", "X2"}, {"B", "..R", ""}}},
+    // "Прервать задачу" still reaches the removed task, but interrupts nothing.
+    {"interrupting the removed running task",
+     {Add{"A", 3, 5}, Add{"B", 2, 3}, Ticks{1}, Remove{0}, Block{}, Ticks{2}},
      {
          "Перед тактом 1: добавлена «A» (действий 3, приоритет 5)",
          "Перед тактом 1: добавлена «B» (действий 2, приоритет 3)",

@@ -149,8 +149,8 @@ void ExerciseActionsTest::actionsAreTheWindowsOwn() {
         texts << action->text();
         keys << action->shortcut();
     }
-    QVERIFY(texts.contains(QStringLiteral("Открыть упражнение…\tCtrl+O")));
-    QVERIFY(texts.contains(QStringLiteral("Сохранить упражнение…\tCtrl+S")));
+    QVERIFY(texts.contains(QStringLiteral("Открыть упражнение…")));
+    QVERIFY(texts.contains(QStringLiteral("Сохранить упражнение…")));
     QVERIFY(keys.contains(QKeySequence(QStringLiteral("Ctrl+O"))));
     QVERIFY(keys.contains(QKeySequence(QStringLiteral("Ctrl+S"))));
 }
