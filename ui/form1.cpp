@@ -422,9 +422,21 @@ void TForm1::tickerTimer() {
 
 void TForm1::loadExercise(const Exercise& exercise) {
     stopSimulation();
+    // The journal's views follow one run from its start: the new run gets a journal window
+    // of its own, in the old one's place.
+    const bool journalShown = journalWindow_ && journalWindow_->isVisible();
+    if (journalWindow_) {
+        journalWindow_->hide();
+        scheduler_.removeObserver(*journalWindow_);
+        journalWindow_.reset();
+    }
     runner_.load(exercise);
     setActionDuration(exercise.durationMs);
     showProgress();
+    if (journalShown) {
+        showJournal();
+        activateWindow();
+    }
 }
 
 void TForm1::showProgress() {

@@ -284,9 +284,14 @@ void JournalWindow::refresh() {
     refreshTimer_.stop();
     const QString state = form_.simulationRunning() ? QStringLiteral("идёт моделирование")
                                                     : QStringLiteral("моделирование остановлено");
-    setWindowTitle(QStringLiteral("Журнал выполнения — %1, такт %2")
-                       .arg(state)
-                       .arg(form_.scheduler().tickCount()));
+    // The exercise's title, when one is loaded, says which run the class is watching. One
+    // arg() for all, so that a title with "%1" in it stays as it is.
+    const QString exercise = QString::fromStdString(form_.runner().title());
+    setWindowTitle(QStringLiteral("Журнал выполнения — %1%2, такт %3")
+                       .arg(exercise.isEmpty()
+                                ? QString()
+                                : QStringLiteral("«") + exercise + QStringLiteral("», "),
+                            state, QString::number(form_.scheduler().tickCount())));
     taskModel_->refresh();
     summaryModel_->refresh();
 }
