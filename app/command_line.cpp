@@ -55,13 +55,16 @@ struct Options {
                        "действия, по умолчанию) или textbook (как в учебниках: без такта "
                        "снятия, время от 0)."),
         QStringLiteral("program|textbook"), QStringLiteral("program")};
+    QCommandLineOption journal{QStringLiteral("journal"),
+                               QStringLiteral("Открыть окно с журналом выполнения рядом с "
+                                              "главным окном.")};
 
     void addTo(QCommandLineParser& parser) const {
         parser.setApplicationDescription(
             QStringLiteral("Планировщик заданий: учебная модель вытесняющего планирования по "
                            "приоритетам.\nБез --run открывает окно и в нём файл упражнения, "
                            "если он указан."));
-        parser.addOptions({help, version, run, ticks, format, policy, compare, tickModel});
+        parser.addOptions({help, version, run, ticks, format, policy, compare, tickModel, journal});
         parser.addPositionalArgument(QStringLiteral("файл"),
                                      QStringLiteral("Файл упражнения (.toml), открыть в окне."),
                                      QStringLiteral("[файл]"));
@@ -210,6 +213,8 @@ std::optional<int> runWithoutWindow(int& argc, char** argv) {
     if (!parser.isSet(options.run))
         return badUsage(
             QStringLiteral("--policy, --compare и --tick-model нужны только вместе с --run"));
+    if (parser.isSet(options.journal))
+        return badUsage(QStringLiteral("--journal открывает окно, а с --run окна нет"));
     if (!parser.positionalArguments().isEmpty())
         return badUsage(QStringLiteral("с --run файл указывают только после --run: ") +
                         parser.positionalArguments().join(QLatin1Char(' ')));
@@ -280,5 +285,6 @@ std::optional<WindowRequest> windowRequest(const QStringList& arguments) {
         badUsage(QStringLiteral("в окне открывается только один файл упражнения"));
         return std::nullopt;
     }
-    return WindowRequest{files.isEmpty() ? QString() : files.first()};
+    return WindowRequest{files.isEmpty() ? QString() : files.first(),
+                         parser.isSet(options.journal)};
 }

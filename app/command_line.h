@@ -10,6 +10,8 @@
 struct WindowRequest {
     // Empty for none.
     QString exerciseFile;
+    // The journal window opens beside the main one.
+    bool showJournal = false;
 };
 
 // Handles the command lines that need no window (no display either): gives the exit code

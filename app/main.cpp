@@ -18,6 +18,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("task-scheduler"));
     TForm1 form;
     form.show();
+    // Opens the journal beside the main window from the start.
+    if (request->showJournal)
+        form.showJournal();
     if (!request->exerciseFile.isEmpty())
         form.exerciseActions().openFile(request->exerciseFile);
     return QApplication::exec();

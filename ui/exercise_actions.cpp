@@ -25,10 +25,10 @@ QString fileName(const QString& path) {
 
 ExerciseActions::ExerciseActions(TForm1& form) : QObject(&form), form_(form) {
     setObjectName(QStringLiteral("exerciseActions"));
-    open_ = new QAction(QStringLiteral("Открыть упражнение…\tCtrl+O"), &form);
+    open_ = new QAction(QStringLiteral("Открыть упражнение…"), &form);
     open_->setObjectName(QStringLiteral("actionOpenExercise"));
     open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    save_ = new QAction(QStringLiteral("Сохранить упражнение…\tCtrl+S"), &form);
+    save_ = new QAction(QStringLiteral("Сохранить упражнение…"), &form);
     save_->setObjectName(QStringLiteral("actionSaveExercise"));
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     form.addAction(open_);

@@ -61,6 +61,13 @@ Exercise extremes() {
     return exercise;
 }
 
+Exercise titledAndDescribed(std::string title, std::string description) {
+    Exercise exercise;
+    exercise.title = std::move(title);
+    exercise.description = std::move(description);
+    return exercise;
+}
+
 Exercise titled(std::string title, std::vector<ExerciseTask> tasks) {
     Exercise exercise = withTasks(std::move(tasks));
     exercise.title = std::move(title);
@@ -146,6 +153,12 @@ name = "А"
      withTasks({named("A"), named("A")})},
     {"ByteOrderMarkAndWindowsLineEnds", "\xEF\xBB\xBFtitle = \"x\"\r\n[[task]]\r\nname = \"A\"\r\n",
      titled("x", {named("A")})},
+    // The toml++ of Debian 12 has undefined behaviour here (its whitespace check after the
+    // backslash reaches an unreachable branch for letters such as Cyrillic ones): the library
+    // as built must still read it right.
+    {"LineEndingBackslashBeforeCyrillic",
+     "title = \"\"\"\\\n    Задача\"\"\"\ndescription = \"\"\"\\\n§\"\"\"\n",
+     titledAndDescribed("Задача", "§")},
     {"InlineTablesAreTablesToo", "task = [{name = \"A\", priority = 7}, {name = \"B\"}]\n",
      withTasks({{"A", 100, 7, false}, named("B")})},
     {"AnEditMayRenameATaskToItsOwnName",
