@@ -32,6 +32,7 @@ void ExerciseRunner::load(const Exercise& exercise) {
     description_ = exercise.description;
     events_ = exercise.events;
     nextEvent_ = 0;
+    loaded_ = exercise;
 
     const ScriptedActions scripted(record_);
     for (const ExerciseTask& task : exercise.tasks)

@@ -41,6 +41,9 @@ public:
     // Of the exercise loaded last; empty before any.
     const std::string& title() const noexcept { return title_; }
     const std::string& description() const noexcept { return description_; }
+    // The exercise loaded last as it was loaded, its tasks and all of its events, for a
+    // comparison to run it again from its start; empty before any.
+    const Exercise& loaded() const noexcept { return loaded_; }
 
     // No task listed and no event left to happen: a run without a window ends here.
     bool finished() const noexcept;
@@ -55,6 +58,7 @@ private:
     TaskScheduler& scheduler_;
     RunRecord* record_ = nullptr;
     std::string title_;
+    Exercise loaded_;
     std::string description_;
     std::vector<ExerciseEvent> events_;
     std::size_t nextEvent_ = 0;

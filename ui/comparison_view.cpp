@@ -36,8 +36,8 @@ QTableWidgetItem* cell(const QString& text, bool number) {
 
 } // namespace
 
-ComparisonView::ComparisonView(Source source, QWidget* parent)
-    : QWidget(parent), source_(std::move(source)) {
+ComparisonView::ComparisonView(Source tasks, Source exercise, QWidget* parent)
+    : QWidget(parent), tasks_(std::move(tasks)), loadedExercise_(std::move(exercise)) {
     setObjectName(QStringLiteral("ComparisonView"));
 
     auto* choices = new QGridLayout;
@@ -52,6 +52,17 @@ ComparisonView::ComparisonView(Source source, QWidget* parent)
     }
     // The boxes keep their own width; the room left over goes after them.
     choices->setColumnStretch(column, 1);
+
+    what_ = new QComboBox(this);
+    what_->setObjectName(QStringLiteral("cmbComparedTasks"));
+    what_->addItem(QStringLiteral("Текущие задачи"));
+    what_->setAccessibleName(QStringLiteral("Что сравнивать"));
+    if (loadedExercise_) {
+        what_->addItem(QStringLiteral("Упражнение с начала, с событиями"));
+        what_->setToolTip(QStringLiteral(
+            "Текущие задачи — задачи списка с их нынешними значениями, без событий.\n"
+            "Упражнение — задачи загруженного упражнения с начала и все его события."));
+    }
 
     tickModel_ = new QComboBox(this);
     tickModel_->setObjectName(QStringLiteral("cmbTickModel"));
@@ -77,6 +88,7 @@ ComparisonView::ComparisonView(Source source, QWidget* parent)
     summary_->setObjectName(QStringLiteral("lbComparison"));
 
     auto* controls = new QHBoxLayout;
+    controls->addWidget(what_);
     controls->addWidget(tickModel_);
     controls->addWidget(compareButton_);
     controls->addWidget(progress_, 1);
@@ -121,7 +133,11 @@ std::vector<std::string> ComparisonView::chosenPolicies() const {
 
 void ComparisonView::compare() {
     ++generation_;
-    exercise_ = source_ ? source_() : Exercise{};
+    const bool wholeExercise = what_->currentIndex() == 1 && loadedExercise_;
+    exercise_ = wholeExercise ? loadedExercise_() : tasks_ ? tasks_() : Exercise{};
+    const bool nothingLoaded = wholeExercise && exercise_.tasks.empty() && exercise_.events.empty();
+    if (nothingLoaded)
+        exercise_ = tasks_ ? tasks_() : Exercise{};
     settings_ = {static_cast<TickModel>(tickModel_->currentData().toInt()), {}};
     pending_ = chosenPolicies();
     total_ = pending_.size();
@@ -131,6 +147,9 @@ void ComparisonView::compare() {
     progress_->setValue(0);
     progress_->hide();
     summary_->clear();
+    notice_ = nothingLoaded ? QStringLiteral("Упражнение не загружено — сравниваются текущие "
+                                             "задачи. ")
+                            : QString();
     if (pending_.empty()) {
         showComparison(comparison_);
         return;
@@ -210,7 +229,8 @@ void ComparisonView::showComparison(const Comparison& comparison) {
             }());
     }
     table_->resizeColumnsToContents();
-    summary_->setText(textbook ? QStringLiteral("По задачам — время завершения (от 0)")
-                               : QStringLiteral("По задачам — такт, на котором задача снята"));
+    summary_->setText(notice_ +
+                      (textbook ? QStringLiteral("По задачам — время завершения (от 0)")
+                                : QStringLiteral("По задачам — такт, на котором задача снята")));
     emit compared();
 }

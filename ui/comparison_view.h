@@ -27,10 +27,12 @@ class ComparisonView : public QWidget {
     Q_OBJECT
 
 public:
-    // What to compare, asked at every «Сравнить»: the current tasks, or the loaded exercise.
+    // What to compare, asked at every «Сравнить».
     using Source = std::function<Exercise()>;
 
-    explicit ComparisonView(Source source, QWidget* parent = nullptr);
+    // `tasks` gives the tasks listed now; `exercise`, if given, the exercise loaded last
+    // with its events, which the user may choose instead while it holds anything.
+    explicit ComparisonView(Source tasks, Source exercise = {}, QWidget* parent = nullptr);
 
     // The progress bar shows once a comparison has taken this long.
     void setProgressDelay(int milliseconds) { progressDelay_ = milliseconds; }
@@ -50,7 +52,9 @@ private:
     void showComparison(const Comparison& comparison);
     std::vector<std::string> chosenPolicies() const;
 
-    Source source_;
+    Source tasks_;
+    Source loadedExercise_;
+    QComboBox* what_;
     std::vector<QCheckBox*> policyBoxes_;
     QComboBox* tickModel_;
     QPushButton* compareButton_;
@@ -67,6 +71,8 @@ private:
     Comparison comparison_;
     QElapsedTimer elapsed_;
     int progressDelay_ = 200;
+    // Said before the summary: what was compared instead of what was asked for.
+    QString notice_;
     // Grows with every «Сравнить», so that the steps of a comparison replaced by a newer one
     // stop.
     unsigned generation_ = 0;

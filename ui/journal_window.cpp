@@ -1,6 +1,8 @@
 #include "journal_window.h"
 
 #include "action_durations.h"
+#include "comparison_view.h"
+#include "exercise_actions.h"
 #include "form1.h"
 #include "journal_model.h"
 #include "journal_view.h"
@@ -149,6 +151,11 @@ void JournalWindow::buildViews() {
     tabs_->setObjectName(QStringLiteral("journalTabs"));
     tabs_->addTab(reasons_, QStringLiteral("Причины"));
     tabs_->addTab(figures, QStringLiteral("Статистика"));
+    // The same tasks run offline under other policies; the live run is left alone.
+    comparison_ =
+        new ComparisonView([&form = form_] { return form.exerciseActions().currentExercise(); },
+                           [&form = form_] { return form.runner().loaded(); });
+    tabs_->addTab(comparison_, QStringLiteral("Сравнение"));
     connect(tabs_, &QTabWidget::currentChanged, this, &JournalWindow::refresh);
 
     auto* splitter = new QSplitter(Qt::Vertical);

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+class ComparisonView;
 class JournalModel;
 class JournalView;
 class QAction;
@@ -43,6 +44,7 @@ public:
     JournalModel* reasonsModel() const noexcept { return reasonsModel_; }
     QTableView* taskStatistics() const noexcept { return taskTable_; }
     QTableView* runSummary() const noexcept { return summaryTable_; }
+    ComparisonView* comparison() const noexcept { return comparison_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -83,6 +85,7 @@ private:
     QTableView* taskTable_;
     QTableView* summaryTable_;
     QTabWidget* tabs_;
+    ComparisonView* comparison_;
 
     QAction* start_;
     QAction* stop_;

@@ -6,12 +6,14 @@
 #include "comparison_strips.h"
 #include "comparison_view.h"
 #include "exercise_actions.h"
-#include "form_driver.h"
+#include "journal_driver.h"
 #include "policy_names.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QProgressBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -28,6 +30,8 @@ class ComparisonViewTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { JournalDriver::useTemporarySettings(); }
+
     void init() {
         driver_ = std::make_unique<FormDriver>();
         const TForm1* form = driver_->form.get();
@@ -151,6 +155,56 @@ private slots:
         QVERIFY(progressShown);
         QVERIFY(!progress->isVisible());
         QCOMPARE(view.comparison().outcomes.size(), comparedPolicies().size());
+    }
+
+    // In the journal window, the «Сравнение» tab compares the window's tasks, or the loaded
+    // exercise from its start with its events, while the run itself goes on untouched.
+    void journalComparesTheTasksOrTheWholeExercise() {
+        view_.reset();
+        driver_.reset();
+        JournalDriver journal;
+        Exercise exercise;
+        exercise.tasks = {{"A", 3, 100, false}};
+        exercise.events = {{2, EventAction::Add, {"B", 1, 900, false}, {}}};
+        journal.form->loadExercise(exercise);
+        journal.step(2);
+        JournalWindow* window = journal.openJournal();
+        auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("journalTabs"));
+        QVERIFY(tabs);
+        const int tab = 2;
+        QCOMPARE(tabs->tabText(tab), QStringLiteral("Сравнение"));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                          tabs->tabBar()->tabRect(tab).center());
+        QCOMPARE(tabs->currentIndex(), tab);
+        ComparisonView* view = window->comparison();
+        auto* table = view->findChild<QTableWidget*>(QStringLiteral("tblComparison"));
+        const auto compareNow = [&] {
+            QSignalSpy done(view, &ComparisonView::compared);
+            QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnCompare")),
+                              Qt::LeftButton);
+            QVERIFY(done.wait(10000));
+        };
+
+        // Now: A has 2 actions left after tick 1, and B (900) did its only action at tick 2
+        // but is still listed. fcfs: A 1-2, removed at 3; B, with none left, removed at the
+        // tick that chooses it, 4.
+        compareNow();
+        QCOMPARE(tableText(*table, 2, 0), QStringLiteral("fcfs"));
+        QCOMPARE(table->columnCount(), 6 + 2);
+        QCOMPARE(tableText(*table, 2, 6), QStringLiteral("3"));
+        QCOMPARE(tableText(*table, 2, 7), QStringLiteral("4"));
+
+        // The whole exercise: A from its 3 actions, B arriving before tick 2. fcfs: A 1-3,
+        // removed at 4; B 5, removed at 6.
+        auto* what = view->findChild<QComboBox*>(QStringLiteral("cmbComparedTasks"));
+        what->setFocus();
+        QTest::keyClick(what, Qt::Key_Down);
+        compareNow();
+        QCOMPARE(tableText(*table, 2, 6), QStringLiteral("4"));
+        QCOMPARE(tableText(*table, 2, 7), QStringLiteral("6"));
+
+        QCOMPARE(journal.form->scheduler().tickCount(), 2u);
+        QCOMPARE(journal.form->scheduler().taskList().count(), 2);
     }
 
     // A new comparison fills the area; zoom by keys keeps one scale for every strip.
