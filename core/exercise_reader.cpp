@@ -302,17 +302,25 @@ private:
                     definitions_.push_back(use);
                 else
                     references_.push_back(use);
-            } else if (event.action == EventAction::Add && readTaskValue(event.task, key, *value)) {
-            } else if (event.action == EventAction::Edit && readChange(event.change, key, *value)) {
-                if (key == "new_name")
-                    renamedAt = placeOf(value->source());
-            } else {
+            } else if (!readActionValue(event, key, *value)) {
                 failForAction(place, key, event.action);
+            } else if (key == "new_name") {
+                renamedAt = placeOf(value->source());
             }
         }
         if (event.change.name && *event.change.name != event.task.name)
             renames_.push_back({*event.change.name, renamedAt});
         return event;
+    }
+
+    // The values only some actions take: the new task's of an add, the changes of an edit.
+    static bool readActionValue(ExerciseEvent& event, std::string_view key,
+                                const toml::node& value) {
+        if (event.action == EventAction::Add)
+            return readTaskValue(event.task, key, value);
+        if (event.action == EventAction::Edit)
+            return readChange(event.change, key, value);
+        return false;
     }
 
     static bool readChange(TaskChange& change, std::string_view key, const toml::node& value) {
