@@ -131,35 +131,37 @@ LocalTime midnight() {
 }
 
 TEST(ProgramPolicy, ByNameGivesTheRulesAsWrittenEventByEvent) {
-    checkCases([] {
-        const std::vector<Move> run = *rc::gen::container<std::vector<Move>>(moves());
-        TaskScheduler scheduler(midnight);
-        scheduler.setPolicy(makePolicy("priority"));
-        ReferenceModel model(ReferenceModel::Table::NotKept);
-        RecordingObserver recorder(scheduler, RecordingObserver::Sources::EventsOnly);
-        for (std::size_t step = 0; step < run.size(); ++step) {
-            if (!apply(run[step], scheduler, &model, static_cast<int>(step)))
-                continue;
-            const std::vector<RecordedEvent> told = recorder.takeEvents();
-            const std::vector<RecordedEvent> expected = model.takeEvents();
-            if (told != expected)
-                RC_FAIL("at step " + std::to_string(step) + " the events were\n" + describe(told) +
-                        "instead of\n" + describe(expected));
-            RC_ASSERT(scheduler.shownName() == model.shownName);
-            RC_ASSERT(scheduler.shownPriority() == model.shownPriority);
-            RC_ASSERT(scheduler.shownRemaining() == model.shownRemaining);
-            RC_ASSERT(scheduler.taskActive() == model.taskActive);
-            RC_ASSERT(scheduler.taskList().count() == model.count());
-            for (int i = 0; i < model.count(); ++i) {
-                const TTask& task = scheduler.taskList().taskAt(i);
-                const ReferenceModel::Task& expectedTask = *model.list[std::size_t(i)].task;
-                RC_ASSERT(task.id == expectedTask.id);
-                RC_ASSERT(task.opCount == expectedTask.opCount);
-                RC_ASSERT(task.priority == expectedTask.priority);
-                RC_ASSERT(task.blocked == expectedTask.blocked);
+    checkCases(
+        [] {
+            const std::vector<Move> run = *rc::gen::container<std::vector<Move>>(moves());
+            TaskScheduler scheduler(midnight);
+            scheduler.setPolicy(makePolicy("priority"));
+            ReferenceModel model(ReferenceModel::Table::NotKept);
+            RecordingObserver recorder(scheduler, RecordingObserver::Sources::EventsOnly);
+            for (std::size_t step = 0; step < run.size(); ++step) {
+                if (!apply(run[step], scheduler, &model, static_cast<int>(step)))
+                    continue;
+                const std::vector<RecordedEvent> told = recorder.takeEvents();
+                const std::vector<RecordedEvent> expected = model.takeEvents();
+                if (told != expected)
+                    RC_FAIL("at step " + std::to_string(step) + " the events were\n" +
+                            describe(told) + "instead of\n" + describe(expected));
+                RC_ASSERT(scheduler.shownName() == model.shownName);
+                RC_ASSERT(scheduler.shownPriority() == model.shownPriority);
+                RC_ASSERT(scheduler.shownRemaining() == model.shownRemaining);
+                RC_ASSERT(scheduler.taskActive() == model.taskActive);
+                RC_ASSERT(scheduler.taskList().count() == model.count());
+                for (int i = 0; i < model.count(); ++i) {
+                    const TTask& task = scheduler.taskList().taskAt(i);
+                    const ReferenceModel::Task& expectedTask = *model.list[std::size_t(i)].task;
+                    RC_ASSERT(task.id == expectedTask.id);
+                    RC_ASSERT(task.opCount == expectedTask.opCount);
+                    RC_ASSERT(task.priority == expectedTask.priority);
+                    RC_ASSERT(task.blocked == expectedTask.blocked);
+                }
             }
-        }
-    }, 500);
+        },
+        500);
 }
 
 // Watches the shape of every tick while it is told, and notes what breaks it.
