@@ -1,12 +1,27 @@
+#include "command_line.h"
+#include "exercise_actions.h"
 #include "form1.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationVersion(QStringLiteral(TASK_SCHEDULER_VERSION));
+    // A run from the command line, help and version need no display.
+    if (const std::optional<int> exitCode = runWithoutWindow(argc, argv))
+        return *exitCode;
+
     QApplication application(argc, argv);
+    const std::optional<WindowRequest> request = windowRequest(QApplication::arguments());
+    if (!request)
+        return 2;
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("task-scheduler"));
     TForm1 form;
     form.show();
+    // Opens the journal beside the main window from the start.
+    if (request->showJournal)
+        form.showJournal();
+    if (!request->exerciseFile.isEmpty())
+        form.exerciseActions().openFile(request->exerciseFile);
     return QApplication::exec();
 }

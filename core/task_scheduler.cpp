@@ -1,5 +1,7 @@
 #include "task_scheduler.h"
 
+#include "preemptive_priority_policy.h"
+
 #include <algorithm>
 #include <span>
 
@@ -15,7 +17,8 @@ TaskValues valuesOf(const TTask& task) {
 
 TaskScheduler::TaskScheduler(LocalClock clock, std::string timeSeparator)
     : table_(std::move(timeSeparator)), placeholder_(makeTask({}, 0, -1)),
-      shownName_(placeholder_->name), clock_(std::move(clock)) {}
+      shownName_(placeholder_->name), clock_(std::move(clock)),
+      policy_(std::make_unique<PreemptivePriorityPolicy>()) {}
 
 void TaskScheduler::setShownPriority(std::int64_t value) noexcept {
     shownPriority_ = static_cast<int>(std::clamp<std::int64_t>(value, 0, maxShownPriority));
@@ -30,37 +33,21 @@ void TaskScheduler::tell(std::uint64_t tick, EventDetail detail) {
     observers_.notify([&](SchedulerObserver& observer) { observer.schedulerEvent(event); });
 }
 
-int TaskScheduler::selectNextPosition(bool& fellBack) noexcept {
-    const auto keys = taskList_.scanKeys();
-    const int count = static_cast<int>(keys.size());
-    int best = -1;
-    std::int16_t bestPriority = placeholder_->priority;
-    for (int i = 0; i < count; ++i) {
-        if (keys[i].priority > bestPriority && !keys[i].blocked) {
-            best = i;
-            bestPriority = keys[i].priority;
-        }
-    }
-    fellBack = bestPriority == placeholder_->priority;
-    if (fellBack) {
-        // Every listed task is blocked: the most urgent of them is let run again.
-        for (int i = 0; i < count; ++i) {
-            if (keys[i].priority > bestPriority) {
-                best = i;
-                bestPriority = keys[i].priority;
-            }
-        }
-    }
-    if (best >= 0 && keys[best].blocked) {
-        taskList_.taskToChange(best).blocked = false;
-        taskList_.taskChanged(best);
-    }
-    return best;
+void TaskScheduler::setPolicy(std::unique_ptr<SchedulingPolicy> policy) {
+    policy_ = policy ? std::move(policy) : std::make_unique<PreemptivePriorityPolicy>();
+}
+
+bool TaskScheduler::unblockChosen(int position) {
+    if (position < 0 || !taskList_.scanKeys()[static_cast<std::size_t>(position)].blocked)
+        return false;
+    taskList_.taskToChange(position).blocked = false;
+    taskList_.taskChanged(position);
+    return true;
 }
 
 const TTask& TaskScheduler::selectNextTask() {
-    bool fellBack = false;
-    const int position = selectNextPosition(fellBack);
+    const int position = highestPriorityPosition(taskList_);
+    unblockChosen(position);
     return position < 0 ? *placeholder_ : taskList_.taskAt(position);
 }
 
@@ -91,8 +78,8 @@ void TaskScheduler::select(std::uint64_t tick) {
     const bool wasRunning =
         taskActive_ && previous && !turnEnds(*previous, positionOfCurrentTask());
 
-    bool fellBack = false;
-    const int position = selectNextPosition(fellBack);
+    const int position = policy_->choose(*this);
+    const bool fellBack = unblockChosen(position);
     currentTask_ = position < 0 ? placeholder_ : taskList_.sharedTaskAt(position);
     currentPositionHint_ = position;
     taskActive_ = true;
@@ -126,8 +113,12 @@ void TaskScheduler::tick() {
     if (writesRows)
         time = clock_();
     tickCount_ = tick;
+    if (tickModel_ == TickModel::Textbook) {
+        textbookTick(tick, writesRows ? &time : nullptr);
+        return;
+    }
 
-    const bool selecting = !taskActive_ || hasGreaterTask();
+    const bool selecting = !taskActive_ || policy_->mustChooseAgain(*this);
     if (selecting)
         select(tick);
 
@@ -176,10 +167,12 @@ const TTask* TaskScheduler::addTask(std::string_view name, std::int32_t opCount,
     TaskRef task = makeTask(name, opCount, priority);
     task->id = lastTaskId_ + 1;
     taskList_.reserveOneMore();
-    table_.reserveOneMore();
+    if (tableKept_)
+        table_.reserveOneMore();
     const TaskName& text = task->name;
     const int position = taskList_.append(*text, task);
-    appendTaskRow(*task);
+    if (tableKept_)
+        appendTaskRow(*task);
     lastTaskId_ = task->id;
     tell(tickCount_ + 1, event::TaskAdded{task.get(), position});
     return task.get();
@@ -211,6 +204,25 @@ void TaskScheduler::editTask(int position, const TaskEdit& edit) {
     tell(tickCount_ + 1, event::TaskEdited{&task, position, std::move(before), valuesOf(task)});
 }
 
+void TaskScheduler::clear() {
+    // From the end, so that no entry moves and each goes in constant time.
+    for (int position = taskList_.count() - 1; position >= 0; --position)
+        taskList_.removeAt(position);
+    resizeTable();
+    currentTask_.reset();
+    taskActive_ = false;
+    shownName_ = placeholder_->name;
+    // The shown name changes.
+    ++selectionCount_;
+    shownPriority_ = 0;
+    shownRemaining_ = 0;
+    tickCount_ = 0;
+    lastTaskId_ = 0;
+    rowsShiftedFrom_ = 0;
+    currentPositionHint_ = -1;
+    policy_->clear();
+}
+
 TaskStatus TaskScheduler::statusOf(const TTask& task) const noexcept {
     if (&task == currentTask_.get())
         return TaskStatus::Running;
@@ -223,7 +235,8 @@ void TaskScheduler::writeHeader() {
 }
 
 void TaskScheduler::resizeTable() {
-    table_.setRowCount(taskList_.count() + 1);
+    if (tableKept_)
+        table_.setRowCount(taskList_.count() + 1);
 }
 
 void TaskScheduler::appendTaskRow(const TTask& task) {

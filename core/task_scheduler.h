@@ -8,12 +8,15 @@
 #include "local_clock.h"
 #include "observer_list.h"
 #include "scheduler_event.h"
+#include "scheduling_policy.h"
 #include "status_table.h"
 #include "task.h"
 #include "task_list.h"
 #include "task_status.h"
+#include "tick_model.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -48,6 +51,20 @@ public:
     std::uint64_t selectionCount() const noexcept { return selectionCount_; }
     // Stands for "no task": never listed, never written to the table.
     const TTask& placeholder() const noexcept { return *placeholder_; }
+    // Where the current task stands in the list, -1 when it is not listed.
+    int positionOfCurrentTask() const noexcept;
+
+    // How a tick chooses; null gives back the program's own rule, which is also the start.
+    // selectNextTask() and hasGreaterTask() are that rule whatever the policy.
+    void setPolicy(std::unique_ptr<SchedulingPolicy> policy);
+    const SchedulingPolicy& policy() const noexcept { return *policy_; }
+    // A run that nobody watches (a comparison offline) can do without the status table,
+    // which a tick otherwise rewrites row by row: no row is made or written from then on.
+    // Set before the first task is added.
+    void keepNoTable() noexcept { tableKept_ = false; }
+    // The program's own by default; see tick_model.h.
+    void setTickModel(TickModel model) noexcept { tickModel_ = model; }
+    TickModel tickModel() const noexcept { return tickModel_; }
 
     // The rules of a tick, one by one.
     const TTask& selectNextTask();
@@ -62,6 +79,13 @@ public:
     void removeTask(int position);
     void editTask(int position, const TaskEdit& edit);
 
+    // Forgets the run for a new one, as if just made: no task listed, the table back to its
+    // headers, no current task, ticks and task ids counted from the start again. Observers of
+    // the list and the table hear of every entry and row that goes; those of the scheduler
+    // hear nothing, since the run they followed is over: whoever starts the new run tells
+    // its own record. The policy and the tick model stay; the policy forgets the old run.
+    void clear();
+
     TaskStatus statusOf(const TTask& task) const noexcept;
     void writeHeader();
     void resizeTable();
@@ -75,16 +99,19 @@ public:
     void removeObserver(SchedulerObserver& observer) noexcept { observers_.remove(observer); }
 
 private:
-    // selectNextTask() as a position, -1 for the placeholder; `fellBack` tells whether the
-    // second pass chose.
-    int selectNextPosition(bool& fellBack) noexcept;
+    // Unblocks the chosen task if it is blocked (the fall-back); tells whether it did.
+    bool unblockChosen(int position);
+    // The current task is listed, unblocked, and has actions and priority left.
+    bool currentCanAct() const noexcept;
+    // The rest of a tick in the textbook model, from its choice on; the time is null when
+    // the tick writes no row.
+    void textbookTick(std::uint64_t tick, const LocalTime* time);
     // Writes the rows of every entry with the time, and tells the table's observers.
     void writeAllRows(const LocalTime& time);
     // Writes the rows of the entries at positions first..last with the time.
     void writeRows(int first, int last, const LocalTime& time);
     // The rows that follow list positions: a tick never writes the headers.
     int writtenRowCount() const noexcept;
-    int positionOfCurrentTask() const noexcept;
     // Step 4 of the tick: the current task, found at `position`, does no action this tick.
     static bool turnEnds(const TTask& task, int position) noexcept;
     void select(std::uint64_t tick);
@@ -110,5 +137,8 @@ private:
     // Where the current task stood when last found; checked before a scan of the list.
     mutable int currentPositionHint_ = -1;
     LocalClock clock_;
+    std::unique_ptr<SchedulingPolicy> policy_;
+    TickModel tickModel_ = TickModel::Program;
+    bool tableKept_ = true;
     ObserverList<SchedulerObserver> observers_;
 };

@@ -1,13 +1,17 @@
 #include "form1.h"
 
 #include "action_timer.h"
+#include "exercise_actions.h"
 #include "failure_report.h"
+#include "journal_window.h"
+#include "run_record.h"
 #include "spin_edit.h"
 #include "status_table_model.h"
 #include "string_grid.h"
 #include "task_list_box.h"
 #include "task_list_model.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -141,7 +145,11 @@ QPushButton* button(QWidget* panel, const char* name, const QString& text, const
 TForm1::TForm1(LocalClock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      scheduler_(std::move(clock), localTimeSeparator()) {
+      scheduler_(clock, localTimeSeparator()),
+      runRecord_(std::make_unique<RunRecord>([clock](std::uint64_t) { return clock(); },
+                                             localTimeSeparator())) {
+    scheduler_.addObserver(*runRecord_);
+    runner_.setRecord(runRecord_.get());
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Планировщик заданий"));
     setFixedSize(625, 367);
@@ -154,10 +162,16 @@ TForm1::TForm1(LocalClock clock, QWidget* parent)
 
     buildLayout();
     connectHandlers();
+    addJournalActions();
+    exerciseActions_ = new ExerciseActions(*this);
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    if (journalWindow_)
+        scheduler_.removeObserver(*journalWindow_);
+    scheduler_.removeObserver(*runRecord_);
+}
 
 void TForm1::buildLayout() {
     Panel1 = panel(this, "Panel1", {0, 8, 185, 353});
@@ -284,6 +298,67 @@ void TForm1::connectHandlers() {
     connect(ticker, &ActionTimer::action, this, guarded(&TForm1::tickerTimer));
 }
 
+// The window's commands live in its own actions, which its right-click menu lists (the panels
+// pass the click up; the fields keep their own menus), so commands added later join the menu.
+void TForm1::addJournalActions() {
+    journalAction_ = new QAction(QStringLiteral("Журнал выполнения"), this);
+    journalAction_->setObjectName(QStringLiteral("actionJournal"));
+    journalAction_->setShortcut(Qt::Key_F2);
+    connect(journalAction_, &QAction::triggered, this, [this] { showJournal(); });
+    addAction(journalAction_);
+
+    stepAction_ = new QAction(QStringLiteral("Шаг"), this);
+    stepAction_->setObjectName(QStringLiteral("actionStep"));
+    stepAction_->setShortcut(Qt::Key_F10);
+    stepAction_->setToolTip(QStringLiteral("Один такт, пока моделирование остановлено"));
+    connect(stepAction_, &QAction::triggered, this, [this] { step(); });
+    addAction(stepAction_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // After the handlers, so that whoever listens sees the new state.
+    connect(btnname, &QPushButton::clicked, this, &TForm1::runControlsChanged);
+    connect(btnStop, &QPushButton::clicked, this, &TForm1::runControlsChanged);
+    connect(numInterval, &TSpinEdit::changed, this, &TForm1::runControlsChanged);
+    connect(this, &TForm1::runControlsChanged, this,
+            [this] { stepAction_->setEnabled(!simulationRunning()); });
+}
+
+void TForm1::step() {
+    if (simulationRunning())
+        return;
+    runGuarded([this] { tickerTimer(); });
+}
+
+void TForm1::showJournal() {
+    if (!journalWindow_) {
+        journalWindow_ = std::make_unique<JournalWindow>(*this);
+        scheduler_.addObserver(*journalWindow_);
+    }
+    journalWindow_->show();
+    journalWindow_->raise();
+    journalWindow_->activateWindow();
+}
+
+bool TForm1::simulationRunning() const noexcept {
+    return ticker->isEnabled();
+}
+
+void TForm1::startSimulation() {
+    btnname->click();
+}
+
+void TForm1::stopSimulation() {
+    btnStop->click();
+}
+
+int TForm1::actionDuration() const {
+    return numInterval->value();
+}
+
+void TForm1::setActionDuration(int milliseconds) {
+    numInterval->setValue(milliseconds);
+}
+
 void TForm1::FormCreate() {
     scheduler_.writeHeader();
 }
@@ -340,8 +415,28 @@ void TForm1::btnSaveClick() {
 }
 
 void TForm1::tickerTimer() {
-    scheduler_.tick();
+    if (runner_.step() == ExerciseRunner::Step::Stopped)
+        stopSimulation();
     showProgress();
+}
+
+void TForm1::loadExercise(const Exercise& exercise) {
+    stopSimulation();
+    // The journal's views follow one run from its start: the new run gets a journal window
+    // of its own, in the old one's place.
+    const bool journalShown = journalWindow_ && journalWindow_->isVisible();
+    if (journalWindow_) {
+        journalWindow_->hide();
+        scheduler_.removeObserver(*journalWindow_);
+        journalWindow_.reset();
+    }
+    runner_.load(exercise);
+    setActionDuration(exercise.durationMs);
+    showProgress();
+    if (journalShown) {
+        showJournal();
+        activateWindow();
+    }
 }
 
 void TForm1::showProgress() {

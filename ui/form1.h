@@ -3,11 +3,17 @@
 // grid in the middle, the running task's progress and the editor on the right. Handlers
 // read the user's input and call the scheduler; the views follow the scheduler's models.
 
+#include "exercise_runner.h"
 #include "task_scheduler.h"
 
 #include <QWidget>
+#include <memory>
 
 class ActionTimer;
+class ExerciseActions;
+class JournalWindow;
+class QAction;
+class RunRecord;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -27,6 +33,36 @@ public:
     ~TForm1() override;
 
     const TaskScheduler& scheduler() const noexcept { return scheduler_; }
+    // Everything that happened in the run, kept whether or not the journal is open.
+    const RunRecord& runRecord() const noexcept { return *runRecord_; }
+
+    // One tick through the timer's own handler; refused while the timer runs.
+    void step();
+    // Opens the journal window, or raises it.
+    void showJournal();
+    JournalWindow* journalWindow() const noexcept { return journalWindow_.get(); }
+    QAction* journalAction() const noexcept { return journalAction_; }
+    QAction* stepAction() const noexcept { return stepAction_; }
+
+    // The run controls as other windows use them: the same buttons and field.
+    bool simulationRunning() const noexcept;
+    void startSimulation();
+    void stopSimulation();
+    int actionDuration() const;
+    // Sets "Длительность действия, мс" as if the user had changed it.
+    void setActionDuration(int milliseconds);
+
+    // Every tick goes through the runner, which does an exercise's events before it.
+    const ExerciseRunner& runner() const noexcept { return runner_; }
+    ExerciseActions& exerciseActions() const noexcept { return *exerciseActions_; }
+
+    // Replaces the tasks by the exercise's, as if added by hand, and takes its duration;
+    // the timer stops.
+    void loadExercise(const Exercise& exercise);
+
+signals:
+    // The simulation was started or stopped, or the action duration changed.
+    void runControlsChanged();
 
 public slots:
     void FormCreate();
@@ -45,8 +81,11 @@ private:
     void describeControls();
     void connectHandlers();
     void showProgress();
+    void addJournalActions();
 
     TaskScheduler scheduler_;
+    std::unique_ptr<RunRecord> runRecord_;
+    ExerciseRunner runner_{scheduler_};
 
     QFrame* Panel1;
     QLineEdit* txtName;
@@ -78,4 +117,9 @@ private:
     ActionTimer* ticker;
     TaskListModel* taskListModel_;
     StatusTableModel* statusTableModel_;
+
+    QAction* journalAction_;
+    QAction* stepAction_;
+    std::unique_ptr<JournalWindow> journalWindow_;
+    ExerciseActions* exerciseActions_;
 };

@@ -1,0 +1,72 @@
+// Speed of a comparison of policies: one exercise of 1 000 tasks run offline under every
+// policy of the comparison table (rr at 1, 2, 4; aging at 5), in either tick model.
+//
+// The exercise: 800 tasks at the start and 200 arriving by events over the first 10 000
+// ticks, 1-50 actions and priorities 1-1000 each, from a fixed seed; an interrupt every 500
+// ticks. About 26 000 actions in all, so each policy's run lasts about 27 000 ticks.
+
+#include "policy_comparison.h"
+#include "policy_names.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace {
+
+Exercise thousandTasks() {
+    std::mt19937 random(1000);
+    const auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    Exercise exercise;
+    for (int i = 0; i < 1000; ++i) {
+        ExerciseTask task{"Задача " + std::to_string(i + 1), between(1, 50),
+                          static_cast<std::int16_t>(between(1, 1000)), false};
+        if (i < 800) {
+            exercise.tasks.push_back(task);
+        } else {
+            const auto tick = static_cast<std::uint64_t>(50 * (i - 800 + 1));
+            exercise.events.push_back({tick, EventAction::Add, task, {}});
+        }
+    }
+    for (std::uint64_t tick = 500; tick <= 10000; tick += 500)
+        exercise.events.push_back({tick, EventAction::Interrupt, {}, {}});
+    std::stable_sort(
+        exercise.events.begin(), exercise.events.end(),
+        [](const ExerciseEvent& a, const ExerciseEvent& b) { return a.tick < b.tick; });
+    return exercise;
+}
+
+void allPolicies(benchmark::State& state, TickModel model) {
+    const Exercise exercise = thousandTasks();
+    std::uint64_t ticks = 0;
+    for (auto _ : state) {
+        const Comparison comparison = comparePolicies(exercise, comparedPolicies(), {model, {}});
+        ticks = 0;
+        for (const PolicyOutcome& outcome : comparison.outcomes)
+            ticks += outcome.ranByTick.size();
+        benchmark::DoNotOptimize(ticks);
+    }
+    state.counters["ticks"] = static_cast<double>(ticks);
+}
+
+void onePolicy(benchmark::State& state, const char* policy) {
+    const Exercise exercise = thousandTasks();
+    for (auto _ : state) {
+        const Comparison comparison = comparePolicies(exercise, {policy}, {TickModel::Program, {}});
+        benchmark::DoNotOptimize(comparison.outcomes.front().lastTick);
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(allPolicies, program, TickModel::Program)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(allPolicies, textbook, TickModel::Textbook)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(onePolicy, priority, "priority")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(onePolicy, fcfs, "fcfs")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(onePolicy, srtf, "srtf")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(onePolicy, rr1, "rr:1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(onePolicy, aging5, "aging:5")->Unit(benchmark::kMillisecond);

@@ -1,0 +1,126 @@
+// Exercise files at the sizes a teacher will not exceed: reading and loading 100 000 tasks
+// into the shown window, and a run without a window of 100 tasks over 100 000 ticks with its
+// output going to a file, as `task-scheduler --run` does it.
+
+#include "exercise_file.h"
+#include "exercise_reader.h"
+#include "exercise_writer.h"
+#include "form1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Tasks with names of a usual length, every tenth blocked.
+Exercise manyTasks(int count, int actions) {
+    Exercise exercise;
+    exercise.title = "Много задач";
+    exercise.durationMs = 100;
+    exercise.tasks.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        exercise.tasks.push_back({"Задача номер " + std::to_string(i), actions,
+                                  static_cast<std::int16_t>(1 + i % 1000), i % 10 == 0});
+    return exercise;
+}
+
+class Files {
+public:
+    Files() {
+        large_ = write("large.toml", manyTasks(100000, 100));
+        // 100 tasks of 1 000 actions: about 100 000 ticks until the last one leaves.
+        Exercise run = manyTasks(100, 1000);
+        run.events.push_back({50000, EventAction::Add, {"Поздняя", 10, 1000, false}, {}});
+        run.events.push_back({60000, EventAction::Interrupt, {}, {}});
+        long_ = write("long_run.toml", run);
+    }
+    const QString& large() const { return large_; }
+    const QString& longRun() const { return long_; }
+    QString output() const { return folder_.filePath(QStringLiteral("output.txt")); }
+
+private:
+    QString write(const char* name, const Exercise& exercise) {
+        const QString path = folder_.filePath(QLatin1String(name));
+        if (saveExerciseFile(path, exercise))
+            qFatal("cannot write %s", name);
+        return path;
+    }
+
+    QTemporaryDir folder_;
+    QString large_;
+    QString long_;
+};
+
+Files& files() {
+    static Files instance;
+    return instance;
+}
+
+void readLargeFile(benchmark::State& state) {
+    for (auto _ : state) {
+        auto reading = readExerciseFile(files().large());
+        benchmark::DoNotOptimize(reading);
+    }
+    state.counters["tasks"] = 100000;
+}
+
+// From the file to a window that has painted the list and the table with the new tasks.
+void loadLargeFileIntoWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<TForm1>();
+        form->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+
+        auto reading = readExerciseFile(files().large());
+        form->loadExercise(std::get<Exercise>(reading));
+        QApplication::processEvents();
+        if (form->scheduler().taskList().count() != 100000)
+            state.SkipWithError("not every task was loaded");
+
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The program itself, started as from a shell with its output going to a file.
+void runFromCommandLine(benchmark::State& state) {
+    for (auto _ : state) {
+        QProcess process;
+        process.setStandardOutputFile(files().output());
+        process.start(QStringLiteral(PROGRAM),
+                      {QStringLiteral("--run"), files().longRun(), QStringLiteral("--ticks"),
+                       QStringLiteral("100000")});
+        if (!process.waitForFinished(60000) || process.exitCode() != 0)
+            state.SkipWithError("the run failed");
+    }
+    state.counters["output_MB"] =
+        static_cast<double>(QFileInfo(files().output()).size()) / (1024.0 * 1024.0);
+}
+
+BENCHMARK(readLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(loadLargeFileIntoWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(runFromCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    // The files are written before any timing starts.
+    files();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

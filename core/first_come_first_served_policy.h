@@ -1,0 +1,11 @@
+#pragma once
+// First come, first served: the task that arrived first runs until its turn ends. Tasks are
+// listed in the order they arrived, so that is the unblocked task nearest the top.
+
+#include "scheduling_policy.h"
+
+class FirstComeFirstServedPolicy final : public SchedulingPolicy {
+public:
+    bool mustChooseAgain(const TaskScheduler&) override { return false; }
+    int choose(const TaskScheduler& scheduler) override;
+};

@@ -1,0 +1,10 @@
+#include "scheduling_policy.h"
+
+#include "task_scheduler.h"
+
+bool turnEnding(const TaskScheduler& scheduler) noexcept {
+    const TTask* current = scheduler.currentTask();
+    if (!current || scheduler.positionOfCurrentTask() < 0)
+        return true;
+    return current->blocked || current->opCount < 1 || current->priority < 1;
+}

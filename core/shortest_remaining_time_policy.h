@@ -1,0 +1,11 @@
+#pragma once
+// Shortest remaining time first: as shortest job first, and an unblocked task with strictly
+// fewer actions left than the running one takes over at once.
+
+#include "scheduling_policy.h"
+
+class ShortestRemainingTimePolicy final : public SchedulingPolicy {
+public:
+    bool mustChooseAgain(const TaskScheduler& scheduler) override;
+    int choose(const TaskScheduler& scheduler) override;
+};

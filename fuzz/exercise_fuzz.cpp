@@ -1,0 +1,56 @@
+// The exercise file reader on any bytes: malformed TOML, huge numbers, deep nesting, bad
+// UTF-8. A refused file must say where; a file taken must be written back to text that reads
+// as the same exercise, and must run for a while without harm.
+
+#include "exercise_reader.h"
+#include "exercise_runner.h"
+#include "exercise_writer.h"
+#include "run_record.h"
+#include "task_scheduler.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <variant>
+
+namespace {
+
+void check(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "exercise check failed: %s\n", what);
+        std::abort();
+    }
+}
+
+// Enough ticks to meet the early events; a file may ask for a million actions.
+constexpr int stepsRun = 200;
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const ExerciseReading reading = readExercise(text);
+    if (const auto* error = std::get_if<ExerciseError>(&reading)) {
+        check(error->line >= 1 && error->column >= 1, "a fault without its place");
+        check(!error->message.empty(), "a fault without a message");
+        return 0;
+    }
+    const Exercise& exercise = std::get<Exercise>(reading);
+    const ExerciseReading again = readExercise(writeExercise(exercise));
+    check(std::holds_alternative<Exercise>(again), "written text does not read back");
+    check(std::get<Exercise>(again) == exercise, "written text reads as another exercise");
+
+    TaskScheduler scheduler([] { return LocalTime{}; });
+    RunRecord record(countedClock(static_cast<std::uint32_t>(exercise.durationMs)));
+    scheduler.addObserver(record);
+    ExerciseRunner runner(scheduler);
+    runner.setRecord(&record);
+    runner.load(exercise);
+    check(scheduler.taskList().count() == static_cast<int>(exercise.tasks.size()),
+          "not every task was added");
+    for (int i = 0; i < stepsRun && !runner.finished(); ++i)
+        runner.step();
+    check(!record.scripted(), "script marking left on");
+    return 0;
+}

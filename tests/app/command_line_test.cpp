@@ -1,0 +1,258 @@
+// The program as a user starts it from a shell: exit codes, what goes to standard output
+// and to standard error, and that a run needs no display.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray errors;
+};
+
+Result run(const QStringList& arguments, const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PROGRAM), arguments);
+    if (!process.waitForFinished(60000))
+        qFatal("the program did not finish");
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// No display of any kind, and a platform that would need one: a program that made a
+// window's application here would fail instead of running.
+QProcessEnvironment withoutDisplay() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+QString example(const char* name) {
+    return QStringLiteral(EXAMPLES "/") + QLatin1String(name);
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(files_.isValid());
+        write("bad_priority.toml", "[[task]]\nname = \"A\"\npriority = 1001\n");
+        write("stops.toml", "[[task]]\nname = \"A\"\nactions = 5\n"
+                            "[[event]]\ntick = 3\naction = \"stop\"\n");
+        write("quoted.toml", "title = \"Кавычки, \\\"запятые\\\"\"\nduration_ms = 1500\n"
+                             "[[task]]\nname = \"a,\\\"b\\\"\\nc\"\nactions = 1\n");
+        write("empty.toml", "");
+    }
+
+    void exitCodesAndMessages_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        // What standard output and standard error must contain; empty: must be empty.
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("errors");
+
+        const QString preemption = example("preemption.toml");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "--run <файл>"
+                              << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0
+                                 << QStringLiteral("task-scheduler " VERSION "\n") << "";
+        QTest::newRow("run without a file") << QStringList{"--run"} << 2 << ""
+                                            << "task-scheduler: Missing value after '--run'";
+        QTest::newRow("unknown format")
+            << QStringList{"--run", preemption, "--format", "xml"} << 2 << ""
+            << "--format: text или csv, а не «xml»";
+        QTest::newRow("negative tick limit")
+            << QStringList{"--run", preemption, "--ticks", "-1"} << 2 << ""
+            << "--ticks: нужно целое число тактов от 0, а не «-1»";
+        QTest::newRow("tick limit not a number")
+            << QStringList{"--run", preemption, "--ticks", "ten"} << 2 << ""
+            << "«ten»";
+        QTest::newRow("a second file") << QStringList{"--run", preemption, "other.toml"} << 2 << ""
+                                       << "other.toml";
+        QTest::newRow("an unknown option")
+            << QStringList{"--run", preemption, "--tick", "3"} << 2 << ""
+            << "Unknown option 'tick'";
+        QTest::newRow("no such file") << QStringList{"--run", path("missing.toml")} << 1 << ""
+                                      << path("missing.toml") + ": No such file or directory";
+        QTest::newRow("a folder") << QStringList{"--run", files_.path()} << 1 << ""
+                                  << "это папка, а не файл";
+        QTest::newRow("a value out of range")
+            << QStringList{"--run", path("bad_priority.toml")} << 1 << ""
+            << path("bad_priority.toml") +
+                   ": строка 3, столбец 12: ключ «priority»: значение 1001 вне диапазона 0–1000";
+        QTest::newRow("tick limit")
+            << QStringList{"--run", preemption, "--ticks", "3"} << 0
+            << "Такт 3: выполняется «Сеть» — вытеснила «Фон» (приоритет 500 > 100)\n\n"
+               "Статистика по задачам"
+            << "";
+        QTest::newRow("tick limit ends the run")
+            << QStringList{"--run", preemption, "--ticks=3"} << 0
+            << "Конец                   предел в 3 тактов\n"
+            << "";
+        QTest::newRow("no ticks at all") << QStringList{"--run", preemption, "--ticks", "0"} << 0
+                                         << "(по сценарию)\n\nСтатистика"
+                                         << "";
+        QTest::newRow("a stop event")
+            << QStringList{"--run", path("stops.toml")} << 0
+            << "Такт 2: выполняется «A», осталось действий: 3\n\nСтатистика"
+            << "";
+        QTest::newRow("a stop event ends the run") << QStringList{"--run", path("stops.toml")} << 0
+                                                   << "остановка по сценарию перед тактом 3\n"
+                                                   << "";
+        QTest::newRow("unknown policy")
+            << QStringList{"--run", preemption, "--policy", "lottery"} << 2 << ""
+            << "--policy: нет политики «lottery»; есть priority, priority-np, fcfs, sjf, srtf, "
+               "rr:Q, aging:K";
+        QTest::newRow("a quantum of 0")
+            << QStringList{"--run", preemption, "--policy", "rr:0"} << 2 << ""
+            << "нет политики «rr:0»";
+        QTest::newRow("two policies without --compare")
+            << QStringList{"--run", preemption, "--policy", "fcfs,sjf"} << 2 << ""
+            << "без --compare — одна политика";
+        QTest::newRow("unknown tick model")
+            << QStringList{"--run", preemption, "--tick-model", "book"} << 2 << ""
+            << "--tick-model: program или textbook, а не «book»";
+        QTest::newRow("compare without --run") << QStringList{"--compare"} << 2 << ""
+                                               << "нужны только вместе с --run";
+        QTest::newRow("a policy's journal")
+            << QStringList{"--run", preemption, "--policy", "fcfs"} << 0
+            << "Такт 3: выполняется «Фон», осталось действий: 3\n"
+            << "";
+        QTest::newRow("the textbook's figures")
+            << QStringList{"--run", preemption, "--policy", "fcfs", "--tick-model", "textbook"} << 0
+            << "Задача  Поступление  Первый запуск  Завершение  Действия  Ожидание  Оборот  "
+               "Отклик\n"
+               "Фон               0              0           6         6         0       6       "
+               "0\n"
+            << "";
+        // rr:3: Фон 1-3, Диск 4-5 (gone at 6), Сеть 7-8 (gone at 9), Фон 10-12 (gone at 13).
+        QTest::newRow("chosen policies compared")
+            << QStringList{"--run", preemption, "--compare", "--policy", "rr:3", "--policy", "sjf"}
+            << 0
+            << "Политика  Среднее ожидание  Средний оборот  Средний отклик  Переключения "
+               "контекста  Последний такт  Фон  Диск  Сеть\n"
+               "rr:3                  4.33            7.67            2.33                    "
+               "   3              13   13     6     9\n"
+               "sjf                   2.33            5.67            2.33                    "
+               "   2              13   13     3     6\n"
+            << "";
+        QTest::newRow("nothing to run")
+            << QStringList{"--run", path("empty.toml")} << 0 << "Время     Запись\n\nСтатистика"
+            << "";
+    }
+
+    void exitCodesAndMessages() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, errors);
+        const Result result = run(arguments, withoutDisplay());
+        QCOMPARE(result.exitCode, exitCode);
+        const QString printed = QString::fromUtf8(result.out);
+        const QString complained = QString::fromUtf8(result.errors);
+        if (out.isEmpty())
+            QCOMPARE(printed, QString());
+        else
+            QVERIFY2(printed.contains(out), qPrintable(printed));
+        if (errors.isEmpty())
+            QCOMPARE(complained, QString());
+        else
+            QVERIFY2(complained.contains(errors), qPrintable(complained));
+    }
+
+    // One header line, fields quoted by RFC 4180 where they hold a comma, a quote or a line
+    // break, lines ended by CR LF, and the time counted by the duration.
+    void csvForSpreadsheets() {
+        const Result result =
+            run({"--run", path("quoted.toml"), "--format", "csv"}, withoutDisplay());
+        QCOMPARE(result.exitCode, 0);
+        const QByteArray expected =
+            "раздел,такт,время,задача,показатель,значение\r\n"
+            "упражнение,,,,название,\"Кавычки, \"\"запятые\"\"\"\r\n"
+            "журнал,1,00:00:01,,запись,\"Перед тактом 1: добавлена «a,\"\"b\"\"\nc» (действий 1, "
+            "приоритет 100) (по сценарию)\"\r\n"
+            "журнал,1,00:00:01,,запись,\"Такт 1: выполняется «a,\"\"b\"\"\nc» — выбрана "
+            "(приоритет 100)\"\r\n"
+            "журнал,2,00:00:03,,запись,\"Такт 2: «a,\"\"b\"\"\nc» завершена и снята\"\r\n"
+            "задача,,,\"a,\"\"b\"\"\nc\",Поступление,1\r\n";
+        QVERIFY2(result.out.startsWith(expected), result.out.constData());
+        QVERIFY(result.out.endsWith("итог,,,,Средний отклик,0.00\r\n"
+                                    "итог,,,,Конец,задач и событий сценария не осталось\r\n"));
+        // The header, the title, three journal entries, nine figures of the task, eleven of
+        // the run: a line break inside a field ends no line.
+        QCOMPARE(result.out.count("\r\n"), 2 + 3 + 9 + 11);
+    }
+
+    // The comparison as one CSV table: a header line with the task names, a line a policy.
+    void comparisonAsCsv() {
+        const Result result = run(
+            {"--run", path("quoted.toml"), "--compare", "--policy", "fcfs,rr:1", "--format", "csv"},
+            withoutDisplay());
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out,
+                 QByteArray("Политика,Среднее ожидание,Средний оборот,Средний отклик,"
+                            "Переключения контекста,Последний такт,\"a,\"\"b\"\"\nc\"\r\n"
+                            "fcfs,0.00,1.00,0.00,0,2,2\r\n"
+                            "rr:1,0.00,1.00,0.00,0,2,2\r\n"));
+    }
+
+    // Names keep to their line in the text output, whatever they hold.
+    void textKeepsOneEntryPerLine() {
+        const Result result = run({"--run", path("quoted.toml")}, withoutDisplay());
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.contains("00:00:03  Такт 2: «a,\"b\" c» завершена и снята\n"),
+                 result.out.constData());
+    }
+
+    // The same file gives the same bytes whatever the locale, the time zone or the time.
+    void sameOutputEverywhere() {
+        QProcessEnvironment environment = withoutDisplay();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+        const Result result = run({"--run", example("fallback.toml")}, environment);
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out, contents(example("fallback.expected.txt")));
+    }
+
+    // Without --run the window opens, so a command line it cannot use is refused there.
+    void windowRefusesTwoFiles() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const Result result =
+            run({example("preemption.toml"), example("fallback.toml")}, environment);
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY2(result.errors.contains("только один файл"), result.errors.constData());
+    }
+
+private:
+    QString path(const char* name) const { return files_.filePath(QLatin1String(name)); }
+
+    void write(const char* name, const QByteArray& text) const {
+        QFile file(path(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            qFatal("cannot write %s", name);
+    }
+
+    QTemporaryDir files_;
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"
