@@ -1,7 +1,7 @@
 // What the journal window costs a tick, on the offscreen platform: a tick through F10's
 // entry and the event loop that serves the repaints it asked for, with the journal closed,
 // open and following on its reasons, or open on its statistics, after 1 000 or 1 000 000
-// ticks of history. Also the record's memory per tick of history.
+// ticks of history; and the record's memory.
 //
 // The long history is made with the journal closed, which then catches up when it opens:
 // what a tick costs depends on what is kept, not on when the window saw it.
@@ -26,7 +26,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-enum JournalShown { Closed = 0, Reasons = 1, Statistics = 2 };
+enum JournalShown { Reasons, Statistics };
 
 class Window : public FormDriver {
 public:
@@ -69,8 +69,6 @@ public:
     }
 
     void show(JournalShown shown) const {
-        if (shown == Closed)
-            return;
         form->showJournal();
         JournalWindow* journal = form->journalWindow();
         journal->resize(1000, 650);
@@ -82,52 +80,72 @@ public:
     }
 };
 
-void BM_JournalTick(benchmark::State& state) {
-    const int tasks = static_cast<int>(state.range(0));
-    const auto shown = static_cast<JournalShown>(state.range(1));
-    const std::int64_t history = state.range(2);
-    Window window(tasks);
-    window.steps(history);
-    window.show(shown);
-    const std::uint64_t before = window.form->scheduler().tickCount();
-    double slowest = 0;
-    for (auto _ : state) {
+struct TickTimes {
+    double meanUs = 0;
+    double slowestUs = 0;
+};
+
+// Ticks one by one, each followed by the event loop.
+TickTimes timeTicks(const Window& window, int ticks) {
+    TickTimes times;
+    double total = 0;
+    for (int i = 0; i < ticks; ++i) {
         const Clock::time_point start = Clock::now();
         window.form->step();
         QCoreApplication::processEvents();
-        slowest = std::max(slowest,
-                           std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        total += us;
+        times.slowestUs = std::max(times.slowestUs, us);
     }
-    const auto ticks = static_cast<std::uint64_t>(state.iterations());
-    if (window.form->scheduler().tickCount() != before + ticks)
-        state.SkipWithError("a step did not tick");
-    if (shown != Closed) {
+    times.meanUs = total / ticks;
+    return times;
+}
+
+// One window: the history is made once, then the same ticks are timed with the journal
+// closed, following on its reasons, and on its statistics.
+void BM_JournalTick(benchmark::State& state) {
+    const int tasks = static_cast<int>(state.range(0));
+    const std::int64_t history = state.range(1);
+    constexpr int timed = 3000;
+    for (auto _ : state) {
+        Window window(tasks);
+        window.steps(history);
+        const TickTimes closed = timeTicks(window, timed);
+        window.show(Reasons);
+        const TickTimes reasons = timeTicks(window, timed);
+        window.show(Statistics);
+        const TickTimes statistics = timeTicks(window, timed);
+
+        if (window.form->scheduler().tickCount() != static_cast<std::uint64_t>(history + 3 * timed))
+            state.SkipWithError("a step did not tick");
         TimelineWidget* timeline = window.form->journalWindow()->timeline();
         if (!timeline->following() ||
             timeline->visibleTicks().last != window.form->scheduler().tickCount())
             state.SkipWithError("the timeline did not follow the newest tick");
+        const RunRecord& record = window.form->runRecord();
+        state.counters["tasks"] = tasks;
+        state.counters["history_ticks"] = static_cast<double>(record.history().keptTicks());
+        state.counters["closed_us"] = closed.meanUs;
+        state.counters["reasons_us"] = reasons.meanUs;
+        state.counters["statistics_us"] = statistics.meanUs;
+        state.counters["reasons_more_us"] = reasons.meanUs - closed.meanUs;
+        state.counters["statistics_more_us"] = statistics.meanUs - closed.meanUs;
+        state.counters["closed_slowest_us"] = closed.slowestUs;
+        state.counters["reasons_slowest_us"] = reasons.slowestUs;
+        state.counters["statistics_slowest_us"] = statistics.slowestUs;
+        state.counters["history_MB"] = static_cast<double>(record.history().memoryBytes()) / 1e6;
+        state.counters["journal_MB"] = static_cast<double>(record.journal().memoryBytes()) / 1e6;
     }
-    const RunRecord& record = window.form->runRecord();
-    const double kept = static_cast<double>(record.history().keptTicks());
-    state.counters["tasks"] = tasks;
-    state.counters["history_ticks"] = kept;
-    state.counters["slowest_us"] = slowest;
-    state.counters["history_B_per_tick"] =
-        static_cast<double>(record.history().memoryBytes()) / kept;
-    state.counters["journal_B_per_tick"] =
-        static_cast<double>(record.journal().memoryBytes()) / kept;
 }
 
 void registerBenchmarks() {
     for (const std::int64_t history : {1000, 1000000}) {
-        for (const int shown : {Closed, Reasons, Statistics}) {
-            benchmark::RegisterBenchmark("BM_JournalTick", &BM_JournalTick)
-                ->ArgNames({"tasks", "journal", "history"})
-                ->Args({10000, shown, history})
-                ->Unit(benchmark::kMicrosecond)
-                ->UseRealTime()
-                ->MinTime(1.0);
-        }
+        benchmark::RegisterBenchmark("BM_JournalTick", &BM_JournalTick)
+            ->ArgNames({"tasks", "history"})
+            ->Args({10000, history})
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
 }
 

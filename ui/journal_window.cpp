@@ -238,9 +238,12 @@ void JournalWindow::schedulerEvent(const SchedulerEvent& event) {
     // A tick is shown once it has ended; a user action at once.
     if (std::holds_alternative<event::TaskSelected>(event.detail))
         return;
-    if (const auto* removed = std::get_if<event::TaskRemoved>(&event.detail);
-        removed && removed->reason != RemovalReason::ByUser)
-        return;
+    if (const auto* removed = std::get_if<event::TaskRemoved>(&event.detail)) {
+        // Its name is shown dimmed from now on.
+        timeline_->nameChanged(record_.history().rowOfTask(removed->task->id));
+        if (removed->reason != RemovalReason::ByUser)
+            return;
+    }
     syncViews();
     if (const auto* edited = std::get_if<event::TaskEdited>(&event.detail))
         timeline_->nameChanged(record_.history().rowOfTask(edited->task->id));

@@ -95,9 +95,10 @@ void paintMark(QPainter& painter, const QRectF& cell, TaskMarkKind kind) {
         path.closeSubpath();
         break;
     case TaskMarkKind::Interrupted: { // ‖ at the left edge
-        const double top = cell.center().y() - size * 0.6;
-        path.addRect(QRectF(cell.left(), top, 2, size * 1.2));
-        path.addRect(QRectF(cell.left() + 3.5, top, 2, size * 1.2));
+        const double height = cell.height() * 0.8;
+        const double top = cell.center().y() - height / 2;
+        path.addRect(QRectF(cell.left() + 1, top, 2.5, height));
+        path.addRect(QRectF(cell.left() + 5, top, 2.5, height));
         break;
     }
     case TaskMarkKind::Edited: // ● at the bottom left
@@ -348,8 +349,7 @@ void paintLegend(QPainter& painter, const QRect& area) {
             paintState(painter, swatch, entry.state);
         } else {
             painter.fillRect(swatch, readyColour);
-            paintMark(painter, QRectF(swatch.left() + 6, swatch.top(), 12, swatch.height()),
-                      entry.mark);
+            paintMark(painter, QRectF(swatch), entry.mark);
         }
         painter.drawText(QRect(swatch.right() + 5, place.top(), place.width(), place.height()),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, entry.text);

@@ -5,6 +5,7 @@
 #include "journal_driver.h"
 #include "statistics_model.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -300,12 +301,17 @@ private slots:
         QTest::newRow("right panel") << QStringLiteral("Panel3");
         QTest::newRow("a label") << QStringLiteral("Label11");
         QTest::newRow("a button") << QStringLiteral("btnSave");
+        QTest::newRow("the task list") << QStringLiteral("listTasks");
+        QTest::newRow("the status grid") << QStringLiteral("StringGrid1");
     }
     void contextMenuOfEveryPanelListsTheWindowsCommands() {
         QFETCH(QString, target);
         JournalDriver driver;
         auto* widget = driver.form->findChild<QWidget*>(target);
         QVERIFY(widget);
+        // In a list or a grid the click lands on its viewport.
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+            widget = area->viewport();
         QStringList texts;
         withContextMenu(widget, [&](QMenu* menu) { texts = menuTexts(menu); });
         QCOMPARE(texts, (QStringList{QStringLiteral("Журнал выполнения\tF2"),
