@@ -171,6 +171,10 @@ TForm1::~TForm1() {
     if (journalWindow_)
         scheduler_.removeObserver(*journalWindow_);
     scheduler_.removeObserver(*runRecord_);
+    // The models leave the scheduler's list and table while these still exist; as children
+    // they would go only after every member, the scheduler included.
+    delete taskListModel_;
+    delete statusTableModel_;
 }
 
 void TForm1::buildLayout() {
