@@ -66,7 +66,10 @@ std::string marksText(const std::vector<TaskMark>& marks) {
         }
         if (!text.empty())
             text += ' ';
-        text += kind + std::to_string(mark.tick) + (mark.scripted ? "*" : "");
+        text += kind;
+        text += std::to_string(mark.tick);
+        if (mark.scripted)
+            text += '*';
     }
     return text;
 }
