@@ -49,21 +49,31 @@ private:
     std::chrono::steady_clock::duration spent_{};
 };
 
+// Does nothing: what the timing of an observer costs with the caches a tick leaves.
+class NoObserver : public SchedulerObserver {
+public:
+    void schedulerEvent(const SchedulerEvent&) override {}
+};
+
 // The record as the window keeps it, each part timed on its own.
 struct TimedRecord {
     RunHistory history;
     RunStatistics statistics;
     RunJournal journal{countedClock(1000)};
+    NoObserver nothing;
+    TimedObserver timedNothing{nothing};
     TimedObserver timedHistory{history};
     TimedObserver timedStatistics{statistics};
     TimedObserver timedJournal{journal};
 
     void attachTo(TaskScheduler& scheduler) {
+        scheduler.addObserver(timedNothing);
         scheduler.addObserver(timedHistory);
         scheduler.addObserver(timedStatistics);
         scheduler.addObserver(timedJournal);
     }
     void resetTimes() {
+        timedNothing.reset();
         timedHistory.reset();
         timedStatistics.reset();
         timedJournal.reset();
@@ -165,6 +175,7 @@ void BM_TickAt10000Tasks(benchmark::State& state) {
         const auto perTick = [&](const TimedObserver& part) {
             return part.spentNs() / static_cast<double>(state.iterations());
         };
+        state.counters["nothing_ns"] = perTick(record->timedNothing);
         state.counters["history_ns"] = perTick(record->timedHistory);
         state.counters["statistics_ns"] = perTick(record->timedStatistics);
         state.counters["journal_ns"] = perTick(record->timedJournal);
