@@ -1,5 +1,6 @@
 #include "recorded_event.h"
 #include "recording_observer.h"
+#include "run_steps.h"
 #include "status_words.h"
 #include "table_rows.h"
 #include "task_scheduler.h"
@@ -20,21 +21,13 @@ std::string at(int tick) {
     return formatTime({12, 0, tick}, ":");
 }
 
-// What the user does between ticks.
-struct Add {
-    std::string name;
-    std::int32_t opCount;
-    std::int64_t priority;
-};
-struct Remove {
-    int position;
-};
-struct Block {};
-struct Edit {
-    int position;
-    TaskEdit edit;
-};
-struct Start {};
+// What the user does between ticks, and a tick.
+using steps::Add;
+using steps::Block;
+using steps::Edit;
+using steps::keepName;
+using steps::Remove;
+using steps::Start;
 struct Tick {};
 
 // What must hold after the steps before it.
@@ -116,10 +109,6 @@ struct Scenario {
 
 void PrintTo(const Scenario& scenario, std::ostream* out) {
     *out << scenario.name;
-}
-
-TaskEdit keepName(std::int64_t priority, std::int32_t opCount, bool blocked) {
-    return {.name = "", .priority = priority, .opCount = opCount, .blocked = blocked};
 }
 
 class SchedulerScenario : public testing::TestWithParam<Scenario> {
