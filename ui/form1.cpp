@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "action_timer.h"
+#include "display_text.h"
 #include "failure_report.h"
 #include "spin_edit.h"
 #include "status_table_model.h"
@@ -292,7 +293,7 @@ void TForm1::btnAddTaskClick() {
     const QString name = txtName->text();
     if (name.isEmpty())
         return;
-    scheduler_.addTask(name.toStdString(), numOpCount->value(), numPriority->value());
+    scheduler_.addTask(textToCore(name), numOpCount->value(), numPriority->value());
     txtName->clear();
 }
 
@@ -325,7 +326,7 @@ void TForm1::listTasksClick() {
     if (position < 0)
         return;
     const TTask& task = *scheduler_.taskList().taskAt(position);
-    txtNameEdit->setText(QString::fromStdString(task.name));
+    txtNameEdit->setText(textFromCore(task.name));
     numPriorityEdit->setValue(task.priority);
     numWorkEdit->setValue(task.opCount);
     chkBlock->setChecked(task.blocked);
@@ -335,7 +336,7 @@ void TForm1::btnSaveClick() {
     const int position = listTasks->selectedPosition();
     if (position < 0)
         return;
-    scheduler_.editTask(position, {txtNameEdit->text().toStdString(), numPriorityEdit->value(),
+    scheduler_.editTask(position, {textToCore(txtNameEdit->text()), numPriorityEdit->value(),
                                    numWorkEdit->value(), chkBlock->isChecked()});
 }
 
@@ -347,9 +348,12 @@ void TForm1::tickerTimer() {
 void TForm1::showProgress() {
     if (scheduler_.selectionCount() != labelledSelection_) {
         labelledSelection_ = scheduler_.selectionCount();
-        const QString name = QString::fromStdString(scheduler_.shownName());
-        if (lbName->text() != name) {
-            lbName->setText(name);
+        const std::string& name = scheduler_.shownName();
+        // The label lays out only what it can show; assistive technology reads the whole name.
+        lbName->setAccessibleName(textFromCore(name));
+        const QString shown = displayText(name);
+        if (lbName->text() != shown) {
+            lbName->setText(shown);
             lbName->adjustSize();
         }
     }

@@ -1,5 +1,7 @@
 #include "task_list_box.h"
 
+#include "display_text.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -192,7 +194,7 @@ void TaskListBox::typeAhead(QKeyEvent* event) {
         emit entryClicked();
         return;
     }
-    const int position = prefixLookup_ ? prefixLookup_(prefix_.toStdString()) : -1;
+    const int position = prefixLookup_ ? prefixLookup_(textToCore(prefix_)) : -1;
     if (position < 0)
         return;
     selectPosition(position);

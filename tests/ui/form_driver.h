@@ -7,6 +7,7 @@
 #include "string_grid.h"
 #include "task_list_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -123,11 +124,13 @@ public:
         click("btnname");
     }
 
+    // The views draw only the start of a long text; these read the whole texts, as assistive
+    // technology does.
     QStringList listTexts() const {
         QStringList texts;
         QAbstractItemModel* model = list()->model();
         for (int row = 0; row < model->rowCount(); ++row)
-            texts << model->index(row, 0).data().toString();
+            texts << model->index(row, 0).data(Qt::AccessibleTextRole).toString();
         return texts;
     }
 
@@ -137,15 +140,19 @@ public:
         for (int row = 1; row < model->rowCount(); ++row) {
             QStringList cells;
             for (int column = 0; column < model->columnCount(); ++column)
-                cells << model->index(row, column).data().toString();
+                cells << model->index(row, column).data(Qt::AccessibleTextRole).toString();
             rows << cells;
         }
         return rows;
     }
 
+    QString shownName() const {
+        return QAccessible::queryAccessibleInterface(child<QLabel>("lbName"))
+            ->text(QAccessible::Name);
+    }
+
     QStringList shown() const {
-        return {child<QLabel>("lbName")->text(), field("numPriorityDoing")->text(),
-                field("numTasksCurrent")->text()};
+        return {shownName(), field("numPriorityDoing")->text(), field("numTasksCurrent")->text()};
     }
 
     QStringList editor() const {
