@@ -84,6 +84,7 @@ template <typename Widget> Widget* place(QWidget* panel, const char* name, const
 QLabel* label(QWidget* panel, const char* name, const QString& text, const QRect& geometry,
               bool sectionTitle = false) {
     auto* label = place<QLabel>(panel, name, geometry);
+    label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (sectionTitle)
@@ -197,6 +198,8 @@ void TForm1::buildLayout() {
     label(Panel3, "Label11", QStringLiteral("Процесс выполнения:"), {8, 8, 142, 16}, true);
     label(Panel3, "Label12", QStringLiteral("Выполняется:"), {8, 48, 71, 13});
     lbName = place<QLabel>(Panel3, "lbName", {104, 48, 0, 13});
+    // A task's name is shown as typed: markup in it is not obeyed, no image it names is read.
+    lbName->setTextFormat(Qt::PlainText);
     label(Panel3, "Label13", QStringLiteral("Приоритет: "), {48, 64, 60, 13});
     numPriorityDoing = spinEdit(Panel3, "numPriorityDoing", {112, 64, 65, 22}, 1000, 0, true);
     label(Panel3, "Label14", QStringLiteral("Осталось действий:"), {8, 96, 102, 13});

@@ -9,8 +9,10 @@
 #include "form_driver.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <vector>
 
 namespace {
@@ -100,6 +102,8 @@ private slots:
 
     void unusualNames_data();
     void unusualNames();
+    void namesWithMarkupShowAsTyped_data();
+    void namesWithMarkupShowAsTyped();
     void garbageInNumberFields_data();
     void garbageInNumberFields();
     void readOnlyFieldsRefusePastedText();
@@ -212,6 +216,60 @@ void Form1BadInputTest::unusualNames() {
     QVERIFY(ui.tableRows().at(0).at(0) == name);
     QVERIFY(ui.listTexts() == (QStringList{"B", name}));
     verifyWindowFollowsCore(ui);
+}
+
+// Names that rich text would obey. "%1" stands for the path of an existing red image of
+// 400 × 300 pixels: drawn, it would make the label that tall and put red into it.
+void Form1BadInputTest::namesWithMarkupShowAsTyped_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bold tag") << "<b>X</b>";
+    QTest::newRow("rich text marker") << "<qt>Задача";
+    QTest::newRow("entities") << "&amp; &lt;b&gt; &#1046; &nbsp;";
+    QTest::newRow("image tag") << "<img src=\"%1\">";
+    QTest::newRow("image tag with a file URL and a size")
+        << "<img src='file://%1' width=500 height=500>";
+    QTest::newRow("link") << "<a href=\"https://example.org/\">ссылка</a>";
+    QTest::newRow("line break tag") << "A<br>B";
+    QTest::newRow("mnemonic ampersand") << "&Сохранить";
+}
+
+void Form1BadInputTest::namesWithMarkupShowAsTyped() {
+    QFETCH(QString, name);
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString imagePath = directory.filePath(QStringLiteral("picture.png"));
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(imagePath));
+    name.replace(QStringLiteral("%1"), imagePath);
+
+    FormDriver ui;
+    const TaskScheduler& core = ui.form->scheduler();
+    ui.paste("txtName", name);
+    ui.click("btnAddTask");
+    ui.startWithManualTicks();
+    ui.tick();
+
+    auto* label = ui.child<QLabel>("lbName");
+    QCOMPARE(label->text(), name);
+    QCOMPARE(ui.shownName(), name);
+    QVERIFY2(label->sizeHint().height() < 2 * label->fontMetrics().height(),
+             "the label lays out more than one line of text");
+    const QImage drawn = label->grab().toImage();
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            QVERIFY2(drawn.pixelColor(x, y) != QColor(Qt::red), "the label drew the image");
+    }
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+
+    QCOMPARE(ui.list()->model()->index(0, 0).data().toString(), name);
+    QCOMPARE(ui.listTexts(), QStringList{name});
+    QCOMPARE(ui.table()->index(1, 0).data().toString(), name);
+    QCOMPARE(ui.tableRows().at(0).at(0), name);
+    ui.selectEntry(0);
+    QCOMPARE(ui.edit("txtNameEdit")->text(), name);
+    ui.click("btnSave");
+    QCOMPARE(QString::fromStdString(core.taskList().taskAt(0)->name), name);
 }
 
 void Form1BadInputTest::garbageInNumberFields_data() {
