@@ -296,7 +296,7 @@ void TForm1::btnAddTaskClick() {
     const QString name = txtName->text();
     if (name.isEmpty())
         return;
-    scheduler_.addTask(textToCore(name), numOpCount->value(), numPriority->value());
+    scheduler_.addTask(textToCore(name), numOpCount->valueInRange(), numPriority->valueInRange());
     txtName->clear();
 }
 
@@ -339,8 +339,8 @@ void TForm1::btnSaveClick() {
     const int position = listTasks->selectedPosition();
     if (position < 0)
         return;
-    scheduler_.editTask(position, {textToCore(txtNameEdit->text()), numPriorityEdit->value(),
-                                   numWorkEdit->value(), chkBlock->isChecked()});
+    scheduler_.editTask(position, {textToCore(txtNameEdit->text()), numPriorityEdit->valueInRange(),
+                                   numWorkEdit->valueInRange(), chkBlock->isChecked()});
 }
 
 void TForm1::tickerTimer() {
