@@ -1,5 +1,6 @@
 #include "display_text.h"
 
+#include <QFontMetrics>
 #include <limits>
 
 namespace {
@@ -157,5 +158,22 @@ QString displayText(std::string_view utf8) {
     QString text = decode(utf8, displayedCharacters, complete);
     if (!complete)
         text.append(QChar(ellipsis));
+    return text;
+}
+
+QString visibleStart(const QString& text, const QFontMetrics& metrics, int width) {
+    // Characters laid out together can run narrower than measured alone (kerning, ligatures,
+    // joined scripts); a quarter more and a few characters cover that.
+    const int enough = width + width / 4 + 4 * metrics.averageCharWidth();
+    int covered = 0;
+    for (qsizetype end = 0; end < text.size();) {
+        const bool pair = text.at(end).isHighSurrogate() && end + 1 < text.size() &&
+                          text.at(end + 1).isLowSurrogate();
+        covered += pair ? metrics.horizontalAdvance(text.mid(end, 2))
+                        : metrics.horizontalAdvance(text.at(end));
+        end += pair ? 2 : 1;
+        if (covered > enough && end < text.size())
+            return text.left(end);
+    }
     return text;
 }

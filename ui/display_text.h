@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+class QFontMetrics;
+
 // The whole text, for everything that reads a name back: the editor, assistive technology.
 QString textFromCore(std::string_view utf8);
 std::string textToCore(QStringView text);
@@ -20,3 +22,8 @@ std::string textToCore(QStringView text);
 // more to draw than a short one.
 inline constexpr qsizetype displayedCharacters = 256;
 QString displayText(std::string_view utf8);
+
+// The start of `text` that covers `width` pixels in `metrics`' font with some to spare, for a
+// view to lay out instead of the whole; a text that fits comes back whole. Characters are
+// measured one by one, which is cheap next to laying them out together.
+QString visibleStart(const QString& text, const QFontMetrics& metrics, int width);

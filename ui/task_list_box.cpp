@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace {
@@ -36,9 +37,24 @@ qsizetype lastCharacterLength(const QString& text) {
                : 1;
 }
 
+// Hands the style only the part of an entry's text that the row can show: a long text
+// would be laid out whole at every paint.
+class VisibleTextDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->rect.width() > 0)
+            option->text = visibleStart(option->text, option->fontMetrics, option->rect.width());
+    }
+};
+
 } // namespace
 
 TaskListBox::TaskListBox(QWidget* parent) : QTableView(parent) {
+    setItemDelegate(new VisibleTextDelegate(this));
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectRows);
     setEditTriggers(NoEditTriggers);

@@ -4,6 +4,7 @@
 
 #include "display_text.h"
 
+#include <QFontMetrics>
 #include <QtTest>
 
 namespace {
@@ -28,6 +29,8 @@ private slots:
     void bytesNoWindowTextGivesAreShownAsReplacements();
     void viewsDrawTheStartOfALongName_data();
     void viewsDrawTheStartOfALongName();
+    void viewsLayOutOnlyWhatTheirRoomShows_data();
+    void viewsLayOutOnlyWhatTheirRoomShows();
 };
 
 void DisplayTextTest::windowTextsGoThereAndBack_data() {
@@ -118,6 +121,32 @@ void DisplayTextTest::viewsDrawTheStartOfALongName() {
     QCOMPARE(displayText(utf8), drawn);
     // Every other reader gets the whole text.
     QVERIFY(textFromCore(utf8) == text);
+}
+
+void DisplayTextTest::viewsLayOutOnlyWhatTheirRoomShows_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::newRow("fits") << QStringLiteral("Отчёт") << 200;
+    QTest::newRow("a little wider than the room") << QStringLiteral("Задача ").repeated(6) << 150;
+    QTest::newRow("far wider than the room") << QStringLiteral("Задача ").repeated(100) << 64;
+    QTest::newRow("narrow letters") << QStringLiteral("il.").repeated(100) << 217;
+    QTest::newRow("pairs outside the basic plane") << QStringLiteral("😀").repeated(100) << 64;
+    QTest::newRow("no room") << QStringLiteral("Задача") << 0;
+}
+
+// What a view lays out is the start of its text and, laid out, at least as wide as the room
+// (or all of the text).
+void DisplayTextTest::viewsLayOutOnlyWhatTheirRoomShows() {
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    const QFontMetrics metrics(QFont(QStringLiteral("Liberation Sans"), 8));
+    const QString start = visibleStart(text, metrics, width);
+    QVERIFY(text.startsWith(start));
+    QVERIFY(start == text || metrics.horizontalAdvance(start) >= width);
+    QVERIFY(!start.isEmpty() && !start.back().isHighSurrogate());
+    // Not much more than the room takes: a long text is cut.
+    if (metrics.horizontalAdvance(text) > 2 * width + 100)
+        QVERIFY(start.size() < text.size());
 }
 
 QTEST_MAIN(DisplayTextTest)
