@@ -344,7 +344,14 @@ void TForm1::btnSaveClick() {
 }
 
 void TForm1::tickerTimer() {
-    scheduler_.tick();
+    try {
+        scheduler_.tick();
+    } catch (...) {
+        // Stopped before the failure is reported: the error box waits for the user, and a
+        // timer left running would stack one box on another before any button is in reach.
+        ticker->setEnabled(false);
+        throw;
+    }
     showProgress();
 }
 

@@ -21,7 +21,8 @@ class FormDriver {
 public:
     static LocalTime fixedTime() { return {9, 5, 7}; }
 
-    FormDriver() : form(std::make_unique<TForm1>(&FormDriver::fixedTime)) {
+    explicit FormDriver(LocalClock clock = &FormDriver::fixedTime)
+        : form(std::make_unique<TForm1>(std::move(clock))) {
         form->show();
         if (!QTest::qWaitForWindowActive(form.get()))
             qFatal("the window did not become active");
