@@ -8,13 +8,13 @@
 #include "string_grid.h"
 #include "task_list_box.h"
 #include "task_list_model.h"
+#include "time_separator.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -55,24 +55,6 @@ public:
 private:
     static constexpr int checkBoxLabelSpacing = 4;
 };
-
-// The separator the user's locale puts between hours and minutes.
-std::string localTimeSeparator() {
-    const QString format = QLocale::system().timeFormat(QLocale::ShortFormat);
-    const qsizetype hours = format.indexOf(QLatin1Char('h'), 0, Qt::CaseInsensitive);
-    if (hours >= 0) {
-        qsizetype i = hours;
-        while (i < format.size() && format.at(i).toLower() == QLatin1Char('h'))
-            ++i;
-        qsizetype end = i;
-        while (end < format.size() && !format.at(end).isLetter())
-            ++end;
-        const QString separator = format.mid(i, end - i).remove(QLatin1Char('\''));
-        if (!separator.isEmpty())
-            return separator.toStdString();
-    }
-    return ":";
-}
 
 template <typename Widget> Widget* place(QWidget* panel, const char* name, const QRect& geometry) {
     auto* widget = new Widget(panel);
@@ -143,7 +125,7 @@ QPushButton* button(QWidget* panel, const char* name, const QString& text, const
 TForm1::TForm1(LocalClock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      scheduler_(std::move(clock), localTimeSeparator()) {
+      scheduler_(std::move(clock), systemTimeSeparator().toStdString()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Планировщик заданий"));
     setFixedSize(625, 367);
