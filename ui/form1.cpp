@@ -9,6 +9,7 @@
 #include "task_list_box.h"
 #include "task_list_model.h"
 #include "time_separator.h"
+#include "window_placement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStyleFactory>
 #include <limits>
 
@@ -351,4 +354,18 @@ void TForm1::showProgress() {
     }
     numPriorityDoing->setValue(scheduler_.shownPriority());
     numTasksCurrent->setValue(scheduler_.shownRemaining());
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_ || event->spontaneous())
+        return;
+    placed_ = true;
+    // The window keeps its place unless part of it would be off the screen, as on a small
+    // screen or at a large scale factor.
+    if (const QScreen* display = screen()) {
+        const QPoint corner = placeWithin(frameGeometry(), display->availableGeometry());
+        if (corner != frameGeometry().topLeft())
+            move(corner);
+    }
 }

@@ -40,6 +40,9 @@ public slots:
     void btnSaveClick();
     void tickerTimer();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildLayout();
     void describeControls();
@@ -76,6 +79,8 @@ private:
     QPushButton* btnSave;
 
     ActionTimer* ticker;
+    // Whether the first showing has put the window on the screen.
+    bool placed_ = false;
     TaskListModel* taskListModel_;
     StatusTableModel* statusTableModel_;
 };
