@@ -1,11 +1,11 @@
 #include "form1.h"
+#include "program_identity.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    // Lets the desktop match the window with its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("task-scheduler"));
+    identifyProgram();
     TForm1 form;
     form.show();
     return QApplication::exec();
