@@ -21,15 +21,6 @@ QString fromCore(std::string_view text) {
     return textFromCore(text);
 }
 
-// A mixed Cyrillic, Latin and emoji text of at least `bytes` bytes of UTF-8.
-QString hugeName(qsizetype bytes) {
-    const QString piece = QStringLiteral("Задача №42 report 😀 ");
-    QString name;
-    while (name.toUtf8().size() < bytes)
-        name += piece.repeated(1024);
-    return name;
-}
-
 // The UTF-16 units of the text's first character: two for a surrogate pair.
 qsizetype firstCharacterLength(const QString& text) {
     return text.size() >= 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate() ? 2 : 1;
@@ -129,7 +120,7 @@ void Form1BadInputTest::unusualNames_data() {
     // The bytes the scheduler keeps; empty for the name's plain UTF-8.
     QTest::addColumn<QByteArray>("stored");
 
-    QTest::newRow("1 MiB") << hugeName(1 << 20) << false << QByteArray();
+    QTest::newRow("1 MiB") << FormDriver::hugeName(1 << 20) << false << QByteArray();
     QTest::newRow("emoji") << QStringLiteral("😀 👍🏽 👨‍👩‍👧 🇷🇺") << true
                            << QByteArray();
     QTest::newRow("combining marks")

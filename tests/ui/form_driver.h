@@ -61,6 +61,16 @@ public:
         }
     }
 
+    // A mixed Cyrillic, Latin and emoji text of at least `bytes` bytes of UTF-8, as a user
+    // may paste: names have no length limit.
+    static QString hugeName(qsizetype bytes) {
+        const QString piece = QStringLiteral("Задача №42 report 😀 ");
+        QString name;
+        while (name.toUtf8().size() < bytes)
+            name += piece.repeated(1024);
+        return name;
+    }
+
     // Replaces a field's whole text by pasting, as a user brings in what no key types.
     static void paste(QLineEdit* edit, const QString& text) {
         QApplication::clipboard()->setText(text);
