@@ -1,6 +1,7 @@
 #include "command_line.h"
 #include "exercise_actions.h"
 #include "form1.h"
+#include "program_identity.h"
 
 #include <QApplication>
 
@@ -14,8 +15,7 @@ int main(int argc, char* argv[]) {
     const std::optional<WindowRequest> request = windowRequest(QApplication::arguments());
     if (!request)
         return 2;
-    // Lets the desktop match the window with its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("task-scheduler"));
+    identifyProgram();
     TForm1 form;
     form.show();
     // Opens the journal beside the main window from the start.

@@ -31,7 +31,7 @@ enum JournalShown { Reasons, Statistics };
 class Window : public FormDriver {
 public:
     // The first task runs for every tick of the benchmark; the others wait below it.
-    explicit Window(int tasks) {
+    explicit Window(int tasks) : FormDriver(&FormDriver::fixedTime, ModelChecks::Off) {
         auto* name = edit("txtName");
         auto* priority = field("numPriority")->lineEdit();
         QPushButton* add = button("btnAddTask");

@@ -1,6 +1,7 @@
 // Speed of the window as the user sees it, on the offscreen platform: one tick with the
-// repaint it causes, the share of the requested ticks the running timer delivers, and how
-// soon a click made while the simulation runs is handled.
+// repaint it causes, with short names and with a 1 MiB name in view, adding a task, the share
+// of the requested ticks the running timer delivers, and how soon a click made while the
+// simulation runs is handled.
 //
 // Tasks are entered through the window's own fields and its add button's click handler. A running
 // task with actions for the whole run comes first; the others have lower priorities and wait.
@@ -51,13 +52,17 @@ protected:
     }
 };
 
+constexpr qsizetype hugeNameBytes = 1 << 20;
+
 class Window : public FormDriver {
 public:
-    // The first task has `firstActions` actions and the highest priority; the others have
-    // `otherActions` each.
+    // The first task has `firstActions` actions, the highest priority and the name
+    // `firstName`; the others have `otherActions` each.
     explicit Window(int tasks, int firstActions = runningTaskActions,
-                    int otherActions = waitingTaskActions) {
-        fill(tasks, firstActions, otherActions);
+                    int otherActions = waitingTaskActions,
+                    const QString& firstName = QStringLiteral("Главная"))
+        : FormDriver(&FormDriver::fixedTime, ModelChecks::Off) {
+        fill(tasks, firstActions, otherActions, firstName);
         // Lets the views lay out the new entries and paint once before any measurement.
         QCoreApplication::processEvents();
         gridPaints = new PaintCounter(grid()->viewport());
@@ -96,13 +101,13 @@ public:
     PaintCounter* listPaints = nullptr;
 
 private:
-    void fill(int tasks, int firstActions, int otherActions) const {
+    void fill(int tasks, int firstActions, int otherActions, const QString& firstName) const {
         auto* name = child<QLineEdit>("txtName");
         auto* priority = field("numPriority")->lineEdit();
         QPushButton* add = button("btnAddTask");
         enter("numOpCount", QString::number(firstActions));
         enter(priority, QString::number(runningTaskPriority));
-        enter(name, QStringLiteral("Главная"));
+        enter(name, firstName);
         add->click();
         enter("numOpCount", QString::number(otherActions));
         for (int i = 1; i < tasks; ++i) {
@@ -120,8 +125,14 @@ private:
 // selects one.
 enum TickKind { RunningTask = 0, FinishingTasks = 1 };
 
-Window windowFor(int tasks, TickKind kind) {
-    return kind == RunningTask ? Window(tasks) : Window(tasks, 1, 1);
+// The name of the first task, which runs: shown in the list, the grid and the label.
+enum FirstName { ShortName = 0, HugeName = 1 };
+
+Window windowFor(int tasks, TickKind kind, FirstName name = ShortName) {
+    const QString first =
+        name == HugeName ? FormDriver::hugeName(hugeNameBytes) : QStringLiteral("Главная");
+    return kind == RunningTask ? Window(tasks, runningTaskActions, waitingTaskActions, first)
+                               : Window(tasks, 1, 1, first);
 }
 
 // Times each tick, for the slowest one besides the mean.
@@ -151,8 +162,8 @@ void checkTicks(benchmark::State& state, const Window& window, TickKind kind, in
 
 // A window whose timer runs too slowly to tick by itself, after one tick sent to it and the
 // repaint that followed.
-Window tickingWindow(int tasks, TickKind kind) {
-    Window window = windowFor(tasks, kind);
+Window tickingWindow(int tasks, TickKind kind, FirstName name = ShortName) {
+    Window window = windowFor(tasks, kind, name);
     window.start(1000000);
     window.tick();
     QCoreApplication::processEvents();
@@ -213,6 +224,69 @@ void BM_TickWithEventLoop(benchmark::State& state) {
     state.counters["grid_paints_per_tick"] =
         static_cast<double>(window.gridPaints->count - gridBefore) /
         static_cast<double>(state.iterations());
+}
+
+// The tick with its repaint, as BM_TickWithRepaint has it, while the running task's name in the
+// list, the grid and the label is short or 1 MiB long: the views draw only what can be seen.
+// A tick repaints the grid and the list; the label changes only when another task is selected.
+void BM_TickWithNameInView(benchmark::State& state) {
+    const int tasks = static_cast<int>(state.range(0));
+    const auto name = static_cast<FirstName>(state.range(1));
+    Window window = tickingWindow(tasks, RunningTask, name);
+    const QString shown = window.shownName();
+    if ((name == HugeName) != (shown.size() > 1000))
+        state.SkipWithError("the label does not show the running task");
+    QWidget* gridView = window.grid()->viewport();
+    QWidget* listView = window.list()->viewport();
+    const int remainingBefore = window.remaining();
+    TickTimes times;
+    for (auto _ : state) {
+        times.begin();
+        window.tick();
+        gridView->repaint();
+        listView->repaint();
+        times.end();
+    }
+    checkTicks(state, window, RunningTask, tasks, remainingBefore);
+    state.counters["tasks"] = tasks;
+    state.counters["name_bytes"] = static_cast<double>(window.form->scheduler().shownName().size());
+    state.counters["slowest_us"] = times.slowestUs();
+}
+
+// A click on "Добавить задачу" with a short or a 1 MiB name in the field, and the repaint
+// that follows, in a window that lists `tasks` tasks. Pasting the name is not timed. The click
+// comes with the focus still in the name field, as after a paste, so that the field repaints
+// as it loses the focus, or with the focus already on the button, which leaves the handler
+// and the views that show the new task.
+void BM_AddTask(benchmark::State& state) {
+    const int tasks = static_cast<int>(state.range(0));
+    const auto name = static_cast<FirstName>(state.range(1));
+    const bool fromField = state.range(2) != 0;
+    Window window(tasks);
+    const QString text =
+        name == HugeName ? FormDriver::hugeName(hugeNameBytes) : QStringLiteral("Задача");
+    auto* field = window.child<QLineEdit>("txtName");
+    QPushButton* add = window.button("btnAddTask");
+    TickTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        field->setText(text);
+        if (fromField)
+            field->setFocus(Qt::MouseFocusReason);
+        else
+            add->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        times.begin();
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        times.end();
+    }
+    if (window.listed() != tasks + static_cast<int>(state.iterations()) || !field->text().isEmpty())
+        state.SkipWithError("a click did not add its task");
+    state.counters["tasks"] = tasks;
+    state.counters["name_bytes"] = static_cast<double>(text.toUtf8().size());
+    state.counters["slowest_us"] = times.slowestUs();
 }
 
 // Makes clicks at random moments from another thread, as the window system delivers input
@@ -392,6 +466,21 @@ void registerBenchmarks() {
                 ->Unit(benchmark::kMicrosecond)
                 ->UseRealTime();
         }
+    }
+    for (const int tasks : {1, 1000}) {
+        benchmark::RegisterBenchmark("BM_TickWithNameInView", &BM_TickWithNameInView)
+            ->ArgNames({"tasks", "huge"})
+            ->Args({tasks, ShortName})
+            ->Args({tasks, HugeName})
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime()
+            ->MinTime(1.0);
+        benchmark::RegisterBenchmark("BM_AddTask", &BM_AddTask)
+            ->ArgNames({"tasks", "huge", "from_field"})
+            ->ArgsProduct({{tasks}, {ShortName, HugeName}, {0, 1}})
+            ->Iterations(20)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
     benchmark::RegisterBenchmark("BM_SustainedTicks", &BM_SustainedTicks)
         ->ArgNames({"tasks", "ms", "click"})

@@ -5,6 +5,8 @@
 LocalTime systemLocalTime() {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
+    // localtime_r reads the time zone only once; tzset follows a change made during a run.
+    tzset();
     localtime_r(&now, &parts);
     return {parts.tm_hour, parts.tm_min, parts.tm_sec};
 }

@@ -21,6 +21,9 @@ void reportFailure(const QString& message) {
         reporter(message);
         return;
     }
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), message,
-                          QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    // A message may quote what the user typed; markup in it is shown, not obeyed.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "action_timer.h"
+#include "display_text.h"
 #include "exercise_actions.h"
 #include "failure_report.h"
 #include "journal_window.h"
@@ -10,6 +11,8 @@
 #include "string_grid.h"
 #include "task_list_box.h"
 #include "task_list_model.h"
+#include "time_separator.h"
+#include "window_placement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,9 +20,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStyleFactory>
 #include <limits>
 
@@ -59,24 +63,6 @@ private:
     static constexpr int checkBoxLabelSpacing = 4;
 };
 
-// The separator the user's locale puts between hours and minutes.
-std::string localTimeSeparator() {
-    const QString format = QLocale::system().timeFormat(QLocale::ShortFormat);
-    const qsizetype hours = format.indexOf(QLatin1Char('h'), 0, Qt::CaseInsensitive);
-    if (hours >= 0) {
-        qsizetype i = hours;
-        while (i < format.size() && format.at(i).toLower() == QLatin1Char('h'))
-            ++i;
-        qsizetype end = i;
-        while (end < format.size() && !format.at(end).isLetter())
-            ++end;
-        const QString separator = format.mid(i, end - i).remove(QLatin1Char('\''));
-        if (!separator.isEmpty())
-            return separator.toStdString();
-    }
-    return ":";
-}
-
 template <typename Widget> Widget* place(QWidget* panel, const char* name, const QRect& geometry) {
     auto* widget = new Widget(panel);
     widget->setObjectName(QString::fromLatin1(name));
@@ -87,6 +73,7 @@ template <typename Widget> Widget* place(QWidget* panel, const char* name, const
 QLabel* label(QWidget* panel, const char* name, const QString& text, const QRect& geometry,
               bool sectionTitle = false) {
     auto* label = place<QLabel>(panel, name, geometry);
+    label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (sectionTitle)
@@ -145,9 +132,9 @@ QPushButton* button(QWidget* panel, const char* name, const QString& text, const
 TForm1::TForm1(LocalClock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      scheduler_(clock, localTimeSeparator()),
+      scheduler_(clock, systemTimeSeparator().toStdString()),
       runRecord_(std::make_unique<RunRecord>([clock](std::uint64_t) { return clock(); },
-                                             localTimeSeparator())) {
+                                             systemTimeSeparator().toStdString())) {
     scheduler_.addObserver(*runRecord_);
     runner_.setRecord(runRecord_.get());
     setObjectName(QStringLiteral("Form1"));
@@ -214,6 +201,8 @@ void TForm1::buildLayout() {
     label(Panel3, "Label11", QStringLiteral("Процесс выполнения:"), {8, 8, 142, 16}, true);
     label(Panel3, "Label12", QStringLiteral("Выполняется:"), {8, 48, 71, 13});
     lbName = place<QLabel>(Panel3, "lbName", {104, 48, 0, 13});
+    // A task's name is shown as typed: markup in it is not obeyed, no image it names is read.
+    lbName->setTextFormat(Qt::PlainText);
     label(Panel3, "Label13", QStringLiteral("Приоритет: "), {48, 64, 60, 13});
     numPriorityDoing = spinEdit(Panel3, "numPriorityDoing", {112, 64, 65, 22}, 1000, 0, true);
     label(Panel3, "Label14", QStringLiteral("Осталось действий:"), {8, 96, 102, 13});
@@ -371,7 +360,7 @@ void TForm1::btnAddTaskClick() {
     const QString name = txtName->text();
     if (name.isEmpty())
         return;
-    scheduler_.addTask(name.toStdString(), numOpCount->value(), numPriority->value());
+    scheduler_.addTask(textToCore(name), numOpCount->valueInRange(), numPriority->valueInRange());
     txtName->clear();
 }
 
@@ -404,7 +393,7 @@ void TForm1::listTasksClick() {
     if (position < 0)
         return;
     const TTask& task = scheduler_.taskList().taskAt(position);
-    txtNameEdit->setText(QString::fromStdString(*task.name));
+    txtNameEdit->setText(textFromCore(*task.name));
     numPriorityEdit->setValue(task.priority);
     numWorkEdit->setValue(task.opCount);
     chkBlock->setChecked(task.blocked);
@@ -414,13 +403,20 @@ void TForm1::btnSaveClick() {
     const int position = listTasks->selectedPosition();
     if (position < 0)
         return;
-    scheduler_.editTask(position, {txtNameEdit->text().toStdString(), numPriorityEdit->value(),
-                                   numWorkEdit->value(), chkBlock->isChecked()});
+    scheduler_.editTask(position, {textToCore(txtNameEdit->text()), numPriorityEdit->valueInRange(),
+                                   numWorkEdit->valueInRange(), chkBlock->isChecked()});
 }
 
 void TForm1::tickerTimer() {
-    if (runner_.step() == ExerciseRunner::Step::Stopped)
+    try {
+        if (runner_.step() == ExerciseRunner::Step::Stopped)
+            stopSimulation();
+    } catch (...) {
+        // Stopped before the failure is reported: the error box waits for the user, and a
+        // timer left running would stack one box on another before any button is in reach.
         stopSimulation();
+        throw;
+    }
     showProgress();
 }
 
@@ -446,12 +442,29 @@ void TForm1::loadExercise(const Exercise& exercise) {
 void TForm1::showProgress() {
     if (scheduler_.selectionCount() != labelledSelection_) {
         labelledSelection_ = scheduler_.selectionCount();
-        const QString name = QString::fromStdString(scheduler_.shownName());
-        if (lbName->text() != name) {
-            lbName->setText(name);
+        const std::string& name = scheduler_.shownName();
+        // The label lays out only what it can show; assistive technology reads the whole name.
+        lbName->setAccessibleName(textFromCore(name));
+        const QString shown = displayText(name);
+        if (lbName->text() != shown) {
+            lbName->setText(shown);
             lbName->adjustSize();
         }
     }
     numPriorityDoing->setValue(scheduler_.shownPriority());
     numTasksCurrent->setValue(scheduler_.shownRemaining());
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_ || event->spontaneous())
+        return;
+    placed_ = true;
+    // The window keeps its place unless part of it would be off the screen, as on a small
+    // screen or at a large scale factor.
+    if (const QScreen* display = screen()) {
+        const QPoint corner = placeWithin(frameGeometry(), display->availableGeometry());
+        if (corner != frameGeometry().topLeft())
+            move(corner);
+    }
 }

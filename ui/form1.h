@@ -76,6 +76,9 @@ public slots:
     void btnSaveClick();
     void tickerTimer();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildLayout();
     void describeControls();
@@ -115,6 +118,8 @@ private:
     QPushButton* btnSave;
 
     ActionTimer* ticker;
+    // Whether the first showing has put the window on the screen.
+    bool placed_ = false;
     TaskListModel* taskListModel_;
     StatusTableModel* statusTableModel_;
 

@@ -108,6 +108,11 @@ void TSpinEdit::setValue(int value) {
         edit_->setText(shown);
 }
 
+int TSpinEdit::valueInRange() {
+    clampOnLeave();
+    return value();
+}
+
 QString TSpinEdit::text() const {
     return edit_->text();
 }

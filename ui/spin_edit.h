@@ -26,6 +26,10 @@ public:
     int value() const;
     // Shows `value` clamped into the range; showing the same text again raises no change.
     void setValue(int value);
+    // The clamp of leaving the field, then the value read: what a handler reads, so that a
+    // button pressed without moving the focus (through assistive technology, say) gets what
+    // a click gets.
+    int valueInRange();
 
     QString text() const;
     bool isReadOnly() const;
@@ -50,6 +54,7 @@ protected:
 private:
     bool filterKey(const QKeyEvent& event);
     void stepBy(int delta);
+    // A number outside the range is set clamped; a text that is not a number stays.
     void clampOnLeave();
 
     QLineEdit* edit_;

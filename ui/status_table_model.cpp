@@ -1,5 +1,7 @@
 #include "status_table_model.h"
 
+#include "display_text.h"
+
 StatusTableModel::StatusTableModel(const StatusTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table) {
     table_.addObserver(*this);
@@ -20,9 +22,15 @@ int StatusTableModel::columnCount(const QModelIndex& parent) const {
 QVariant StatusTableModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayText(table_.cell(index.column(), index.row()));
+    case Qt::AccessibleTextRole:
+    case Qt::EditRole:
+        return textFromCore(table_.cell(index.column(), index.row()));
+    default:
         return {};
-    return QString::fromStdString(table_.cell(index.column(), index.row()));
+    }
 }
 
 Qt::ItemFlags StatusTableModel::flags(const QModelIndex& index) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Shows the status table to a table view; rows are inserted, removed and repainted as
-// the table changes, never reset.
+// the table changes, never reset. The view draws texts cut to what can be seen; assistive
+// technology and every other reader get the whole text.
 
 #include "status_table.h"
 

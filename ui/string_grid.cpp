@@ -1,5 +1,7 @@
 #include "string_grid.h"
 
+#include "display_text.h"
+
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,9 +47,10 @@ public:
         painter->setClipRect(cell);
         painter->setPen(textColor);
         painter->setFont(option.font);
-        painter->drawText(cell.adjusted(textInset, textInset, 0, 0),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                          index.data(Qt::DisplayRole).toString());
+        const QRect room = cell.adjusted(textInset, textInset, 0, 0);
+        painter->drawText(
+            room, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+            visibleStart(index.data(Qt::DisplayRole).toString(), option.fontMetrics, room.width()));
         painter->restore();
     }
 

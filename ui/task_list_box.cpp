@@ -1,9 +1,13 @@
 #include "task_list_box.h"
 
+#include "display_text.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace {
@@ -33,9 +37,24 @@ qsizetype lastCharacterLength(const QString& text) {
                : 1;
 }
 
+// Hands the style only the part of an entry's text that the row can show: a long text
+// would be laid out whole at every paint.
+class VisibleTextDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->rect.width() > 0)
+            option->text = visibleStart(option->text, option->fontMetrics, option->rect.width());
+    }
+};
+
 } // namespace
 
 TaskListBox::TaskListBox(QWidget* parent) : QTableView(parent) {
+    setItemDelegate(new VisibleTextDelegate(this));
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectRows);
     setEditTriggers(NoEditTriggers);
@@ -57,6 +76,7 @@ TaskListBox::TaskListBox(QWidget* parent) : QTableView(parent) {
 }
 
 void TaskListBox::setModel(QAbstractItemModel* model) {
+    picked_ = QPersistentModelIndex();
     QTableView::setModel(model);
     if (model) {
         // Connected after the view's own handlers, so it has the last word on the selection.
@@ -72,21 +92,21 @@ void TaskListBox::scrollTo(const QModelIndex& index, ScrollHint hint) {
 }
 
 void TaskListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
-    const int selected = selectedPosition();
-    selectionBeforeRemoval_ =
-        selected < 0 ? QPersistentModelIndex() : QPersistentModelIndex(model()->index(selected, 0));
+    // Until keepSelectionAfterRemoval: what the view and the selection model do with the
+    // selection meanwhile is no pick by the user.
+    ownChange_ = true;
     QTableView::rowsAboutToBeRemoved(parent, start, end);
 }
 
 void TaskListBox::keepSelectionAfterRemoval() {
     // The view would move the selection to a neighbour of a removed entry; the selection
     // stays on the entry the user picked, or goes when that entry goes.
-    if (selectionBeforeRemoval_.isValid())
-        selectionModel()->setCurrentIndex(selectionBeforeRemoval_,
-                                          QItemSelectionModel::ClearAndSelect);
+    if (picked_.isValid())
+        selectionModel()->setCurrentIndex(picked_, QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows);
     else
         selectionModel()->clearSelection();
-    selectionBeforeRemoval_ = QPersistentModelIndex();
+    ownChange_ = false;
 }
 
 int TaskListBox::selectedPosition() const {
@@ -98,8 +118,51 @@ int TaskListBox::selectedPosition() const {
 
 void TaskListBox::selectPosition(int position) {
     const QModelIndex index = model()->index(position, 0);
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    scrollTo(index);
+    {
+        const QScopedValueRollback own(ownChange_, true);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                     QItemSelectionModel::Rows);
+    }
+    picked_ = index;
+}
+
+QItemSelectionModel::SelectionFlags TaskListBox::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+    // Every way the view itself changes the selection asks here. Only the navigation keys
+    // may, and whatever the modifiers they select the entry they move to; clicks are taken
+    // by press(), and anything else (Space, the Select key, the view's own moves when rows
+    // go) changes nothing.
+    if (event && event->type() == QEvent::KeyPress && index.isValid() &&
+        isNavigationKey(static_cast<const QKeyEvent*>(event)->key()))
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return QItemSelectionModel::NoUpdate;
+}
+
+void TaskListBox::selectionChanged(const QItemSelection& selected,
+                                   const QItemSelection& deselected) {
+    QTableView::selectionChanged(selected, deselected);
+    if (!ownChange_)
+        takeForeignChange(selected);
+}
+
+void TaskListBox::takeForeignChange(const QItemSelection& selected) {
+    const QScopedValueRollback own(ownChange_, true);
+    const QModelIndexList added = selected.indexes();
+    if (added.isEmpty()) {
+        // A selection taken away: the picked entry stays selected.
+        if (picked_.isValid())
+            selectionModel()->setCurrentIndex(picked_, QItemSelectionModel::ClearAndSelect |
+                                                           QItemSelectionModel::Rows);
+        return;
+    }
+    // An entry selected: it alone, and picked as by a click.
+    const QModelIndex entry = added.first().siblingAtColumn(0);
+    const bool changed = entry != QModelIndex(picked_);
+    selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
+    picked_ = entry;
+    if (changed)
+        emit entryClicked();
 }
 
 QModelIndex TaskListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
@@ -156,9 +219,15 @@ void TaskListBox::alignTopEntry() {
 void TaskListBox::keyPressEvent(QKeyEvent* event) {
     if (isNavigationKey(event->key())) {
         const int before = selectedPosition();
-        QTableView::keyPressEvent(event);
-        if (selectedPosition() != before)
+        {
+            const QScopedValueRollback own(ownChange_, true);
+            QTableView::keyPressEvent(event);
+        }
+        const int after = selectedPosition();
+        if (after != before) {
+            picked_ = model()->index(after, 0);
             emit entryClicked();
+        }
         return;
     }
     const QString text = event->text();
@@ -187,22 +256,55 @@ void TaskListBox::typeAhead(QKeyEvent* event) {
     if (!model())
         return;
     if (prefix_.isEmpty()) {
-        if (model()->rowCount() > 0)
+        if (model()->rowCount() > 0) {
             selectPosition(0);
+            scrollTo(model()->index(0, 0));
+        }
         emit entryClicked();
         return;
     }
-    const int position = prefixLookup_ ? prefixLookup_(prefix_.toStdString()) : -1;
+    const int position = prefixLookup_ ? prefixLookup_(textToCore(prefix_)) : -1;
     if (position < 0)
         return;
     selectPosition(position);
+    scrollTo(model()->index(position, 0));
     emit entryClicked();
 }
 
 void TaskListBox::mousePressEvent(QMouseEvent* event) {
-    QTableView::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
-        emit entryClicked();
+    press(event);
+}
+
+void TaskListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click picks as the first one does.
+    press(event);
+}
+
+void TaskListBox::press(QMouseEvent* event) {
+    event->accept();
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !index.isValid())
+        return;
+    // Not scrolled at the press, so that the second press of a double click meets the
+    // same entry.
+    const bool autoScroll = hasAutoScroll();
+    setAutoScroll(false);
+    selectPosition(index.row());
+    setAutoScroll(autoScroll);
+    emit entryClicked();
+}
+
+void TaskListBox::mouseMoveEvent(QMouseEvent* event) {
+    // Moving with a button held drags no selection along; without one it only hovers.
+    if (event->buttons() == Qt::NoButton)
+        QTableView::mouseMoveEvent(event);
+    else
+        event->accept();
+}
+
+void TaskListBox::mouseReleaseEvent(QMouseEvent* event) {
+    // The press has decided: a release on another entry is a sloppy click, not a new pick.
+    event->accept();
 }
 
 void TaskListBox::keyboardSearch(const QString&) {

@@ -3,6 +3,15 @@
 // mouse, the navigation keys or by typing the start of its text, never when the program
 // adds or removes entries.
 //
+// It keeps the selection as a single-selection list box does, so that the entry the editor
+// shows is always the selected one: only a left press on an entry, the navigation keys and
+// type-ahead change it, each change raises the click event, and once an entry is selected
+// no input leaves the list without one. A left press picks its entry whatever the modifiers
+// (Ctrl+click on the selected entry picks it again); other buttons, drags, Ctrl+Space, the
+// Select key and presses below the entries change nothing. A change from elsewhere, such
+// as assistive technology selecting a row, is taken as a pick of that entry. Removals by the
+// program leave the selection on its entry, or none when that entry goes.
+//
 // A table of one column without headers or grid: unlike a list view, which lays every entry
 // out again when one comes or goes, a table of rows of one height only moves the rows after
 // it, so long lists stay quick to change.
@@ -36,21 +45,33 @@ signals:
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyboardSearch(const QString& search) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
 private:
     void typeAhead(QKeyEvent* event);
+    void press(QMouseEvent* event);
     void selectPosition(int position);
+    void takeForeignChange(const QItemSelection& selected);
     void keepSelectionAfterRemoval();
     void alignTopEntry();
 
     PrefixLookup prefixLookup_;
     QString prefix_;
     QElapsedTimer sinceLastKey_;
-    QPersistentModelIndex selectionBeforeRemoval_;
+    // The entry the user picked; it follows its entry as entries before it go.
+    QPersistentModelIndex picked_;
+    // Set while the list itself or a removal changes the selection.
+    bool ownChange_ = false;
 };

@@ -1,5 +1,7 @@
 #include "task_list_model.h"
 
+#include "display_text.h"
+
 TaskListModel::TaskListModel(const TaskList& list, QObject* parent)
     : QAbstractListModel(parent), list_(list) {
     list_.addObserver(*this);
@@ -22,10 +24,15 @@ int TaskListModel::rowCount(const QModelIndex& parent) const {
 QVariant TaskListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayText(list_.textAt(index.row()));
+    case Qt::AccessibleTextRole:
+    case Qt::EditRole:
+        return textFromCore(list_.textAt(index.row()));
+    default:
         return {};
-    const std::string& text = list_.textAt(index.row());
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
 }
 
 void TaskListModel::entryAboutToBeAppended(int position) {

@@ -1,5 +1,7 @@
 #pragma once
 // Shows the task list's entry texts to a list view, entry by entry as the list changes.
+// The view draws a text cut to what can be seen; assistive technology and every other
+// reader get the whole text.
 
 #include "task_list.h"
 

@@ -55,7 +55,7 @@ void PrintTo(const Run& run, std::ostream* out) {
 
 const Run runs[] = {
     // Ticks: 1 A, 2 C preempts A, 3 C removed, 4 A, 5 A removed, 6 B, 7 B removed, 8 empty.
-    {"the worked example of docs/statistics.md",
+    {"the worked example of the README",
      {Add{"A", 2, 5}, Add{"B", 1, 3}, Ticks{1}, Add{"C", 1, 9}, Ticks{7}},
      {
          // name arrival first end act wait blk turn resp pre fin

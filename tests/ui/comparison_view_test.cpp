@@ -136,8 +136,13 @@ private slots:
     // done; the window handles events between the policies.
     void showsProgressWhileItTakesLong() {
         Exercise many;
-        for (int i = 0; i < 300; ++i)
-            many.tasks.push_back({"t" + std::to_string(i), 30, std::int16_t(1 + i % 7), false});
+        for (int i = 0; i < 300; ++i) {
+            // Appended piece by piece: GCC 12 at -O3 takes "t" + std::to_string(i) for an
+            // overlapping copy.
+            std::string name = "t";
+            name += std::to_string(i);
+            many.tasks.push_back({std::move(name), 30, std::int16_t(1 + i % 7), false});
+        }
         ComparisonView view([&] { return many; });
         view.setProgressDelay(0);
         view.show();

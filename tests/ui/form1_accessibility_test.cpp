@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QHelpEvent>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -46,6 +47,8 @@ private slots:
     void hintShowsOverEveryPartOfANumberField();
     void tickLeavesFocusAndSelection_data();
     void tickLeavesFocusAndSelection();
+    void pressActionReadsFieldsAsAClickDoes_data();
+    void pressActionReadsFieldsAsAClickDoes();
 
 private:
     std::unique_ptr<FormDriver> driver_;
@@ -229,6 +232,75 @@ void Form1AccessibilityTest::tickLeavesFocusAndSelection() {
         QCOMPARE(list->model()->index(selected, 0).data().toString(), QStringLiteral("Длинная"));
     }
     QCOMPARE(driver_->listTexts(), QStringList{QStringLiteral("Длинная")});
+}
+
+void Form1AccessibilityTest::pressActionReadsFieldsAsAClickDoes_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("negative priority of a new task") << "btnAddTask"
+                                                     << "numPriority"
+                                                     << "-5" << 0;
+    QTest::newRow("priority above the range") << "btnAddTask"
+                                              << "numPriority"
+                                              << "5000" << 1000;
+    QTest::newRow("action count above the range") << "btnAddTask"
+                                                  << "numOpCount"
+                                                  << "99999999" << 1000000;
+    QTest::newRow("negative action count") << "btnAddTask"
+                                           << "numOpCount"
+                                           << "-3" << 0;
+    QTest::newRow("action count in the range") << "btnAddTask"
+                                               << "numOpCount"
+                                               << "42" << 42;
+    QTest::newRow("edited priority below the range") << "btnSave"
+                                                     << "numPriorityEdit"
+                                                     << "-5" << 0;
+    QTest::newRow("edited priority above the range") << "btnSave"
+                                                     << "numPriorityEdit"
+                                                     << "1001" << 1000;
+    QTest::newRow("edited action count above the range") << "btnSave"
+                                                         << "numWorkEdit"
+                                                         << "99999999" << 1000000;
+    QTest::newRow("edited action count below the range") << "btnSave"
+                                                         << "numWorkEdit"
+                                                         << "-3" << 0;
+}
+
+// The "Press" action clicks a button without moving the focus, so the field typed into is
+// never left; the handler still reads the value clamped into the field's range, and the
+// field shows it, as after a mouse click.
+void Form1AccessibilityTest::pressActionReadsFieldsAsAClickDoes() {
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    const TaskScheduler& core = driver_->form->scheduler();
+    const bool adding = button == QStringLiteral("btnAddTask");
+    if (adding) {
+        driver_->type("txtName", "A");
+    } else {
+        driver_->addTask("A", 10, 5);
+        driver_->selectEntry(0);
+    }
+    driver_->type(qPrintable(field), typed);
+    QWidget* focused = QApplication::focusWidget();
+    QCOMPARE(focused, driver_->field(qPrintable(field))->lineEdit());
+
+    auto* target = driver_->button(qPrintable(button));
+    QSignalSpy clicks(target, &QAbstractButton::clicked);
+    QAccessibleActionInterface* actions = accessible(target)->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(clicks.count(), 1);
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    QCOMPARE(core.taskList().count(), 1);
+    const TTask& task = core.taskList().taskAt(0);
+    const bool priority = field.contains(QStringLiteral("Priority"));
+    QCOMPARE(priority ? int{task.priority} : int{task.opCount}, stored);
+    QCOMPARE(driver_->field(qPrintable(field))->text(), QString::number(stored));
 }
 
 QTEST_MAIN(Form1AccessibilityTest)

@@ -4,27 +4,36 @@
 // handler may act on an entry the user did not pick, and the window must keep showing the
 // core's state.
 
+#include "display_text.h"
 #include "failure_report.h"
 #include "form_driver.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <vector>
 
 namespace {
 
 QString fromCore(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return textFromCore(text);
 }
 
-// A mixed Cyrillic, Latin and emoji text of at least `bytes` bytes of UTF-8.
-QString hugeName(qsizetype bytes) {
-    const QString piece = QStringLiteral("Задача №42 report 😀 ");
-    QString name;
-    while (name.toUtf8().size() < bytes)
-        name += piece.repeated(1024);
-    return name;
+// The UTF-16 units of the text's first character: two for a surrogate pair.
+qsizetype firstCharacterLength(const QString& text) {
+    return text.size() >= 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate() ? 2 : 1;
+}
+
+// What a view draws of a name: its first displayedCharacters characters and an ellipsis if
+// there are more.
+QString drawnText(const QString& name) {
+    qsizetype end = 0;
+    for (qsizetype characters = 0; characters < displayedCharacters && end < name.size();
+         ++characters)
+        end += firstCharacterLength(name.mid(end, 2));
+    return end == name.size() ? name : name.left(end) + QChar(0x2026);
 }
 
 // What a task holds, to tell whether a handler touched it.
@@ -66,9 +75,9 @@ void verifyWindowFollowsCore(const FormDriver& ui) {
     QCOMPARE(ui.child<StringGrid>("StringGrid1")->verticalHeader()->count(),
              core.table().rowCount());
     QCOMPARE(ui.table()->index(0, 0).data().toString(), QStringLiteral("Имя"));
-    QCOMPARE(ui.shown(), (QStringList{QString::fromStdString(core.shownName()),
-                                      QString::number(core.shownPriority()),
-                                      QString::number(core.shownRemaining())}));
+    QCOMPARE(ui.shown(),
+             (QStringList{fromCore(core.shownName()), QString::number(core.shownPriority()),
+                          QString::number(core.shownRemaining())}));
 }
 
 } // namespace
@@ -84,6 +93,8 @@ private slots:
 
     void unusualNames_data();
     void unusualNames();
+    void namesWithMarkupShowAsTyped_data();
+    void namesWithMarkupShowAsTyped();
     void garbageInNumberFields_data();
     void garbageInNumberFields();
     void readOnlyFieldsRefusePastedText();
@@ -106,19 +117,44 @@ void Form1BadInputTest::cleanup() {
 void Form1BadInputTest::unusualNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("typed");
+    // The bytes the scheduler keeps; empty for the name's plain UTF-8.
+    QTest::addColumn<QByteArray>("stored");
 
-    QTest::newRow("1 MiB") << hugeName(1 << 20) << false;
-    QTest::newRow("emoji") << QStringLiteral("😀 👍🏽 👨‍👩‍👧 🇷🇺") << true;
+    QTest::newRow("1 MiB") << FormDriver::hugeName(1 << 20) << false << QByteArray();
+    QTest::newRow("emoji") << QStringLiteral("😀 👍🏽 👨‍👩‍👧 🇷🇺") << true
+                           << QByteArray();
     QTest::newRow("combining marks")
-        << (QStringLiteral("е\u0301ж\u0308 Z") + QString(40, QChar(0x0336))) << true;
-    QTest::newRow("right-to-left") << QStringLiteral("\u202Eзадача\u202C שלום مرحبا") << true;
-    QTest::newRow("zero-width only") << QStringLiteral("\u200B\u200C\u200D\u2060\uFEFF") << true;
-    QTest::newRow("pasted emoji and marks") << QStringLiteral("a\u0301😀\u200Dב") << false;
+        << (QStringLiteral("е\u0301ж\u0308 Z") + QString(40, QChar(0x0336))) << true
+        << QByteArray();
+    QTest::newRow("right-to-left")
+        << QStringLiteral("\u202Eзадача\u202C שלום مرحبا") << true << QByteArray();
+    QTest::newRow("zero-width only")
+        << QStringLiteral("\u200B\u200C\u200D\u2060\uFEFF") << true << QByteArray();
+    QTest::newRow("pasted emoji and marks")
+        << QStringLiteral("a\u0301😀\u200Dב") << false << QByteArray();
+    QTest::newRow("leading byte-order mark")
+        << QStringLiteral("\uFEFFОтчёт") << true << QByteArray("\xEF\xBB\xBF") + "Отчёт";
+    QTest::newRow("pasted byte-order mark alone")
+        << QStringLiteral("\uFEFF") << false << QByteArray("\xEF\xBB\xBF");
+    const QChar high(0xD83D);
+    const QChar low(0xDE00);
+    QTest::newRow("lone high surrogate")
+        << (QString(high) + QStringLiteral("z")) << false << QByteArray("\xED\xA0\xBDz");
+    QTest::newRow("lone low surrogate")
+        << (QStringLiteral("Я") + low) << false << QByteArray("\xD0\xAF\xED\xB8\x80");
+    QTest::newRow("surrogates in reverse order")
+        << (QStringLiteral("q") + low + high) << false << QByteArray("q\xED\xB8\x80\xED\xA0\xBD");
 }
 
 void Form1BadInputTest::unusualNames() {
     QFETCH(QString, name);
     QFETCH(bool, typed);
+    QFETCH(QByteArray, stored);
+    if (stored.isEmpty())
+        stored = name.toUtf8();
+    const auto storedAs = [&stored](const std::string& text) {
+        return QByteArray::fromStdString(text) == stored;
+    };
     FormDriver ui;
     const TaskScheduler& core = ui.form->scheduler();
     ui.addTask("B", 10, 1);
@@ -132,17 +168,22 @@ void Form1BadInputTest::unusualNames() {
     ui.click("btnAddTask");
     // Compared with QVERIFY: a failed QCOMPARE would print a megabyte.
     QVERIFY(ui.listTexts() == (QStringList{"B", name}));
-    QVERIFY(fromCore(*core.taskList().taskAt(1).name) == name);
+    QVERIFY(storedAs(*core.taskList().taskAt(1).name));
     QVERIFY(ui.tableRows().at(1).at(0) == name);
+    // What the views draw: the name, or for a long one its start and an ellipsis.
+    const QString drawn = drawnText(name);
+    QVERIFY(ui.list()->model()->index(1, 0).data() == drawn);
+    QVERIFY(ui.table()->index(2, 0).data() == drawn);
 
     ui.startWithManualTicks();
     ui.tick();
     QVERIFY(ui.shown().at(0) == name);
+    QVERIFY(ui.child<QLabel>("lbName")->text() == drawn);
 
     // Type-ahead with the name's first character, outside the basic plane or not, finds it;
     // Backspace takes the whole character back, and the empty prefix picks the first entry.
     ui.selectEntry(0);
-    const QString first = name.left(name.at(0).isHighSurrogate() ? 2 : 1);
+    const QString first = name.left(firstCharacterLength(name));
     FormDriver::typeText(ui.list(), first);
     QCOMPARE(ui.list()->selectedPosition(), 1);
     QTest::keyClick(ui.list(), Qt::Key_Backspace);
@@ -154,7 +195,7 @@ void Form1BadInputTest::unusualNames() {
     // Saving other fields keeps the whole name, however long.
     ui.type("numPriorityEdit", "3");
     ui.click("btnSave");
-    QVERIFY(fromCore(*core.taskList().taskAt(1).name) == name);
+    QVERIFY(storedAs(*core.taskList().taskAt(1).name));
     QCOMPARE(int{core.taskList().taskAt(1).priority}, 3);
 
     // The name given to another task through the editor.
@@ -162,10 +203,64 @@ void Form1BadInputTest::unusualNames() {
     ui.paste("txtNameEdit", name);
     ui.click("btnSave");
     ui.tick();
-    QVERIFY(fromCore(*core.taskList().taskAt(0).name) == name);
+    QVERIFY(storedAs(*core.taskList().taskAt(0).name));
     QVERIFY(ui.tableRows().at(0).at(0) == name);
     QVERIFY(ui.listTexts() == (QStringList{"B", name}));
     verifyWindowFollowsCore(ui);
+}
+
+// Names that rich text would obey. "%1" stands for the path of an existing red image of
+// 400 × 300 pixels: drawn, it would make the label that tall and put red into it.
+void Form1BadInputTest::namesWithMarkupShowAsTyped_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bold tag") << "<b>X</b>";
+    QTest::newRow("rich text marker") << "<qt>Задача";
+    QTest::newRow("entities") << "&amp; &lt;b&gt; &#1046; &nbsp;";
+    QTest::newRow("image tag") << "<img src=\"%1\">";
+    QTest::newRow("image tag with a file URL and a size")
+        << "<img src='file://%1' width=500 height=500>";
+    QTest::newRow("link") << "<a href=\"https://example.org/\">ссылка</a>";
+    QTest::newRow("line break tag") << "A<br>B";
+    QTest::newRow("mnemonic ampersand") << "&Сохранить";
+}
+
+void Form1BadInputTest::namesWithMarkupShowAsTyped() {
+    QFETCH(QString, name);
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString imagePath = directory.filePath(QStringLiteral("picture.png"));
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(imagePath));
+    name.replace(QStringLiteral("%1"), imagePath);
+
+    FormDriver ui;
+    const TaskScheduler& core = ui.form->scheduler();
+    ui.paste("txtName", name);
+    ui.click("btnAddTask");
+    ui.startWithManualTicks();
+    ui.tick();
+
+    auto* label = ui.child<QLabel>("lbName");
+    QCOMPARE(label->text(), name);
+    QCOMPARE(ui.shownName(), name);
+    QVERIFY2(label->sizeHint().height() < 2 * label->fontMetrics().height(),
+             "the label lays out more than one line of text");
+    const QImage drawn = label->grab().toImage();
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            QVERIFY2(drawn.pixelColor(x, y) != QColor(Qt::red), "the label drew the image");
+    }
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+
+    QCOMPARE(ui.list()->model()->index(0, 0).data().toString(), name);
+    QCOMPARE(ui.listTexts(), QStringList{name});
+    QCOMPARE(ui.table()->index(1, 0).data().toString(), name);
+    QCOMPARE(ui.tableRows().at(0).at(0), name);
+    ui.selectEntry(0);
+    QCOMPARE(ui.edit("txtNameEdit")->text(), name);
+    ui.click("btnSave");
+    QCOMPARE(textFromCore(*core.taskList().taskAt(0).name), name);
 }
 
 void Form1BadInputTest::garbageInNumberFields_data() {

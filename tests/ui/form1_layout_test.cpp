@@ -3,6 +3,7 @@
 
 #include "action_timer.h"
 #include "form1.h"
+#include "program_identity.h"
 #include "spin_edit.h"
 #include "string_grid.h"
 #include "task_list_box.h"
@@ -36,6 +37,7 @@ private slots:
     void gridShape();
     void gridCursorNeverEntersTheNameColumn();
     void modelsKeepTheirContract();
+    void windowCarriesTheProgramsIcon();
 
 private:
     template <typename T> T* child(const char* name) const {
@@ -293,6 +295,20 @@ void Form1LayoutTest::modelsKeepTheirContract() {
     QTest::mouseClick(child<QPushButton>("btnStopTask"), Qt::LeftButton);
     QCOMPARE(list->model()->rowCount(), 2);
     QCOMPARE(child<StringGrid>("StringGrid1")->model()->rowCount(), 3);
+}
+
+// As the program sets itself up at start: the icon is built in, so the window shows it
+// without any installed file, and the desktop name matches the menu entry.
+void Form1LayoutTest::windowCarriesTheProgramsIcon() {
+    QVERIFY(form_->windowIcon().isNull());
+    identifyProgram();
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("task-scheduler"));
+    const QIcon icon = form_->windowIcon();
+    QVERIFY(!icon.isNull());
+    const QImage picture = icon.pixmap(QSize(64, 64)).toImage();
+    QCOMPARE(picture.size(), QSize(64, 64));
+    // The blue face of the icon, at its centre's left.
+    QCOMPARE(picture.pixelColor(6, 32), QColor(0x2d, 0x5b, 0x88));
 }
 
 QTEST_MAIN(Form1LayoutTest)

@@ -8,6 +8,8 @@
 #include "string_grid.h"
 #include "task_list_box.h"
 
+#include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -21,7 +23,19 @@ class FormDriver {
 public:
     static LocalTime fixedTime() { return {9, 5, 7}; }
 
-    FormDriver() : form(std::make_unique<TForm1>(&FormDriver::fixedTime)) {
+    // Tests have Qt check every signal of the list's and the grid's models against the rules
+    // of item models, so a wrong row count or a missing notification fails the test that
+    // caused it; benchmarks leave the checks out of what they time.
+    enum class ModelChecks { On, Off };
+
+    explicit FormDriver(LocalClock clock = &FormDriver::fixedTime,
+                        ModelChecks checks = ModelChecks::On)
+        : form(std::make_unique<TForm1>(std::move(clock))) {
+        if (checks == ModelChecks::On) {
+            constexpr auto failure = QAbstractItemModelTester::FailureReportingMode::QtTest;
+            listChecks = std::make_unique<QAbstractItemModelTester>(list()->model(), failure);
+            tableChecks = std::make_unique<QAbstractItemModelTester>(table(), failure);
+        }
         form->show();
         if (!QTest::qWaitForWindowActive(form.get()))
             qFatal("the window did not become active");
@@ -58,6 +72,16 @@ public:
                                 {});
             i += pair ? 1 : 0;
         }
+    }
+
+    // A mixed Cyrillic, Latin and emoji text of at least `bytes` bytes of UTF-8, as a user
+    // may paste: names have no length limit.
+    static QString hugeName(qsizetype bytes) {
+        const QString piece = QStringLiteral("Задача №42 report 😀 ");
+        QString name;
+        while (name.toUtf8().size() < bytes)
+            name += piece.repeated(1024);
+        return name;
     }
 
     // Replaces a field's whole text by pasting, as a user brings in what no key types.
@@ -122,11 +146,13 @@ public:
         click("btnname");
     }
 
+    // The views draw only the start of a long text; these read the whole texts, as assistive
+    // technology does.
     QStringList listTexts() const {
         QStringList texts;
         QAbstractItemModel* model = list()->model();
         for (int row = 0; row < model->rowCount(); ++row)
-            texts << model->index(row, 0).data().toString();
+            texts << model->index(row, 0).data(Qt::AccessibleTextRole).toString();
         return texts;
     }
 
@@ -136,15 +162,19 @@ public:
         for (int row = 1; row < model->rowCount(); ++row) {
             QStringList cells;
             for (int column = 0; column < model->columnCount(); ++column)
-                cells << model->index(row, column).data().toString();
+                cells << model->index(row, column).data(Qt::AccessibleTextRole).toString();
             rows << cells;
         }
         return rows;
     }
 
+    QString shownName() const {
+        return QAccessible::queryAccessibleInterface(child<QLabel>("lbName"))
+            ->text(QAccessible::Name);
+    }
+
     QStringList shown() const {
-        return {child<QLabel>("lbName")->text(), field("numPriorityDoing")->text(),
-                field("numTasksCurrent")->text()};
+        return {shownName(), field("numPriorityDoing")->text(), field("numTasksCurrent")->text()};
     }
 
     QStringList editor() const {
@@ -155,4 +185,9 @@ public:
     }
 
     std::unique_ptr<TForm1> form;
+
+private:
+    // Declared after the window, so they stop watching before its models go.
+    std::unique_ptr<QAbstractItemModelTester> listChecks;
+    std::unique_ptr<QAbstractItemModelTester> tableChecks;
 };
