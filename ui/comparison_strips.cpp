@@ -1,5 +1,7 @@
 #include "comparison_strips.h"
 
+#include "display_text.h"
+
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -54,7 +56,7 @@ void ComparisonStrips::setComparison(const Comparison& comparison) {
     }
     taskNames_.clear();
     for (const std::string& name : comparison.taskNames)
-        taskNames_.push_back(QString::fromStdString(name));
+        taskNames_.push_back(textFromCore(name));
     updateSize();
     update();
 }

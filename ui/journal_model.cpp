@@ -1,5 +1,7 @@
 #include "journal_model.h"
 
+#include "display_text.h"
+
 #include <QTextDocument>
 
 JournalModel::JournalModel(const RunJournal& journal, QObject* parent)
@@ -34,11 +36,11 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return QString::fromStdString(journal_.timeText(entry)) + QStringLiteral("  ") +
-               QString::fromStdString(journal_.lineText(entry));
+        return textFromCore(journal_.timeText(entry)) + QStringLiteral("  ") +
+               textFromCore(journal_.lineText(entry));
     case Qt::ToolTipRole:
         // Names may hold markup: it is shown as typed.
-        return Qt::convertFromPlainText(QString::fromStdString(journal_.lineText(entry)),
+        return Qt::convertFromPlainText(textFromCore(journal_.lineText(entry)),
                                         Qt::WhiteSpaceNoWrap);
     case TickRole:
         return QVariant::fromValue<qulonglong>(journal_.entry(entry).tick);

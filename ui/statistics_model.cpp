@@ -1,5 +1,7 @@
 #include "statistics_model.h"
 
+#include "display_text.h"
+
 #include <QStringList>
 #include <array>
 
@@ -121,7 +123,7 @@ QString TaskStatisticsModel::cell(const RunStatistics& statistics, int row, int 
     const TaskFigures figures = statistics.figures(row);
     switch (column) {
     case NameColumn:
-        return QString::fromStdString(statistics.name(row));
+        return textFromCore(statistics.name(row));
     case ArrivalColumn:
         return number(figures.arrival);
     case FirstRunColumn:

@@ -1,5 +1,7 @@
 #include "timeline_painter.h"
 
+#include "display_text.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -311,7 +313,7 @@ void paintNames(QPainter& painter, const RunHistory& history, const TimelineLayo
     for (int row = firstRow; row <= lastRow; ++row) {
         const QRect rect(namePadding / 2, row * layout.rowHeight, layout.namesWidth - namePadding,
                          layout.rowHeight);
-        const QString name = oneLine(QString::fromStdString(history.name(row)));
+        const QString name = oneLine(textFromCore(history.name(row)));
         painter.setPen(history.endTick(row) != 0 ? gone : listed);
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          metrics.elidedText(name, Qt::ElideRight, rect.width()));

@@ -1,5 +1,7 @@
 #include "timeline_widget.h"
 
+#include "display_text.h"
+
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -70,9 +72,8 @@ protected:
             auto* help = static_cast<QHelpEvent*>(event);
             const int row = timeline_.rowAtY(help->pos().y());
             if (row >= 0)
-                QToolTip::showText(
-                    help->globalPos(),
-                    plainToolTip(QString::fromStdString(timeline_.history_.name(row))), this);
+                QToolTip::showText(help->globalPos(),
+                                   plainToolTip(textFromCore(timeline_.history_.name(row))), this);
             else
                 QToolTip::hideText();
             return true;
@@ -125,9 +126,8 @@ void TimelineWidget::sync() {
     if (rows != knownRows_) {
         const QFontMetrics metrics(font());
         for (int row = knownRows_; row < rows; ++row)
-            widestName_ =
-                std::max(widestName_,
-                         timeline::namesWidth(metrics, QString::fromStdString(history_.name(row))));
+            widestName_ = std::max(widestName_,
+                                   timeline::namesWidth(metrics, textFromCore(history_.name(row))));
         const int y = scrollOffset().y();
         names_->update(QRect(0, knownRows_ * layout_.rowHeight - y, names_->width(),
                              (rows - knownRows_) * layout_.rowHeight));
@@ -157,9 +157,8 @@ void TimelineWidget::nameChanged(int row) {
         return;
     const int y = scrollOffset().y();
     names_->update(QRect(0, row * layout_.rowHeight - y, names_->width(), layout_.rowHeight));
-    widestName_ =
-        std::max(widestName_, timeline::namesWidth(QFontMetrics(font()),
-                                                   QString::fromStdString(history_.name(row))));
+    widestName_ = std::max(
+        widestName_, timeline::namesWidth(QFontMetrics(font()), textFromCore(history_.name(row))));
     if (namesWidthFor(widestName_) != layout_.namesWidth)
         updateLayout();
 }
@@ -176,7 +175,7 @@ QString TimelineWidget::toolTipAt(int row, std::uint64_t tick) const {
     QStringList lines;
     lines << QStringLiteral("Такт %1, «%2»: %3")
                  .arg(tick)
-                 .arg(QString::fromStdString(history_.name(row)),
+                 .arg(textFromCore(history_.name(row)),
                       timeline::stateText(history_.stateAt(row, tick)));
     for (const TaskMark& mark : marksAt(row, tick))
         lines << QStringLiteral("Отмечено: ") + timeline::markText(mark.kind);
@@ -191,10 +190,10 @@ QString TimelineWidget::toolTipAt(int row, std::uint64_t tick) const {
         for (std::size_t i = first; i <= own; ++i) {
             const JournalEntry entry = journal_.entry(i);
             if (entry.taskId == id || entry.otherTaskId == id)
-                reasons << QString::fromStdString(journal_.lineText(i));
+                reasons << textFromCore(journal_.lineText(i));
         }
         if (reasons.isEmpty())
-            reasons << QString::fromStdString(journal_.lineText(own));
+            reasons << textFromCore(journal_.lineText(own));
         lines << reasons;
     }
     return lines.join(QLatin1Char('\n'));

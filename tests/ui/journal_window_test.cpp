@@ -314,10 +314,10 @@ private slots:
             widget = area->viewport();
         QStringList texts;
         withContextMenu(widget, [&](QMenu* menu) { texts = menuTexts(menu); });
-        QCOMPARE(texts, (QStringList{QStringLiteral("Журнал выполнения\tF2"),
-                                     QStringLiteral("Шаг\tF10"),
-                                     QStringLiteral("Открыть упражнение…\tCtrl+O"),
-                                     QStringLiteral("Сохранить упражнение…\tCtrl+S")}));
+        QCOMPARE(texts,
+                 (QStringList{QStringLiteral("Журнал выполнения\tF2"), QStringLiteral("Шаг\tF10"),
+                              QStringLiteral("Открыть упражнение…\tCtrl+O"),
+                              QStringLiteral("Сохранить упражнение…\tCtrl+S")}));
     }
 
     void contextMenuOpensTheJournalAndSteps() {
@@ -648,20 +648,33 @@ private slots:
         QCOMPARE(csv, expected);
     }
 
-    void namesWithMarkupShowAsTyped() {
+    void namesShowAsTyped_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("markup") << QStringLiteral("<b>Жирная</b> & co");
+        QTest::newRow("leading byte-order mark") << QStringLiteral("\uFEFFОтчёт");
+        QTest::newRow("lone surrogate") << (QStringLiteral("Я") + QChar(0xDE00));
+    }
+
+    // The reasons, their tooltips and the statistics read a name back exactly as the user
+    // entered it.
+    void namesShowAsTyped() {
+        QFETCH(QString, name);
         JournalDriver driver;
         driver.openJournal();
         driver.activateMain();
-        driver.addTask(QStringLiteral("<b>Жирная</b> & co"), 1, 5);
+        driver.type("numOpCount", QStringLiteral("1"));
+        driver.type("numPriority", QStringLiteral("5"));
+        driver.paste("txtName", name);
+        driver.click("btnAddTask");
         driver.step();
-        QCOMPARE(
-            driver.reasonLines().at(1),
-            timeText +
-                QStringLiteral("Такт 1: выполняется «<b>Жирная</b> & co» — выбрана (приоритет 5)"));
+        QCOMPARE(driver.reasonLines().at(1), timeText + QStringLiteral("Такт 1: выполняется «") +
+                                                 name +
+                                                 QStringLiteral("» — выбрана (приоритет 5)"));
         QTextDocument tip;
         tip.setHtml(
             driver.journal()->reasons()->model()->index(1, 0).data(Qt::ToolTipRole).toString());
-        QVERIFY(tip.toPlainText().contains(QStringLiteral("«<b>Жирная</b> & co»")));
+        QVERIFY(tip.toPlainText().contains(QStringLiteral("«") + name + QStringLiteral("»")));
+        QCOMPARE(driver.journal()->taskStatistics()->model()->index(0, 0).data().toString(), name);
     }
 };
 
