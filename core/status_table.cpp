@@ -34,12 +34,13 @@ void StatusTable::checkCell(int column, int row) const {
         throw std::out_of_range("no status table cell at this column and row");
 }
 
-std::string StatusTable::taskCell(const TaskRow& row, int column, std::string_view separator) {
+std::string StatusTable::taskCell(const TaskRow& row, int column, std::string_view separator,
+                                  std::size_t maxBytes) {
     if (!row.name)
         return {};
     switch (column) {
     case NameColumn:
-        return *row.name;
+        return row.name->substr(0, maxBytes);
     case PriorityColumn:
         return std::to_string(row.priority);
     case StatusColumn:
@@ -50,14 +51,17 @@ std::string StatusTable::taskCell(const TaskRow& row, int column, std::string_vi
     return {};
 }
 
-std::string StatusTable::cell(int column, int row) const {
+std::string StatusTable::cell(int column, int row, std::size_t maxBytes) const {
     // Like a grid, the table reads as empty outside its cells.
     if (column < 0 || column >= columnCount || row < 0 || row >= rowCount())
         return {};
     const auto texts = texts_.find(row);
     if (texts != texts_.end())
-        return texts->second[static_cast<std::size_t>(column)];
-    return taskCell(rows_[static_cast<std::size_t>(row)], column, timeSeparator_);
+        return texts->second[static_cast<std::size_t>(column)].substr(0, maxBytes);
+    std::string text =
+        taskCell(rows_[static_cast<std::size_t>(row)], column, timeSeparator_, maxBytes);
+    text.resize(std::min(text.size(), maxBytes));
+    return text;
 }
 
 void StatusTable::setCell(int column, int row, std::string_view text) {

@@ -11,7 +11,9 @@
 #include "task_status.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <span>
 #include <string>
@@ -65,7 +67,10 @@ public:
     void reserveOneMore();
 
     void setCell(int column, int row, std::string_view text);
-    std::string cell(int column, int row) const;
+    // A cell's text, or its first `maxBytes` bytes: a view that draws only the start of a
+    // long name need not copy the whole.
+    std::string cell(int column, int row,
+                     std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) const;
 
     // Shows a task's values in a row; without a time the time cell keeps what it had.
     // Observers hear of it through rowsWritten().
@@ -89,7 +94,8 @@ private:
     using Texts = std::array<std::string, columnCount>;
 
     void checkCell(int column, int row) const;
-    static std::string taskCell(const TaskRow& row, int column, std::string_view separator);
+    static std::string taskCell(const TaskRow& row, int column, std::string_view separator,
+                                std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
     std::vector<TaskRow> rows_;
     // The rows whose cells were written one by one with setCell, such as the header row:

@@ -23,6 +23,10 @@ std::string textToCore(QStringView text);
 inline constexpr qsizetype displayedCharacters = 256;
 QString displayText(std::string_view utf8);
 
+// Enough of a name's UTF-8 for its display text: a character takes at most four bytes, and
+// the bytes past the shown characters tell that the name goes on.
+inline constexpr std::size_t displayedBytes = 4 * displayedCharacters + 4;
+
 // The start of `text` that covers `width` pixels in `metrics`' font with some to spare, for a
 // view to lay out instead of the whole; a text that fits comes back whole. Characters are
 // measured one by one, which is cheap next to laying them out together.

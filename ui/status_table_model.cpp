@@ -24,7 +24,7 @@ QVariant StatusTableModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return displayText(table_.cell(index.column(), index.row()));
+        return displayText(table_.cell(index.column(), index.row(), displayedBytes));
     case Qt::AccessibleTextRole:
     case Qt::EditRole:
         return textFromCore(table_.cell(index.column(), index.row()));

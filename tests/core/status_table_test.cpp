@@ -98,6 +98,20 @@ TEST(StatusTable, NameCellShowsTheNameLastWritten) {
     EXPECT_EQ(table.cell(0, 1), "Отчёд");
 }
 
+TEST(StatusTable, CellStartsAreTheirTextsFirstBytes) {
+    StatusTable table;
+    table.setRowCount(3);
+    table.setCell(0, 0, "Имя");
+    const LocalTime time{10, 0, 0};
+    table.writeTaskRow(1, makeName("Отчёт"), 123, TaskStatus::Ready, &time);
+    EXPECT_EQ(table.cell(0, 0, 4), "Им");
+    EXPECT_EQ(table.cell(0, 1, 4), "От");
+    EXPECT_EQ(table.cell(1, 1, 2), "12");
+    EXPECT_EQ(table.cell(0, 1, 100), "Отчёт");
+    EXPECT_EQ(table.cell(0, 1, 0), "");
+    EXPECT_EQ(table.cell(0, 2, 4), "");
+}
+
 TEST(StatusTable, TaskRowReplacesFreeTextsOfItsRow) {
     StatusTable table;
     table.setRowCount(2);
