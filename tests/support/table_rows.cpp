@@ -25,3 +25,12 @@ std::vector<std::string> listTexts(const TaskList& list) {
         texts.push_back(list.textAt(position));
     return texts;
 }
+
+std::vector<ListedTask> listedTasks(const TaskList& list) {
+    std::vector<ListedTask> states;
+    for (int i = 0; i < list.count(); ++i) {
+        const TTask& task = list.taskAt(i);
+        states.push_back({&task, *task.name, task.opCount, task.priority, task.blocked});
+    }
+    return states;
+}

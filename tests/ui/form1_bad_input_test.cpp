@@ -7,6 +7,7 @@
 #include "display_text.h"
 #include "failure_report.h"
 #include "form_driver.h"
+#include "table_rows.h"
 
 #include <QHeaderView>
 #include <QImage>
@@ -34,26 +35,6 @@ QString drawnText(const QString& name) {
          ++characters)
         end += firstCharacterLength(name.mid(end, 2));
     return end == name.size() ? name : name.left(end) + QChar(0x2026);
-}
-
-// What a task holds, to tell whether a handler touched it.
-struct TaskState {
-    const TTask* task;
-    std::string name;
-    std::int32_t opCount;
-    std::int16_t priority;
-    bool blocked;
-
-    bool operator==(const TaskState&) const = default;
-};
-
-std::vector<TaskState> listedTasks(const TaskScheduler& core) {
-    std::vector<TaskState> states;
-    for (int i = 0; i < core.taskList().count(); ++i) {
-        const TTask& task = core.taskList().taskAt(i);
-        states.push_back({&task, *task.name, task.opCount, task.priority, task.blocked});
-    }
-    return states;
 }
 
 // Runs the event loop for `milliseconds`, so that a 1 ms timer fires about that many times
@@ -353,11 +334,11 @@ void Form1BadInputTest::handlersFollowThePickedEntryAfterRemovalsAboveIt() {
     QCOMPARE(ui.listTexts(), (QStringList{"B", "C"}));
     QCOMPARE(ui.list()->selectedPosition(), 1);
 
-    const std::vector<TaskState> before = listedTasks(core);
+    const std::vector<ListedTask> before = listedTasks(core.taskList());
     ui.type("numPriorityEdit", "3");
     ui.click("btnSave");
     QCOMPARE(int{c->priority}, 3);
-    QCOMPARE(listedTasks(core).at(0), before.at(0));
+    QCOMPARE(listedTasks(core.taskList()).at(0), before.at(0));
     QCOMPARE(int{b->priority}, 5);
 
     ui.click("btnStopTask");
@@ -380,13 +361,13 @@ void Form1BadInputTest::handlersDoNothingOnceThePickedEntryIsGone() {
     QCOMPARE(ui.listTexts(), (QStringList{"B", "C"}));
     QCOMPARE(ui.list()->selectedPosition(), -1);
 
-    const std::vector<TaskState> before = listedTasks(core);
+    const std::vector<ListedTask> before = listedTasks(core.taskList());
     ui.type("txtNameEdit", "Z");
     ui.type("numPriorityEdit", "1000");
     QTest::mouseClick(ui.child<QCheckBox>("chkBlock"), Qt::LeftButton);
     ui.click("btnSave");
     ui.click("btnStopTask");
-    QVERIFY(listedTasks(core) == before);
+    QVERIFY(listedTasks(core.taskList()) == before);
     verifyWindowFollowsCore(ui);
 }
 
@@ -427,20 +408,20 @@ void Form1BadInputTest::burstsOfClicksWhileTheTimerRuns() {
         ui.click("btnname");
         for (const char* handler : {"btnSave", "btnStopTask"}) {
             const qsizetype ticksBefore = ticks.count();
-            const std::vector<TaskState> before = listedTasks(core);
+            const std::vector<ListedTask> before = listedTasks(core.taskList());
             ui.click(handler);
             if (ticks.count() != ticksBefore)
                 continue; // a tick in between would change tasks on its own
             ++checkedClicks;
-            std::vector<TaskState> expected;
-            for (const TaskState& state : before) {
+            std::vector<ListedTask> expected;
+            for (const ListedTask& state : before) {
                 if (state.task != picked.get())
                     expected.push_back(state);
                 else if (handler == std::string_view("btnSave"))
                     expected.push_back({picked.get(), *picked->name, picked->opCount,
                                         picked->priority, picked->blocked});
             }
-            const std::vector<TaskState> after = listedTasks(core);
+            const std::vector<ListedTask> after = listedTasks(core.taskList());
             QVERIFY2(after == expected, handler);
         }
         verifyWindowFollowsCore(ui);

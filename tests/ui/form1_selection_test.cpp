@@ -8,6 +8,7 @@
 
 #include "display_text.h"
 #include "form_driver.h"
+#include "table_rows.h"
 
 #include <QAccessible>
 #include <QTimer>
@@ -133,26 +134,6 @@ Input steps(std::vector<Input> inputs) {
     };
 }
 
-// What a task holds, to tell whether a button touched it.
-struct TaskState {
-    const TTask* task;
-    std::string name;
-    std::int32_t opCount;
-    std::int16_t priority;
-    bool blocked;
-
-    bool operator==(const TaskState&) const = default;
-};
-
-std::vector<TaskState> listedTasks(const TaskScheduler& core) {
-    std::vector<TaskState> states;
-    for (int i = 0; i < core.taskList().count(); ++i) {
-        const TTask& task = core.taskList().taskAt(i);
-        states.push_back({&task, *task.name, task.opCount, task.priority, task.blocked});
-    }
-    return states;
-}
-
 // The editor, "Сохранить изменения" and "Снять задачу" all address the selected entry.
 void verifyButtonsAddressTheSelection(FormDriver& ui) {
     const TaskScheduler& core = ui.form->scheduler();
@@ -164,18 +145,18 @@ void verifyButtonsAddressTheSelection(FormDriver& ui) {
                                            task.blocked ? "checked" : "unchecked"}));
     }
 
-    std::vector<TaskState> expected = listedTasks(core);
+    std::vector<ListedTask> expected = listedTasks(core.taskList());
     if (selected != none)
         expected[static_cast<std::size_t>(selected)].priority = 777;
     ui.type("numPriorityEdit", "777");
     ui.click("btnSave");
     QCOMPARE(ui.list()->selectedPosition(), selected);
-    QVERIFY(listedTasks(core) == expected);
+    QVERIFY(listedTasks(core.taskList()) == expected);
 
     if (selected != none)
         expected.erase(expected.begin() + selected);
     ui.click("btnStopTask");
-    QVERIFY(listedTasks(core) == expected);
+    QVERIFY(listedTasks(core.taskList()) == expected);
 }
 
 } // namespace
