@@ -10,6 +10,7 @@
 // sanitizer's quarantine; LeakSanitizer then reports at exit whatever was not freed.
 
 #include "checked_run.h"
+#include "random_use.h"
 #include "task_scheduler.h"
 
 #include <algorithm>
@@ -72,38 +73,6 @@ long textKiB(const TaskScheduler& scheduler) {
     }
     return static_cast<long>(bytes / 1024);
 }
-
-class RandomUser {
-public:
-    explicit RandomUser(std::uint64_t seed) : random_(seed) {}
-
-    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
-    bool chance(int percent) { return below(100) < percent; }
-
-    // Names of varied lengths from Latin and Cyrillic letters, now and then a long one.
-    std::string name() {
-        static constexpr std::string_view letters[] = {"a", "B", "c", "Д", "ж", "Я", "ё", " "};
-        const int length = chance(1) ? 200 + below(2000) : 1 + below(24);
-        std::string text;
-        for (int i = 0; i < length; ++i)
-            text += letters[below(static_cast<int>(std::size(letters)))];
-        return text;
-    }
-
-    std::int32_t actions() { return chance(5) ? 0 : 1 + below(chance(10) ? 1000000 : 2000); }
-    std::int64_t priority() { return below(1001); }
-
-private:
-    std::mt19937_64 random_;
-};
-
-struct Counts {
-    long added = 0;
-    long removed = 0;
-    long edited = 0;
-    long interrupted = 0;
-    long restarted = 0;
-};
 
 UserAction just(UserAction::Kind kind) {
     UserAction action;
