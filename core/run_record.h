@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-class RunRecord : public SchedulerObserver {
+class RunRecord final : public SchedulerObserver {
 public:
     explicit RunRecord(JournalClock clock = wallClockAt, std::string timeSeparator = ":",
                        std::uint64_t bound = RunHistory::defaultBound);

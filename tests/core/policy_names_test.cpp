@@ -20,7 +20,10 @@ namespace {
 
 std::type_index typeOf(std::string_view name) {
     const std::unique_ptr<SchedulingPolicy> policy = makePolicy(name);
-    return policy ? std::type_index(typeid(*policy)) : std::type_index(typeid(void));
+    if (!policy)
+        return typeid(void);
+    const SchedulingPolicy& made = *policy;
+    return typeid(made);
 }
 
 TEST(PolicyNames, MakeThePolicyTheyName) {
