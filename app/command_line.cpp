@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
-#include "comparison_report.h"
-#include "exercise_file.h"
-#include "exercise_runner.h"
-#include "policy_comparison.h"
-#include "policy_names.h"
-#include "run_record.h"
-#include "run_report.h"
-#include "task_scheduler.h"
-#include "textbook_figures.h"
-#include "textbook_report.h"
+#include "core/comparison/comparison_report.h"
+#include "core/comparison/policy_comparison.h"
+#include "core/exercise/exercise_runner.h"
+#include "core/model/task_scheduler.h"
+#include "core/policies/policy_names.h"
+#include "core/record/run_record.h"
+#include "core/record/textbook_figures.h"
+#include "core/report/run_report.h"
+#include "core/report/textbook_report.h"
+#include "ui/exercise/exercise_file.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

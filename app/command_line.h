@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's command line. `--run FILE` runs an exercise with no window and prints its
 // journal and statistics; `--help` and `--version` print and end; anything else opens the

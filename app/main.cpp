@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
-#include "exercise_actions.h"
-#include "form1.h"
-#include "program_identity.h"
+#include "ui/common/program_identity.h"
+#include "ui/exercise/exercise_actions.h"
+#include "ui/main_window/form1.h"
 
 #include <QApplication>
 

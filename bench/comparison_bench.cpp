@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of a comparison of policies: one exercise of 1 000 tasks run offline under every
 // policy of the comparison table (rr at 1, 2, 4; aging at 5), in either tick model.
 //
@@ -5,8 +6,8 @@
 // ticks, 1-50 actions and priorities 1-1000 each, from a fixed seed; an interrupt every 500
 // ticks. About 26 000 actions in all, so each policy's run lasts about 27 000 ticks.
 
-#include "policy_comparison.h"
-#include "policy_names.h"
+#include "core/comparison/policy_comparison.h"
+#include "core/policies/policy_names.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the scheduling core: the kinds of tick that a run meets (steady; selecting again
 // at every tick; after a long random use; removing a task; with an observer of the events),
 // appending a task, and the heap memory a task takes with its entry and row.
 
-#include "task_scheduler.h"
+#include "core/model/task_scheduler.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

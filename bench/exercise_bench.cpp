@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exercise files at the sizes a teacher will not exceed: reading and loading 100 000 tasks
 // into the shown window, and a run without a window of 100 tasks over 100 000 ticks with its
 // output going to a file, as `task-scheduler --run` does it.
 
-#include "exercise_file.h"
-#include "exercise_reader.h"
-#include "exercise_writer.h"
-#include "form1.h"
+#include "core/exercise/exercise_reader.h"
+#include "core/exercise/exercise_writer.h"
+#include "ui/exercise/exercise_file.h"
+#include "ui/main_window/form1.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of the record of a run (history, statistics, journal) on top of the scheduler, at
 // 10 000 tasks under random use: the time of a tick without and with the record after 1 000
 // ticks, the record's own share of a tick after 1 000 and after 1 000 000 ticks, and the
@@ -9,11 +10,11 @@
 // The scheduler itself takes most of a tick at 10 000 tasks (it rewrites every row), so a run
 // of a million ticks takes a quarter of an hour.
 
+#include "core/model/task_scheduler.h"
+#include "core/record/run_history.h"
+#include "core/record/run_journal.h"
+#include "core/record/run_statistics.h"
 #include "random_use.h"
-#include "run_history.h"
-#include "run_journal.h"
-#include "run_statistics.h"
-#include "task_scheduler.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the journal window costs a tick, on the offscreen platform: a tick through F10's
 // entry and the event loop that serves the repaints it asked for, with the journal closed,
 // open and following on its reasons, or open on its statistics, after 1 000 or 1 000 000
@@ -6,10 +7,10 @@
 // The long history is made with the journal closed, which then catches up when it opens:
 // what a tick costs depends on what is kept, not on when the window saw it.
 
+#include "core/record/run_record.h"
 #include "form_driver.h"
-#include "journal_window.h"
-#include "run_record.h"
-#include "timeline_widget.h"
+#include "ui/journal/journal_window.h"
+#include "ui/journal/timeline_widget.h"
 
 #include <QApplication>
 #include <QLineEdit>

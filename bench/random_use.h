@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A user who adds, removes, edits, interrupts and restarts tasks at random, for the long runs
 // of the benchmarks.
 
-#include "task_scheduler.h"
+#include "core/model/task_scheduler.h"
 
 #include <cstdint>
 #include <iterator>

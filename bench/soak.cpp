@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long run of the scheduling core under random use: a million ticks with the user adding,
 // removing, interrupting, restarting and editing tasks every few ticks, up to ten thousand
 // tasks alive at once, held against the reference model of the rules. Reports the resident
@@ -10,8 +11,8 @@
 // sanitizer's quarantine; LeakSanitizer then reports at exit whatever was not freed.
 
 #include "checked_run.h"
+#include "core/model/task_scheduler.h"
 #include "random_use.h"
-#include "task_scheduler.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the window as the user sees it, on the offscreen platform: one tick with the
 // repaint it causes, with short names and with a 1 MiB name in view, adding a task, the share
 // of the requested ticks the running timer delivers, and how soon a click made while the

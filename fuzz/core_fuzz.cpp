@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scheduling core driven by a stream of user actions and ticks decoded from the input:
 // appends, removals, interrupts, starts, edits of every field with any value its type holds,
 // lookups and ticks. After every step the core is held against the reference model of the
 // scheduling rules: its list, tasks, progress, table and events, and a view that follows the
 // observers' calls.
 
-#include "case_fold.h"
 #include "checked_run.h"
-#include "task_scheduler.h"
+#include "core/model/task_scheduler.h"
+#include "core/text/case_fold.h"
 
 #include <cstdint>
 #include <cstdio>

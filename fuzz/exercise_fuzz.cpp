@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise file reader on any bytes: malformed TOML, huge numbers, deep nesting, bad
 // UTF-8. A refused file must say where; a file taken must be written back to text that reads
 // as the same exercise, and must run for a while without harm.
 
-#include "exercise_reader.h"
-#include "exercise_runner.h"
-#include "exercise_writer.h"
-#include "run_record.h"
-#include "task_scheduler.h"
+#include "core/exercise/exercise_reader.h"
+#include "core/exercise/exercise_runner.h"
+#include "core/exercise/exercise_writer.h"
+#include "core/model/task_scheduler.h"
+#include "core/record/run_record.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number field's text parser against a plain reading of the same rules: decimal digits
 // after leading spaces and an optional sign, or up to eight hexadecimal digits after "$",
 // "x" or "0x", taken as a 32-bit two's-complement pattern. Any byte string must give the
 // same number as the reference, or nothing (the field then reads MinValue) exactly when the
 // reference finds none.
 
-#include "integer_text.h"
+#include "core/text/integer_text.h"
 
 #include <charconv>
 #include <cstdint>

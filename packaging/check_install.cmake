@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging folder and checks that the program, its menu entry and
 # its icon land where the desktop looks for them, that the entry starts that program with
 # that icon, and that desktop-file-validate has nothing to say about it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a user starts it from a shell: exit codes, what goes to standard output
 // and to standard error, and that a run needs no display.
 

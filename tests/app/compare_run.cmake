@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs `task-scheduler --run EXERCISE` with the further ARGUMENTS, if any, and compares what
 # it prints with EXPECTED, byte for byte. The locale and the time zone are set far from the
 # usual, since neither may change the output.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small runs of an exercise under one policy, written as a table: the tasks, the script, and
 // what must come out, tick by tick and in figures.
@@ -6,8 +7,8 @@
 // or '.' for a tick without one (a removal tick, a tick that chose a task with nothing to do,
 // a turn the user ended).
 
-#include "exercise.h"
-#include "policy_comparison.h"
+#include "core/comparison/policy_comparison.h"
+#include "core/exercise/exercise.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

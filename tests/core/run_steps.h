@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small step language for the tests of the run record: what the user (or a script) does
 // between ticks, and ticks, played on a real scheduler.
 
-#include "run_record.h"
-#include "task_scheduler.h"
+#include "core/model/task_scheduler.h"
+#include "core/record/run_record.h"
 
 #include <cstdint>
 #include <string>

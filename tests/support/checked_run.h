@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scheduler and the reference model driven by the same user actions and ticks, with a
 // recording observer and a mirror view attached, and a report of where the two part.
 //
 // The clock reads tick n as n seconds after midnight, so that every tick has its own time.
 
+#include "core/model/task_scheduler.h"
 #include "mirror_view.h"
 #include "recording_observer.h"
 #include "reference_model.h"
-#include "task_scheduler.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A view of a scheduler's list and table that knows only what their observers are told, as
 // the window's models do. It checks every call against the source as the call sees it (an
 // announced change must be finished before the next one, ranges must lie inside) and, on
 // request, that the texts it holds are the source's.
 
-#include "status_table.h"
+#include "core/model/status_table.h"
+#include "core/model/task_list.h"
 #include "status_words.h"
-#include "task_list.h"
 
 #include <sstream>
 #include <string>

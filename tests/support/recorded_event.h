@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scheduler event copied into plain values, to be kept and compared after the call. Tasks
 // are named by the numbers the scheduler gives them (1, 2, 3 in the order of adding); 0
 // stands for none.
 
-#include "scheduler_event.h"
+#include "core/model/scheduler_event.h"
 
 #include <cstdint>
 #include <iosfwd>

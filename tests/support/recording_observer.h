@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records what a list, a table and a scheduler's event stream tell, in the order told: the
 // list's and the table's calls as texts with the count the source had at the call ("list
 // about to remove 1 of 3 (B)", "rows inserted 2..2 of 3"), the events as plain values.
 
+#include "core/model/status_table.h"
+#include "core/model/task_list.h"
+#include "core/model/task_scheduler.h"
 #include "recorded_event.h"
-#include "status_table.h"
-#include "task_list.h"
-#include "task_scheduler.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reference_model.h"
 
-#include "task_scheduler.h"
+#include "core/model/task_scheduler.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scheduling rules written out as they read, on plain values of their own: the
 // reference that the scheduler is held against. It knows its tasks by the numbers the

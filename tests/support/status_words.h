@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of the status table as the user reads them, written out here once so that the
 // tests check the program's words instead of repeating its code.

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table_rows.h"
 
-#include "status_table.h"
-#include "task_list.h"
+#include "core/model/status_table.h"
+#include "core/model/task_list.h"
 
 Row rowOf(const StatusTable& table, int row) {
     Row texts;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a teacher does with exercise files in the window, for the tests: answers the dialogs
 // that come up, types into Qt's own file dialog, drops a file onto a widget.

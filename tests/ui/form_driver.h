@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the main window the way a user does: keys into fields, clicks on buttons and
 // entries. Ticks are actions fired by the window's own timer, one at a time.
 
-#include "action_timer.h"
-#include "form1.h"
-#include "spin_edit.h"
-#include "string_grid.h"
-#include "task_list_box.h"
+#include "ui/main_window/action_timer.h"
+#include "ui/main_window/form1.h"
+#include "ui/main_window/spin_edit.h"
+#include "ui/main_window/string_grid.h"
+#include "ui/main_window/task_list_box.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the journal window beside the main one as a user does: F2 and F10 on the main
 // window, clicks on the journal's tool bar, and reads back what its views show.
 
 #include "form_driver.h"
-#include "journal_model.h"
-#include "journal_view.h"
-#include "journal_window.h"
-#include "timeline_widget.h"
+#include "ui/journal/journal_model.h"
+#include "ui/journal/journal_view.h"
+#include "ui/journal/journal_window.h"
+#include "ui/journal/timeline_widget.h"
 
 #include <QAction>
 #include <QSettings>

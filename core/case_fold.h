@@ -1,7 +1,0 @@
-#pragma once
-// Unicode case folding of UTF-8 text, independent of the process locale.
-
-#include <string>
-#include <string_view>
-
-std::string foldCase(std::string_view utf8);

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One exercise run offline under several policies, for a side-by-side comparison: each run
+// on a scheduler of its own, from the same tasks and the same scripted events, so that only
+// the choice differs. Nothing here touches a running simulation.
+
+#include "core/exercise/exercise.h"
+#include "core/model/tick_model.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What one policy made of the exercise. Figures as the tick model counts them: the program's
+// as the journal's statistics (run_statistics.h), the textbook's as textbooks do
+// (textbook_figures.h).
+struct PolicyOutcome {
+    std::string policy;
+    double averageWaiting = 0;
+    double averageTurnaround = 0;
+    double averageResponse = 0;
+    std::uint64_t contextSwitches = 0;
+    // The program's: the number of the last tick run. The textbook's: the time it ended.
+    std::uint64_t lastTick = 0;
+    // Per task in the order of adding: the program's end tick (the tick it left the list at)
+    // or the textbook's completion time; none for a task still listed when the run ended.
+    std::vector<std::optional<std::uint64_t>> endTicks;
+    // Per tick from tick 1: which task did the tick's action, as 1 + its index in the order
+    // of adding; 0 for a tick without an action.
+    std::vector<std::uint32_t> ranByTick;
+};
+
+struct Comparison {
+    // The names the tasks were added under, in the order of adding: the same for every
+    // policy, since the script adds them at the same ticks.
+    std::vector<std::string> taskNames;
+    std::vector<PolicyOutcome> outcomes;
+};
+
+struct ComparisonSettings {
+    TickModel model = TickModel::Program;
+    // Each run ends when no task is left and no event is to come, at a stop event, or after
+    // this many ticks.
+    std::optional<std::uint64_t> tickLimit;
+};
+
+// Runs the exercise under one policy by name (policy_names.h); none for an unknown name.
+std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::string_view policy,
+                                            const ComparisonSettings& settings,
+                                            std::vector<std::string>* taskNames = nullptr);
+
+// Told after each policy's run with the number done so far, for a progress indication;
+// returning false stops the comparison there.
+using ComparisonProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
+// Runs the exercise under every named policy, in that order; unknown names are left out.
+Comparison comparePolicies(const Exercise& exercise, const std::vector<std::string>& policies,
+                           const ComparisonSettings& settings,
+                           const ComparisonProgress& progress = {});

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/exercise/exercise.h"
+
+const char* actionKey(EventAction action) noexcept {
+    switch (action) {
+    case EventAction::Add:
+        return "add";
+    case EventAction::Interrupt:
+        return "interrupt";
+    case EventAction::Remove:
+        return "remove";
+    case EventAction::Edit:
+        return "edit";
+    case EventAction::Stop:
+        break;
+    }
+    return "stop";
+}

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// An exercise: the tasks a run starts with and what happens at which tick, so that the same
+// run can be shown again and again. Read from and written to TOML by exercise_reader.h and
+// exercise_writer.h; run by exercise_runner.h.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The start values of the window's entry fields, used when a file leaves a value out.
+inline constexpr std::int32_t defaultActions = 100;
+inline constexpr std::int16_t defaultPriority = 100;
+inline constexpr std::int32_t defaultDurationMs = 1000;
+
+// The ranges of the window's fields; a file's values must lie within them.
+inline constexpr std::int32_t maxActions = 1000000;
+inline constexpr std::int16_t maxPriority = 1000;
+inline constexpr std::int32_t maxDurationMs = 1000000;
+
+struct ExerciseTask {
+    std::string name;
+    std::int32_t actions = defaultActions;
+    std::int16_t priority = defaultPriority;
+    bool blocked = false;
+
+    bool operator==(const ExerciseTask&) const = default;
+};
+
+// The values an edit sets; those left out keep the task's own.
+struct TaskChange {
+    std::optional<std::string> name;
+    std::optional<std::int32_t> actions;
+    std::optional<std::int16_t> priority;
+    std::optional<bool> blocked;
+
+    bool operator==(const TaskChange&) const = default;
+};
+
+enum class EventAction : std::uint8_t {
+    // A new task at the end of the list, as "Добавить задачу".
+    Add,
+    // The running task is blocked, as "Прервать задачу".
+    Interrupt,
+    // The task of that name leaves the list, as "Снять задачу".
+    Remove,
+    // The task of that name changes, as "Сохранить изменения".
+    Edit,
+    // The run stops, as "Остановка моделирования".
+    Stop,
+};
+
+// Something that happens just before tick `tick` runs; ticks count from 1, and tick 0
+// means the same moment as tick 1.
+struct ExerciseEvent {
+    std::uint64_t tick = 0;
+    EventAction action = EventAction::Stop;
+    // Add: the task to add. Remove and Edit: only its name counts, naming the task.
+    ExerciseTask task;
+    // Edit: what changes.
+    TaskChange change;
+
+    bool operator==(const ExerciseEvent&) const = default;
+};
+
+struct Exercise {
+    // Empty when the file gives none.
+    std::string title;
+    std::string description;
+    std::int32_t durationMs = defaultDurationMs;
+    // In the order they are added.
+    std::vector<ExerciseTask> tasks;
+    // In the order they happen: by tick, and in file order within a tick.
+    std::vector<ExerciseEvent> events;
+
+    bool operator==(const Exercise&) const = default;
+};
+
+// The key that names an action in a file: "add", "interrupt", ...
+const char* actionKey(EventAction action) noexcept;

@@ -1,0 +1,448 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/exercise/exercise_reader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <toml++/toml.h>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Place {
+    int line = 0;
+    int column = 0;
+};
+
+Place placeOf(const toml::source_region& region) {
+    return {static_cast<int>(region.begin.line), static_cast<int>(region.begin.column)};
+}
+
+// Thrown inside the reader only: readExercise() gives it back as its result.
+struct Fault {
+    ExerciseError error;
+};
+
+[[noreturn]] void fail(Place place, std::string key, std::string message) {
+    throw Fault{{place.line, place.column, std::move(key), std::move(message)}};
+}
+
+// Lines end at '\n'; a column counts the characters before it, as the TOML parser does,
+// which also steps over a byte order mark.
+Place placeOfByte(std::string_view text, std::size_t offset) {
+    Place place{1, 1};
+    std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    for (; i < offset && i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\n') {
+            ++place.line;
+            place.column = 1;
+        } else if ((byte & 0xC0) != 0x80) {
+            ++place.column;
+        }
+    }
+    return place;
+}
+
+// The offset of the first byte that does not begin a well-formed UTF-8 character (no
+// overlong forms, no surrogates, nothing above U+10FFFF); npos when there is none.
+std::size_t firstInvalidUtf8(std::string_view text) {
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        std::uint32_t code = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            code = lead & 0x1Fu;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            code = lead & 0x0Fu;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            code = lead & 0x07u;
+        } else {
+            return i;
+        }
+        if (size - i < length)
+            return i;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return i;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+        if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+            return i;
+        i += length;
+    }
+    return std::string_view::npos;
+}
+
+const char* typeName(toml::node_type type) {
+    switch (type) {
+    case toml::node_type::table:
+        return "таблица";
+    case toml::node_type::array:
+        return "массив";
+    case toml::node_type::string:
+        return "строка";
+    case toml::node_type::integer:
+        return "целое число";
+    case toml::node_type::floating_point:
+        return "дробное число";
+    case toml::node_type::boolean:
+        return "логическое значение";
+    case toml::node_type::date:
+    case toml::node_type::time:
+    case toml::node_type::date_time:
+        return "дата или время";
+    case toml::node_type::none:
+        break;
+    }
+    return "пустое значение";
+}
+
+// A name as a message quotes it: on one line, and cut when it is long.
+std::string quoted(std::string_view name) {
+    constexpr int maxCharacters = 40;
+    std::string text = "«";
+    int characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if ((byte & 0xC0) != 0x80 && ++characters > maxCharacters) {
+            text += "…";
+            break;
+        }
+        text.push_back(byte < 0x20 || byte == 0x7F ? ' ' : name[i]);
+    }
+    return text + "»";
+}
+
+std::string keyText(std::string_view key) {
+    return "ключ «" + std::string(key) + "»";
+}
+
+struct Key {
+    std::string_view name;
+    const toml::node* value;
+    Place place;
+};
+
+// A table's keys in the order the file gives them; the table itself keeps them sorted.
+std::vector<Key> keysInFileOrder(const toml::table& table) {
+    std::vector<Key> keys;
+    keys.reserve(table.size());
+    for (auto&& [key, node] : table)
+        keys.push_back({key.str(), &node, placeOf(key.source())});
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return std::pair(a.place.line, a.place.column) < std::pair(b.place.line, b.place.column);
+    });
+    return keys;
+}
+
+void expectType(const toml::node& node, std::string_view key, toml::node_type type) {
+    if (node.type() != type)
+        fail(placeOf(node.source()), std::string(key),
+             keyText(key) + ": ожидается " + typeName(type) + ", а не " + typeName(node.type()));
+}
+
+std::int64_t integerIn(const toml::node& node, std::string_view key, std::int64_t low,
+                       std::int64_t high) {
+    expectType(node, key, toml::node_type::integer);
+    const std::int64_t value = node.as_integer()->get();
+    if (value < low || value > high)
+        fail(placeOf(node.source()), std::string(key),
+             keyText(key) + ": значение " + std::to_string(value) + " вне диапазона " +
+                 std::to_string(low) + "–" + std::to_string(high));
+    return value;
+}
+
+std::string stringOf(const toml::node& node, std::string_view key) {
+    expectType(node, key, toml::node_type::string);
+    return node.as_string()->get();
+}
+
+bool booleanOf(const toml::node& node, std::string_view key) {
+    expectType(node, key, toml::node_type::boolean);
+    return node.as_boolean()->get();
+}
+
+std::string taskName(const toml::node& node, std::string_view key) {
+    std::string name = stringOf(node, key);
+    if (name.empty())
+        fail(placeOf(node.source()), std::string(key), keyText(key) + ": пустое имя задачи");
+    return name;
+}
+
+// Arrays of tables, [[task]] and [[event]]: their tables in file order.
+std::vector<const toml::table*> tablesOf(const toml::node& node, std::string_view key) {
+    const toml::array* array = node.as_array();
+    if (!array)
+        fail(placeOf(node.source()), std::string(key),
+             keyText(key) + ": ожидается список таблиц [[" + std::string(key) + "]], а не " +
+                 typeName(node.type()));
+    std::vector<const toml::table*> tables;
+    tables.reserve(array->size());
+    for (const toml::node& element : *array) {
+        expectType(element, key, toml::node_type::table);
+        tables.push_back(element.as_table());
+    }
+    return tables;
+}
+
+[[noreturn]] void failUnknownKey(Place place, std::string_view key, std::string_view allowed,
+                                 std::string_view where) {
+    fail(place, std::string(key),
+         "неизвестный ключ «" + std::string(key) + "»" + std::string(where) +
+             "; допустимы: " + std::string(allowed));
+}
+
+// A name where a task gets it, or where an event refers to one.
+struct NameUse {
+    std::string name;
+    Place place;
+};
+
+class Reader {
+public:
+    Exercise read(const toml::table& root) {
+        for (const auto& [key, node, place] : keysInFileOrder(root)) {
+            if (key == "title")
+                exercise_.title = stringOf(*node, key);
+            else if (key == "description")
+                exercise_.description = stringOf(*node, key);
+            else if (key == "duration_ms")
+                exercise_.durationMs =
+                    static_cast<std::int32_t>(integerIn(*node, key, 0, maxDurationMs));
+            else if (key == "task")
+                readTasks(*node);
+            else if (key == "event")
+                readEvents(*node);
+            else
+                failUnknownKey(place, key, "title, description, duration_ms, task, event", "");
+        }
+        checkReferences();
+        std::stable_sort(
+            exercise_.events.begin(), exercise_.events.end(),
+            [](const ExerciseEvent& a, const ExerciseEvent& b) { return a.tick < b.tick; });
+        return std::move(exercise_);
+    }
+
+private:
+    void readTasks(const toml::node& node) {
+        for (const toml::table* table : tablesOf(node, "task")) {
+            ExerciseTask task;
+            bool named = false;
+            for (const auto& [key, value, place] : keysInFileOrder(*table)) {
+                if (key == "name") {
+                    task.name = taskName(*value, key);
+                    definitions_.push_back({task.name, placeOf(value->source())});
+                    named = true;
+                } else if (!readTaskValue(task, key, *value)) {
+                    failUnknownKey(place, key, "name, actions, priority, blocked", " в [[task]]");
+                }
+            }
+            if (!named)
+                fail(placeOf(table->source()), "name", "в [[task]] нет ключа «name»");
+            exercise_.tasks.push_back(std::move(task));
+        }
+    }
+
+    static bool readTaskValue(ExerciseTask& task, std::string_view key, const toml::node& value) {
+        if (key == "actions")
+            task.actions = static_cast<std::int32_t>(integerIn(value, key, 0, maxActions));
+        else if (key == "priority")
+            task.priority = static_cast<std::int16_t>(integerIn(value, key, 0, maxPriority));
+        else if (key == "blocked")
+            task.blocked = booleanOf(value, key);
+        else
+            return false;
+        return true;
+    }
+
+    void readEvents(const toml::node& node) {
+        for (const toml::table* table : tablesOf(node, "event"))
+            exercise_.events.push_back(readEvent(*table));
+    }
+
+    ExerciseEvent readEvent(const toml::table& table) {
+        ExerciseEvent event;
+        const toml::node* action = table.get("action");
+        if (!action)
+            fail(placeOf(table.source()), "action", "в [[event]] нет ключа «action»");
+        event.action = actionOf(*action);
+        if (!table.get("tick"))
+            fail(placeOf(table.source()), "tick", "в [[event]] нет ключа «tick»");
+
+        const bool named = event.action == EventAction::Add ||
+                           event.action == EventAction::Remove || event.action == EventAction::Edit;
+        if (named && !table.get("name"))
+            fail(placeOf(table.source()), "name",
+                 std::string("в [[event]] с действием «") + actionKey(event.action) +
+                     "» нет ключа «name»");
+
+        Place renamedAt;
+        for (const auto& [key, value, place] : keysInFileOrder(table)) {
+            if (key == "action")
+                continue;
+            if (key == "tick") {
+                event.tick = tickOf(*value);
+            } else if (key == "name" && named) {
+                event.task.name = taskName(*value, key);
+                const NameUse use{event.task.name, placeOf(value->source())};
+                if (event.action == EventAction::Add)
+                    definitions_.push_back(use);
+                else
+                    references_.push_back(use);
+            } else if (!readActionValue(event, key, *value)) {
+                failForAction(place, key, event.action);
+            } else if (key == "new_name") {
+                renamedAt = placeOf(value->source());
+            }
+        }
+        if (event.change.name && *event.change.name != event.task.name)
+            renames_.push_back({*event.change.name, renamedAt});
+        return event;
+    }
+
+    // The values only some actions take: the new task's of an add, the changes of an edit.
+    static bool readActionValue(ExerciseEvent& event, std::string_view key,
+                                const toml::node& value) {
+        if (event.action == EventAction::Add)
+            return readTaskValue(event.task, key, value);
+        if (event.action == EventAction::Edit)
+            return readChange(event.change, key, value);
+        return false;
+    }
+
+    static bool readChange(TaskChange& change, std::string_view key, const toml::node& value) {
+        if (key == "new_name") {
+            change.name = taskName(value, key);
+            return true;
+        }
+        ExerciseTask values;
+        if (!readTaskValue(values, key, value))
+            return false;
+        if (key == "actions")
+            change.actions = values.actions;
+        else if (key == "priority")
+            change.priority = values.priority;
+        else
+            change.blocked = values.blocked;
+        return true;
+    }
+
+    static EventAction actionOf(const toml::node& node) {
+        const std::string text = stringOf(node, "action");
+        for (EventAction action : {EventAction::Add, EventAction::Interrupt, EventAction::Remove,
+                                   EventAction::Edit, EventAction::Stop}) {
+            if (text == actionKey(action))
+                return action;
+        }
+        fail(placeOf(node.source()), "action",
+             "ключ «action»: неизвестное действие " + quoted(text) +
+                 "; допустимы: add, interrupt, remove, edit, stop");
+    }
+
+    static std::uint64_t tickOf(const toml::node& node) {
+        expectType(node, "tick", toml::node_type::integer);
+        const std::int64_t tick = node.as_integer()->get();
+        if (tick < 0)
+            fail(placeOf(node.source()), "tick",
+                 "ключ «tick»: отрицательный номер такта " + std::to_string(tick));
+        return static_cast<std::uint64_t>(tick);
+    }
+
+    [[noreturn]] static void failForAction(Place place, std::string_view key, EventAction action) {
+        const char* allowed = "tick, action";
+        switch (action) {
+        case EventAction::Add:
+            allowed = "tick, action, name, actions, priority, blocked";
+            break;
+        case EventAction::Remove:
+            allowed = "tick, action, name";
+            break;
+        case EventAction::Edit:
+            allowed = "tick, action, name, new_name, actions, priority, blocked";
+            break;
+        case EventAction::Interrupt:
+        case EventAction::Stop:
+            break;
+        }
+        static constexpr std::string_view known[] = {"name", "actions", "priority", "blocked",
+                                                     "new_name"};
+        if (std::find(std::begin(known), std::end(known), key) == std::end(known))
+            failUnknownKey(place, key, allowed, " в [[event]]");
+        fail(place, std::string(key),
+             "ключ «" + std::string(key) + "» не нужен действию «" + actionKey(action) +
+                 "»; допустимы: " + allowed);
+    }
+
+    // An event finds its task by name, so the name must stand for one task of the file.
+    void checkReferences() const {
+        std::unordered_map<std::string_view, std::vector<const NameUse*>> given;
+        for (const std::vector<NameUse>* uses : {&definitions_, &renames_}) {
+            for (const NameUse& use : *uses)
+                given[use.name].push_back(&use);
+        }
+        for (auto& [name, uses] : given) {
+            std::sort(uses.begin(), uses.end(), [](const NameUse* a, const NameUse* b) {
+                return std::pair(a->place.line, a->place.column) <
+                       std::pair(b->place.line, b->place.column);
+            });
+        }
+        for (const NameUse& reference : references_) {
+            const auto found = given.find(reference.name);
+            if (found == given.end())
+                fail(reference.place, "name",
+                     "ключ «name»: нет задачи " + quoted(reference.name) +
+                         " ни в [[task]], ни в событиях add и edit");
+            const auto& uses = found->second;
+            if (uses.size() > 1)
+                fail(uses[1]->place, "name",
+                     "ключ «name»: имя " + quoted(reference.name) + " уже есть у задачи в строке " +
+                         std::to_string(uses[0]->place.line) + ", а событие в строке " +
+                         std::to_string(reference.place.line) + " ищет задачу по этому имени");
+        }
+    }
+
+    Exercise exercise_;
+    std::vector<NameUse> definitions_;
+    std::vector<NameUse> renames_;
+    std::vector<NameUse> references_;
+};
+
+} // namespace
+
+std::string describe(const ExerciseError& error) {
+    return "строка " + std::to_string(error.line) + ", столбец " + std::to_string(error.column) +
+           ": " + error.message;
+}
+
+ExerciseReading readExercise(std::string_view text) {
+    try {
+        if (text.size() > maxExerciseBytes)
+            fail(placeOfByte(text, maxExerciseBytes), "", "файл больше 16 МиБ");
+        if (const std::size_t bad = firstInvalidUtf8(text); bad != std::string_view::npos)
+            fail(placeOfByte(text, bad), "", "текст не в кодировке UTF-8");
+        toml::table root;
+        try {
+            root = toml::parse(text);
+        } catch (const toml::parse_error& error) {
+            fail(placeOf(error.source()), "",
+                 "ошибка в записи TOML: " + std::string(error.description()));
+        }
+        return Reader().read(root);
+    } catch (Fault& fault) {
+        return std::move(fault.error);
+    }
+}

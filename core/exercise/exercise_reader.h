@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Reads an exercise from the TOML a teacher writes. A file is taken whole or refused with
+// the place of its first fault, so that what runs is exactly what the file says: a value
+// out of range is refused, never clamped.
+
+#include "core/exercise/exercise.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// Larger files are refused without being parsed.
+inline constexpr std::size_t maxExerciseBytes = 16 * 1024 * 1024;
+
+struct ExerciseError {
+    // From 1; the column counts characters, not bytes.
+    int line = 0;
+    int column = 0;
+    // The key at fault as the file spells it; empty when the fault is not in a value.
+    std::string key;
+    // In Russian, naming the key; without the place.
+    std::string message;
+
+    bool operator==(const ExerciseError&) const = default;
+};
+
+// "строка 3, столбец 12: " and the message.
+std::string describe(const ExerciseError& error);
+
+using ExerciseReading = std::variant<Exercise, ExerciseError>;
+
+// Never throws for a bad file: every fault comes back as an ExerciseError.
+ExerciseReading readExercise(std::string_view text);

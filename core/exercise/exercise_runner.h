@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Runs an exercise on a scheduler: loads its tasks as the user would add them, and before
+// each tick does what the exercise says happens at that tick. The window's timer and its
+// stepping, and the run without a window, all tick through here, so they give the same run.
+
+#include "core/exercise/exercise.h"
+#include "core/model/task_scheduler.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class RunRecord;
+
+class ExerciseRunner {
+public:
+    enum class Step : std::uint8_t {
+        // The tick ran.
+        Ticked,
+        // A stop event came before the tick, which did not run; the next step runs it.
+        Stopped,
+    };
+
+    explicit ExerciseRunner(TaskScheduler& scheduler) : scheduler_(scheduler) {}
+
+    // The record of the run, which learns which actions are the script's and is cleared for
+    // every new exercise; none by default.
+    void setRecord(RunRecord* record) noexcept { record_ = record; }
+
+    // Starts the exercise as a new run: the scheduler and the record forget the old run, and
+    // the exercise's tasks are added in file order (a blocked one added, then edited to
+    // blocked), as script actions before tick 1.
+    void load(const Exercise& exercise);
+
+    // Does the events due before the next tick, in order, then runs the tick; a stop event
+    // ends the step before the tick, leaving the events after it for the next step.
+    Step step();
+
+    const TaskScheduler& scheduler() const noexcept { return scheduler_; }
+    // Of the exercise loaded last; empty before any.
+    const std::string& title() const noexcept { return title_; }
+    const std::string& description() const noexcept { return description_; }
+    // The exercise loaded last as it was loaded, its tasks and all of its events, for a
+    // comparison to run it again from its start; empty before any.
+    const Exercise& loaded() const noexcept { return loaded_; }
+
+    // No task listed and no event left to happen: a run without a window ends here.
+    bool finished() const noexcept;
+    std::size_t eventsLeft() const noexcept { return events_.size() - nextEvent_; }
+
+private:
+    void apply(const ExerciseEvent& event);
+    void addTask(const ExerciseTask& task);
+    // The first listed task whose name is now `name`, -1 if none.
+    int positionOfName(const std::string& name) const;
+
+    TaskScheduler& scheduler_;
+    RunRecord* record_ = nullptr;
+    std::string title_;
+    Exercise loaded_;
+    std::string description_;
+    std::vector<ExerciseEvent> events_;
+    std::size_t nextEvent_ = 0;
+};

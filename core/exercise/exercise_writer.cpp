@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/exercise/exercise_writer.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+// A TOML basic string: every character as it is, but for the quote, the backslash and the
+// control characters, which TOML does not allow unescaped.
+void appendString(std::string& out, std::string_view text) {
+    out.push_back('"');
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned char>(c));
+                out += escaped;
+            } else {
+                out.push_back(c);
+            }
+        }
+    }
+    out.push_back('"');
+}
+
+void appendText(std::string& out, std::string_view key, std::string_view text) {
+    out.append(key).append(" = ");
+    appendString(out, text);
+    out.push_back('\n');
+}
+
+void appendNumber(std::string& out, std::string_view key, long long value) {
+    out.append(key).append(" = ").append(std::to_string(value)).push_back('\n');
+}
+
+void appendFlag(std::string& out, std::string_view key, bool value) {
+    out.append(key).append(value ? " = true\n" : " = false\n");
+}
+
+void appendTaskValues(std::string& out, const ExerciseTask& task) {
+    appendText(out, "name", task.name);
+    appendNumber(out, "actions", task.actions);
+    appendNumber(out, "priority", task.priority);
+    appendFlag(out, "blocked", task.blocked);
+}
+
+} // namespace
+
+std::string writeExercise(const Exercise& exercise) {
+    std::string out;
+    // Names are most of a large file; a task's keys add about 60 bytes.
+    out.reserve(256 + exercise.tasks.size() * 72);
+    out += "# Упражнение для «Планировщика заданий».\n";
+    if (!exercise.title.empty())
+        appendText(out, "title", exercise.title);
+    if (!exercise.description.empty())
+        appendText(out, "description", exercise.description);
+    appendNumber(out, "duration_ms", exercise.durationMs);
+
+    for (const ExerciseTask& task : exercise.tasks) {
+        out += "\n[[task]]\n";
+        appendTaskValues(out, task);
+    }
+    for (const ExerciseEvent& event : exercise.events) {
+        out += "\n[[event]]\n";
+        appendNumber(out, "tick", static_cast<long long>(event.tick));
+        appendText(out, "action", actionKey(event.action));
+        switch (event.action) {
+        case EventAction::Add:
+            appendTaskValues(out, event.task);
+            break;
+        case EventAction::Remove:
+            appendText(out, "name", event.task.name);
+            break;
+        case EventAction::Edit: {
+            appendText(out, "name", event.task.name);
+            const TaskChange& change = event.change;
+            if (change.name)
+                appendText(out, "new_name", *change.name);
+            if (change.actions)
+                appendNumber(out, "actions", *change.actions);
+            if (change.priority)
+                appendNumber(out, "priority", *change.priority);
+            if (change.blocked)
+                appendFlag(out, "blocked", *change.blocked);
+            break;
+        }
+        case EventAction::Interrupt:
+        case EventAction::Stop:
+            break;
+        }
+    }
+    return out;
+}

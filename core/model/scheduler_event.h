@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the scheduler tells its observers: every change it makes, as it happens, so that a
+// journal, a timeline or a counter can follow a run without reading the list again.
+//
+// Each event carries the number of its tick. Ticks are counted from 1 since the scheduler
+// was made; what the user does between ticks carries the number of the tick to come, the
+// first that sees the change. Every tick ends with exactly one ActionDone or IdleTick, after
+// the tick's TaskSelected and TaskRemoved, if any.
+//
+// The tasks named by an event are valid only while the observer is being told.
+
+#include "core/model/task.h"
+
+#include <cstdint>
+#include <variant>
+
+enum class SelectionReason : std::uint8_t {
+    // The unblocked task of highest priority, nearest the top on a tie.
+    HighestPriority,
+    // As HighestPriority, and it takes over from the task that was running: listed, not
+    // blocked, with actions left and a priority above 0.
+    Preemption,
+    // Every listed task was blocked: the one of highest priority was unblocked.
+    Fallback,
+};
+
+enum class RemovalReason : std::uint8_t {
+    // Its actions are used up: the removal tick after its last action.
+    Finished,
+    // Chosen with no actions left (a running task whose count is set to 0 finishes).
+    NoActions,
+    // Chosen, or running, with a priority below 1.
+    ZeroPriority,
+    // "Снять задачу".
+    ByUser,
+};
+
+enum class IdleReason : std::uint8_t {
+    // No task is listed.
+    EmptyList,
+    // Tasks are listed, but only with priorities below 0, which no selection chooses: the
+    // placeholder's -1 is greater.
+    NegativePriorities,
+    // The current task left the list at this tick (see TaskRemoved).
+    RemovalTick,
+    // The current task was removed by the user since the last tick.
+    CurrentRemoved,
+    // The current task was blocked since the last tick.
+    CurrentBlocked,
+};
+
+// A task's values, before or after an edit.
+struct TaskValues {
+    TaskName name;
+    std::int32_t opCount = 0;
+    std::int16_t priority = 0;
+    bool blocked = false;
+
+    bool operator==(const TaskValues&) const = default;
+};
+
+TaskValues valuesOf(const TTask& task);
+
+namespace event {
+
+struct TaskAdded {
+    const TTask* task;
+    int position;
+};
+
+struct TaskSelected {
+    const TTask* task;
+    int position;
+    SelectionReason reason;
+    // With Preemption: the task that was running.
+    const TTask* preempted;
+};
+
+struct ActionDone {
+    const TTask* task;
+    // Actions left after this one.
+    int remaining;
+};
+
+// "Прервать задачу" on the running task.
+struct TaskBlocked {
+    const TTask* task;
+};
+
+struct TaskEdited {
+    const TTask* task;
+    int position;
+    TaskValues before;
+    TaskValues after;
+};
+
+struct TaskRemoved {
+    const TTask* task;
+    // Where it stood before it left.
+    int position;
+    RemovalReason reason;
+    // Removed by the tick that chose it, without ever running in this turn.
+    bool atSelection;
+};
+
+// Nothing ran in this tick.
+struct IdleTick {
+    IdleReason reason;
+    // The current task whose turn ended, if any.
+    const TTask* task;
+};
+
+} // namespace event
+
+using EventDetail =
+    std::variant<event::TaskAdded, event::TaskSelected, event::ActionDone, event::TaskBlocked,
+                 event::TaskEdited, event::TaskRemoved, event::IdleTick>;
+
+struct SchedulerEvent {
+    std::uint64_t tick;
+    EventDetail detail;
+};
+
+class SchedulerObserver {
+public:
+    virtual void schedulerEvent(const SchedulerEvent& event) = 0;
+
+protected:
+    ~SchedulerObserver() = default;
+};

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Priority scheduling with preemption: at every tick the unblocked task of highest
+// priority runs one action, and a finished task leaves the list.
+//
+// The scheduler is the only writer of its list, its table and its tasks; everyone else reads
+// them and hears of every change through observers.
+
+#include "core/model/local_clock.h"
+#include "core/model/observer_list.h"
+#include "core/model/scheduler_event.h"
+#include "core/model/status_table.h"
+#include "core/model/task.h"
+#include "core/model/task_list.h"
+#include "core/model/task_status.h"
+#include "core/model/tick_model.h"
+#include "core/policies/scheduling_policy.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// What the editor stores into a task. An empty name keeps the task's name.
+struct TaskEdit {
+    std::string name;
+    std::int64_t priority = 0;
+    std::int32_t opCount = 0;
+    bool blocked = false;
+};
+
+class TaskScheduler {
+public:
+    static constexpr int maxShownPriority = 1000;
+    static constexpr int maxShownRemaining = 1000000;
+
+    explicit TaskScheduler(LocalClock clock = systemLocalTime, std::string timeSeparator = ":");
+
+    const TaskList& taskList() const noexcept { return taskList_; }
+    const StatusTable& table() const noexcept { return table_; }
+
+    // None until the first selection.
+    const TTask* currentTask() const noexcept { return currentTask_.get(); }
+    bool taskActive() const noexcept { return taskActive_; }
+    const std::string& shownName() const noexcept { return *shownName_; }
+    int shownPriority() const noexcept { return shownPriority_; }
+    int shownRemaining() const noexcept { return shownRemaining_; }
+    // Ticks run so far.
+    std::uint64_t tickCount() const noexcept { return tickCount_; }
+    // Grows with every selection, the only time the shown name changes, so that a view
+    // need not compare names to know.
+    std::uint64_t selectionCount() const noexcept { return selectionCount_; }
+    // Stands for "no task": never listed, never written to the table.
+    const TTask& placeholder() const noexcept { return *placeholder_; }
+    // Where the current task stands in the list, -1 when it is not listed.
+    int positionOfCurrentTask() const noexcept;
+
+    // How a tick chooses; null gives back the program's own rule, which is also the start.
+    // selectNextTask() and hasGreaterTask() are that rule whatever the policy.
+    void setPolicy(std::unique_ptr<SchedulingPolicy> policy);
+    const SchedulingPolicy& policy() const noexcept { return *policy_; }
+    // A run that nobody watches (a comparison offline) can do without the status table,
+    // which a tick otherwise rewrites row by row: no row is made or written from then on.
+    // Set before the first task is added.
+    void keepNoTable() noexcept { tableKept_ = false; }
+    // The program's own by default; see tick_model.h.
+    void setTickModel(TickModel model) noexcept { tickModel_ = model; }
+    TickModel tickModel() const noexcept { return tickModel_; }
+
+    // The rules of a tick, one by one.
+    const TTask& selectNextTask();
+    bool hasGreaterTask() const noexcept;
+    void tick();
+    void requestSelection() noexcept { taskActive_ = false; }
+    void blockCurrent();
+
+    // What the user does between ticks.
+    // Creates a task with its entry and row; an empty name adds nothing and gives null.
+    const TTask* addTask(std::string_view name, std::int32_t opCount, std::int64_t priority);
+    void removeTask(int position);
+    void editTask(int position, const TaskEdit& edit);
+
+    // Forgets the run for a new one, as if just made: no task listed, the table back to its
+    // headers, no current task, ticks and task ids counted from the start again. Observers of
+    // the list and the table hear of every entry and row that goes; those of the scheduler
+    // hear nothing, since the run they followed is over: whoever starts the new run tells
+    // its own record. The policy and the tick model stay; the policy forgets the old run.
+    void clear();
+
+    TaskStatus statusOf(const TTask& task) const noexcept;
+    void writeHeader();
+    void resizeTable();
+    void appendTaskRow(const TTask& task);
+    // Writes a listed task's own row; a task that is not listed writes nothing.
+    void writeTaskToTable(const TTask& task, const LocalTime& time);
+    void writeToTable();
+
+    // Observers must not call back into the scheduler to change it while being told.
+    void addObserver(SchedulerObserver& observer) { observers_.add(observer); }
+    void removeObserver(SchedulerObserver& observer) noexcept { observers_.remove(observer); }
+
+private:
+    // Unblocks the chosen task if it is blocked (the fall-back); tells whether it did.
+    bool unblockChosen(int position);
+    // The current task is listed, unblocked, and has actions and priority left.
+    bool currentCanAct() const noexcept;
+    // The rest of a tick in the textbook model, from its choice on; the time is null when
+    // the tick writes no row.
+    void textbookTick(std::uint64_t tick, const LocalTime* time);
+    // Writes the rows of every entry with the time, and tells the table's observers.
+    void writeAllRows(const LocalTime& time);
+    // Writes the rows of the entries at positions first..last with the time.
+    void writeRows(int first, int last, const LocalTime& time);
+    // The rows that follow list positions: a tick never writes the headers.
+    int writtenRowCount() const noexcept;
+    // Step 4 of the tick: the current task, found at `position`, does no action this tick.
+    static bool turnEnds(const TTask& task, int position) noexcept;
+    void select(std::uint64_t tick);
+    void removeEntry(int position, RemovalReason reason, bool atSelection, std::uint64_t tick);
+    void tell(std::uint64_t tick, EventDetail detail);
+    void setShownPriority(std::int64_t value) noexcept;
+    void setShownRemaining(std::int64_t value) noexcept;
+
+    TaskList taskList_;
+    StatusTable table_;
+    TaskRef placeholder_;
+    TaskRef currentTask_;
+    bool taskActive_ = false;
+    TaskName shownName_;
+    int shownPriority_ = 0;
+    int shownRemaining_ = 0;
+    std::uint64_t tickCount_ = 0;
+    std::uint64_t selectionCount_ = 0;
+    std::uint64_t lastTaskId_ = 0;
+    // Rows from this position on may show another entry's name than their own, since an
+    // entry above them was removed; the next write of the table brings them in line.
+    int rowsShiftedFrom_ = 0;
+    // Where the current task stood when last found; checked before a scan of the list.
+    mutable int currentPositionHint_ = -1;
+    LocalClock clock_;
+    std::unique_ptr<SchedulingPolicy> policy_;
+    TickModel tickModel_ = TickModel::Program;
+    bool tableKept_ = true;
+    ObserverList<SchedulerObserver> observers_;
+};

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// First come, first served: the task that arrived first runs until its turn ends. Tasks are
+// listed in the order they arrived, so that is the unblocked task nearest the top.
+
+#include "core/policies/scheduling_policy.h"
+
+class FirstComeFirstServedPolicy final : public SchedulingPolicy {
+public:
+    bool mustChooseAgain(const TaskScheduler&) override { return false; }
+    int choose(const TaskScheduler& scheduler) override;
+};

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Priority without preemption: the unblocked task of highest priority is chosen, nearest the
+// top on a tie, and keeps running until its turn ends, whatever arrives meanwhile.
+
+#include "core/policies/scheduling_policy.h"
+
+class NonPreemptivePriorityPolicy final : public SchedulingPolicy {
+public:
+    bool mustChooseAgain(const TaskScheduler&) override { return false; }
+    int choose(const TaskScheduler& scheduler) override;
+};

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/policies/policy_names.h"
+
+#include "core/policies/aging_policy.h"
+#include "core/policies/first_come_first_served_policy.h"
+#include "core/policies/non_preemptive_priority_policy.h"
+#include "core/policies/preemptive_priority_policy.h"
+#include "core/policies/round_robin_policy.h"
+#include "core/policies/shortest_job_first_policy.h"
+#include "core/policies/shortest_remaining_time_policy.h"
+
+#include <charconv>
+#include <optional>
+
+namespace {
+
+std::optional<std::uint64_t> parameterOf(std::string_view text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || last != end || value < 1 ||
+        value > maxPolicyParameter)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::unique_ptr<SchedulingPolicy> makePolicy(std::string_view name) {
+    if (name == "priority")
+        return std::make_unique<PreemptivePriorityPolicy>();
+    if (name == "priority-np")
+        return std::make_unique<NonPreemptivePriorityPolicy>();
+    if (name == "fcfs")
+        return std::make_unique<FirstComeFirstServedPolicy>();
+    if (name == "sjf")
+        return std::make_unique<ShortestJobFirstPolicy>();
+    if (name == "srtf")
+        return std::make_unique<ShortestRemainingTimePolicy>();
+    const std::size_t colon = name.find(':');
+    if (colon == std::string_view::npos)
+        return nullptr;
+    const std::optional<std::uint64_t> parameter = parameterOf(name.substr(colon + 1));
+    if (!parameter)
+        return nullptr;
+    const std::string_view kind = name.substr(0, colon);
+    if (kind == "rr")
+        return std::make_unique<RoundRobinPolicy>(*parameter);
+    if (kind == "aging")
+        return std::make_unique<AgingPolicy>(*parameter);
+    return nullptr;
+}
+
+const std::vector<std::string>& comparedPolicies() {
+    static const std::vector<std::string> names = {
+        "priority", "priority-np", "fcfs", "sjf", "srtf", "rr:1", "rr:2", "rr:4", "aging:5"};
+    return names;
+}
+
+std::string policyNamesHelp() {
+    return "priority, priority-np, fcfs, sjf, srtf, rr:Q, aging:K";
+}
+
+namespace {
+
+// "1 такт", "2 такта", "5 тактов".
+std::string ticksText(std::string_view number) {
+    std::uint64_t value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    const std::uint64_t last = value % 10;
+    const std::uint64_t lastTwo = value % 100;
+    const char* word = "тактов";
+    if (last == 1 && lastTwo != 11)
+        word = "такт";
+    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        word = "такта";
+    return std::string(number) + " " + word;
+}
+
+} // namespace
+
+std::string policyTitle(std::string_view name) {
+    if (!makePolicy(name))
+        return {};
+    if (name == "priority")
+        return "приоритет с вытеснением — правило программы";
+    if (name == "priority-np")
+        return "приоритет без вытеснения";
+    if (name == "fcfs")
+        return "в порядке поступления";
+    if (name == "sjf")
+        return "кратчайшая первой, без вытеснения";
+    if (name == "srtf")
+        return "наименьший остаток первым, с вытеснением";
+    const std::string_view kind = name.substr(0, name.find(':'));
+    const std::string_view parameter = name.substr(name.find(':') + 1);
+    if (kind == "rr")
+        return "круговая, квант " + ticksText(parameter);
+    return "приоритет со старением: +1 за " + ticksText(parameter) + " ожидания";
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The policies by the names a user types: "priority", "priority-np", "fcfs", "sjf", "srtf",
+// "rr:Q" (round robin, quantum Q ticks) and "aging:K" (1 priority for every K ticks waited).
+
+#include "core/policies/scheduling_policy.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The largest quantum or aging step a name may give.
+inline constexpr std::uint64_t maxPolicyParameter = 1000000;
+
+// Null when the name is none of the above, or its parameter is missing, not a whole number
+// or out of 1..maxPolicyParameter.
+std::unique_ptr<SchedulingPolicy> makePolicy(std::string_view name);
+
+// The policies a comparison runs, in the order of its table.
+const std::vector<std::string>& comparedPolicies();
+
+// The known names for a message, such as "priority, priority-np, fcfs, ...".
+std::string policyNamesHelp();
+
+// What a valid name means, in Russian, for a legend: "круговая, квант 2 такта", ...; empty
+// for a name makePolicy() does not know.
+std::string policyTitle(std::string_view name);

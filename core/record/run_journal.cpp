@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/record/run_journal.h"
+
+#include <algorithm>
+#include <limits>
+#include <type_traits>
+#include <utility>
+
+namespace {
+
+constexpr std::uint32_t secondOfDay(const LocalTime& time) noexcept {
+    return static_cast<std::uint32_t>((time.hour * 60 + time.minute) * 60 + time.second);
+}
+
+constexpr LocalTime timeOfDay(std::uint32_t second) noexcept {
+    return {static_cast<int>(second / 3600), static_cast<int>(second / 60 % 60),
+            static_cast<int>(second % 60)};
+}
+
+std::size_t nameBytes(const TaskName& name) noexcept {
+    if (!name)
+        return 0;
+    constexpr std::size_t sharedBlock = 16 + sizeof(std::string);
+    return sharedBlock + (name->capacity() > 15 ? name->capacity() + 1 : 0);
+}
+
+const char* yesNo(bool value) {
+    return value ? "да" : "нет";
+}
+
+} // namespace
+
+LocalTime wallClockAt(std::uint64_t) {
+    return systemLocalTime();
+}
+
+JournalClock countedClock(std::uint32_t durationMs) {
+    return [durationMs](std::uint64_t tick) {
+        const std::uint64_t ms = tick * durationMs;
+        return timeOfDay(static_cast<std::uint32_t>(ms / 1000 % 86400));
+    };
+}
+
+bool isUserAction(JournalKind kind) noexcept {
+    return kind >= JournalKind::Added;
+}
+
+RunJournal::RunJournal(JournalClock clock, std::string timeSeparator, std::uint64_t bound)
+    : clock_(std::move(clock)), timeSeparator_(std::move(timeSeparator)),
+      bound_(std::max<std::uint64_t>(bound, 1)) {}
+
+void RunJournal::clear() {
+    entries_.clear();
+    edits_.clear();
+    editsDropped_ = 0;
+    snapshots_.clear();
+    snapshotOfId_.clear();
+    pending_ = {};
+    tickBase_ = 0;
+    firstTick_ = 1;
+    lastTick_ = 0;
+    droppedEntries_ = 0;
+    started_ = false;
+}
+
+std::uint32_t RunJournal::newSnapshot(std::uint64_t id, const TaskName& name,
+                                      std::int16_t priority) {
+    const auto index = static_cast<std::uint32_t>(snapshots_.size());
+    snapshots_.push_back({name, id, priority});
+    snapshotOfId_[id] = index;
+    return index;
+}
+
+std::uint32_t RunJournal::snapshotOf(const TTask& task) {
+    const auto found = snapshotOfId_.find(task.id);
+    if (found != snapshotOfId_.end())
+        return found->second;
+    return newSnapshot(task.id, task.name, task.priority);
+}
+
+void RunJournal::schedulerEvent(const SchedulerEvent& event) {
+    if (!started_) {
+        started_ = true;
+        firstTick_ = event.tick;
+        tickBase_ = event.tick;
+    }
+    const std::uint64_t tick = event.tick;
+    std::visit(
+        [&](const auto& detail) {
+            using Detail = std::decay_t<decltype(detail)>;
+            if constexpr (std::is_same_v<Detail, event::TaskAdded>) {
+                const TTask& task = *detail.task;
+                push(tick, JournalKind::Added, newSnapshot(task.id, task.name, task.priority),
+                     static_cast<std::uint32_t>(task.opCount), scripted_, false);
+            } else if constexpr (std::is_same_v<Detail, event::TaskSelected>) {
+                pending_.selected = true;
+                pending_.selectedTask = snapshotOf(*detail.task);
+                pending_.fellBack = detail.reason == SelectionReason::Fallback;
+                pending_.preempting =
+                    detail.reason == SelectionReason::Preemption && detail.preempted;
+                if (pending_.preempting)
+                    pending_.preemptedTask = snapshotOf(*detail.preempted);
+            } else if constexpr (std::is_same_v<Detail, event::TaskBlocked>) {
+                // "Прервать задачу" still reaches a current task the user has removed, but
+                // nothing is interrupted then.
+                const auto listed = snapshotOfId_.find(detail.task->id);
+                if (listed != snapshotOfId_.end())
+                    push(tick, JournalKind::Interrupted, listed->second, 0, scripted_, false);
+            } else if constexpr (std::is_same_v<Detail, event::TaskEdited>) {
+                const TTask& task = *detail.task;
+                const auto known = snapshotOfId_.find(task.id);
+                const std::uint32_t before =
+                    known != snapshotOfId_.end()
+                        ? known->second
+                        : newSnapshot(task.id, detail.before.name, detail.before.priority);
+                const bool renamed = *detail.before.name != *detail.after.name;
+                const std::uint32_t after =
+                    renamed || detail.before.priority != detail.after.priority
+                        ? newSnapshot(task.id, detail.after.name, detail.after.priority)
+                        : before;
+                edits_.push_back({before, detail.before.opCount, detail.after.opCount,
+                                  detail.before.blocked, detail.after.blocked});
+                push(tick, JournalKind::Edited, after,
+                     static_cast<std::uint32_t>(editsDropped_ + edits_.size() - 1), scripted_,
+                     false);
+            } else if constexpr (std::is_same_v<Detail, event::TaskRemoved>) {
+                const std::uint32_t task = snapshotOf(*detail.task);
+                snapshotOfId_.erase(detail.task->id);
+                if (detail.reason == RemovalReason::ByUser) {
+                    push(tick, JournalKind::RemovedByUser, task, 0, scripted_, false);
+                } else {
+                    pending_.removed = true;
+                    pending_.removal = detail.reason;
+                    pending_.atSelection = detail.atSelection;
+                    pending_.removedTask = task;
+                }
+            } else {
+                endTick(event);
+            }
+        },
+        event.detail);
+}
+
+void RunJournal::endTick(const SchedulerEvent& event) {
+    const std::uint64_t tick = event.tick;
+    const Pending pending = std::exchange(pending_, {});
+    JournalKind kind = JournalKind::EmptyList;
+    std::uint32_t task = noTask;
+    std::uint32_t detail = 0;
+    bool unblocked = false;
+    if (const auto* done = std::get_if<event::ActionDone>(&event.detail)) {
+        if (!pending.selected) {
+            kind = JournalKind::Ran;
+            task = snapshotOf(*done->task);
+            detail = static_cast<std::uint32_t>(done->remaining);
+        } else {
+            task = pending.selectedTask;
+            kind = pending.preempting ? JournalKind::Preempting
+                   : pending.fellBack ? JournalKind::Unblocked
+                                      : JournalKind::Chosen;
+            detail = pending.preemptedTask;
+        }
+    } else {
+        const auto& idle = std::get<event::IdleTick>(event.detail);
+        switch (idle.reason) {
+        case IdleReason::NegativePriorities:
+        case IdleReason::EmptyList:
+            kind = JournalKind::EmptyList;
+            break;
+        case IdleReason::RemovalTick:
+            task = pending.removedTask;
+            unblocked = pending.atSelection && pending.fellBack;
+            if (pending.removal == RemovalReason::Finished)
+                kind = JournalKind::Finished;
+            else if (pending.removal == RemovalReason::NoActions)
+                kind = JournalKind::NoActionsAtSelection;
+            else
+                kind = pending.atSelection ? JournalKind::ZeroPriorityAtSelection
+                                           : JournalKind::ZeroPriority;
+            break;
+        case IdleReason::CurrentRemoved:
+            kind = JournalKind::IdleRemoved;
+            if (idle.task) {
+                task = snapshotOf(*idle.task);
+                snapshotOfId_.erase(idle.task->id);
+            }
+            break;
+        case IdleReason::CurrentBlocked:
+            kind = JournalKind::IdleInterrupted;
+            if (idle.task)
+                task = snapshotOf(*idle.task);
+            break;
+        }
+    }
+    push(tick, kind, task, detail, false, unblocked);
+    lastTick_ = tick;
+    if (lastTick_ - firstTick_ + 1 > bound_ + bound_ / 16)
+        dropBefore(lastTick_ - bound_ + 1);
+}
+
+void RunJournal::push(std::uint64_t tick, JournalKind kind, std::uint32_t task,
+                      std::uint32_t detail, bool scripted, bool unblocked) {
+    if (tick - tickBase_ > std::numeric_limits<std::uint32_t>::max()) {
+        // Offsets count from the oldest kept entry again.
+        const std::uint64_t base = entries_.empty() ? tick : tickOf(entries_.front());
+        for (Stored& stored : entries_)
+            stored.tickOffset = static_cast<std::uint32_t>(tickOf(stored) - base);
+        tickBase_ = base;
+    }
+    const std::uint32_t second = secondOfDay(clock_(tick));
+    entries_.push_back({static_cast<std::uint32_t>(tick - tickBase_), task, detail,
+                        static_cast<std::uint32_t>(kind) | (scripted ? 1u << 5 : 0u) |
+                            (unblocked ? 1u << 6 : 0u) | second << 8});
+}
+
+void RunJournal::dropBefore(std::uint64_t tick) {
+    while (!entries_.empty() && tickOf(entries_.front()) < tick) {
+        if (kindOf(entries_.front()) == JournalKind::Edited) {
+            edits_.pop_front();
+            ++editsDropped_;
+        }
+        entries_.pop_front();
+        ++droppedEntries_;
+    }
+    firstTick_ = tick;
+}
+
+JournalEntry RunJournal::entry(std::size_t index) const {
+    const Stored& stored = entries_.at(index);
+    JournalEntry entry;
+    entry.tick = tickOf(stored);
+    entry.kind = kindOf(stored);
+    if (stored.task != noTask)
+        entry.taskId = snapshots_[stored.task].id;
+    if (entry.kind == JournalKind::Preempting)
+        entry.otherTaskId = snapshots_[stored.detail].id;
+    entry.scripted = (stored.packed & 1u << 5) != 0;
+    entry.unblocked = (stored.packed & 1u << 6) != 0;
+    entry.time = timeOfDay(stored.packed >> 8);
+    return entry;
+}
+
+std::string RunJournal::quoted(std::uint32_t snapshot) const {
+    if (snapshot == noTask)
+        return "«»";
+    return "«" + *snapshots_[snapshot].name + "»";
+}
+
+std::string RunJournal::lineText(std::size_t index) const {
+    const Stored& stored = entries_.at(index);
+    const JournalKind kind = kindOf(stored);
+    const std::string name = quoted(stored.task);
+    const auto priority = [&](std::uint32_t snapshot) {
+        return snapshot == noTask ? std::string("0")
+                                  : std::to_string(snapshots_[snapshot].priority);
+    };
+    const bool unblocked = (stored.packed & 1u << 6) != 0;
+    const std::string unblockedFirst =
+        unblocked ? "все задачи заблокированы — разблокирована " + name + ", снята при выборе: "
+                  : name + " снята при выборе: ";
+
+    std::string text = isUserAction(kind) ? "Перед тактом " : "Такт ";
+    text += std::to_string(tickOf(stored));
+    text += ": ";
+    switch (kind) {
+    case JournalKind::Ran:
+        text += "выполняется " + name + ", осталось действий: " + std::to_string(stored.detail);
+        break;
+    case JournalKind::Chosen:
+        text += "выполняется " + name + " — выбрана (приоритет " + priority(stored.task) + ")";
+        break;
+    case JournalKind::Preempting: {
+        const std::string own = priority(stored.task);
+        const std::string other = priority(stored.detail);
+        text += "выполняется " + name + " — вытеснила " + quoted(stored.detail) + " (приоритет " +
+                own + (own == other ? " = " + other + ", выше в списке)" : " > " + other + ")");
+        break;
+    }
+    case JournalKind::Unblocked:
+        text += "все задачи заблокированы — разблокирована " + name;
+        break;
+    case JournalKind::Finished:
+        text += name + " завершена и снята";
+        break;
+    case JournalKind::ZeroPriority:
+        text += name + " снята: приоритет " + priority(stored.task);
+        break;
+    case JournalKind::ZeroPriorityAtSelection:
+        text += unblockedFirst + "приоритет " + priority(stored.task);
+        break;
+    case JournalKind::NoActionsAtSelection:
+        text += unblockedFirst + "действий нет";
+        break;
+    case JournalKind::EmptyList:
+        text += "пусто — задач нет";
+        break;
+    case JournalKind::IdleInterrupted:
+        text += "без действия — " + name + " прервана";
+        break;
+    case JournalKind::IdleRemoved:
+        text += "без действия — выполнявшаяся " + name + " снята";
+        break;
+    case JournalKind::Added:
+        text += "добавлена " + name + " (действий " +
+                std::to_string(static_cast<std::int32_t>(stored.detail)) + ", приоритет " +
+                priority(stored.task) + ")";
+        break;
+    case JournalKind::Interrupted:
+        text += "прервана " + name;
+        break;
+    case JournalKind::Edited: {
+        const Edit& edit = edits_[stored.detail - editsDropped_];
+        const Snapshot& before = snapshots_[edit.before];
+        const Snapshot& after = snapshots_[stored.task];
+        std::string changes;
+        const auto change = [&](const std::string& what) {
+            changes += changes.empty() ? ": " : ", ";
+            changes += what;
+        };
+        if (*before.name != *after.name)
+            change("имя " + quoted(edit.before) + " → " + name);
+        if (before.priority != after.priority)
+            change("приоритет " + std::to_string(before.priority) + " → " +
+                   std::to_string(after.priority));
+        if (edit.countBefore != edit.countAfter)
+            change("действий " + std::to_string(edit.countBefore) + " → " +
+                   std::to_string(edit.countAfter));
+        if (edit.blockedBefore != edit.blockedAfter)
+            change(std::string("заблокирована: ") + yesNo(edit.blockedBefore) + " → " +
+                   yesNo(edit.blockedAfter));
+        text += "изменена " + quoted(edit.before) + (changes.empty() ? ": без изменений" : changes);
+        break;
+    }
+    case JournalKind::RemovedByUser:
+        text += "снята " + name;
+        break;
+    }
+    if ((stored.packed & 1u << 5) != 0)
+        text += " (по сценарию)";
+    return text;
+}
+
+std::string RunJournal::timeText(std::size_t index) const {
+    return formatTime(timeOfDay(entries_.at(index).packed >> 8), timeSeparator_);
+}
+
+std::size_t RunJournal::indexOfTick(std::uint64_t tick) const noexcept {
+    // User actions before a tick carry its number and come first: the tick's own entry is
+    // the last with that number.
+    const auto after = std::upper_bound(
+        entries_.begin(), entries_.end(), tick,
+        [this](std::uint64_t t, const Stored& stored) { return t < tickOf(stored); });
+    if (after == entries_.begin())
+        return size();
+    const auto found = std::prev(after);
+    if (tickOf(*found) != tick || isUserAction(kindOf(*found)))
+        return size();
+    return static_cast<std::size_t>(found - entries_.begin());
+}
+
+std::size_t RunJournal::memoryBytes() const noexcept {
+    constexpr std::size_t mapNode = 32;
+    std::size_t bytes = sizeof(*this) + entries_.size() * sizeof(Stored) +
+                        edits_.size() * sizeof(Edit) + snapshots_.capacity() * sizeof(Snapshot) +
+                        snapshotOfId_.bucket_count() * sizeof(void*) +
+                        snapshotOfId_.size() * mapNode;
+    for (const Snapshot& snapshot : snapshots_)
+        bytes += nameBytes(snapshot.name);
+    return bytes;
+}

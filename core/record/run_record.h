@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The whole record of a run in one observer: the history for the timeline, the statistics
+// and the journal, told of every event in that order. The window and a run without a window
+// attach one of these to their scheduler.
+
+#include "core/record/run_history.h"
+#include "core/record/run_journal.h"
+#include "core/record/run_statistics.h"
+
+#include <cstdint>
+#include <string>
+
+class RunRecord final : public SchedulerObserver {
+public:
+    explicit RunRecord(JournalClock clock = wallClockAt, std::string timeSeparator = ":",
+                       std::uint64_t bound = RunHistory::defaultBound);
+
+    void schedulerEvent(const SchedulerEvent& event) override;
+
+    // The user actions from now on come from an exercise script (history marks and journal
+    // lines say so), until set back to false.
+    void setScripted(bool scripted) noexcept;
+    bool scripted() const noexcept { return history_.scripted(); }
+
+    // Forgets the run, for a new exercise.
+    void clear();
+
+    const RunHistory& history() const noexcept { return history_; }
+    const RunStatistics& statistics() const noexcept { return statistics_; }
+    const RunJournal& journal() const noexcept { return journal_; }
+
+private:
+    RunHistory history_;
+    RunStatistics statistics_;
+    RunJournal journal_;
+};

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/record/run_statistics.h"
+
+#include <stdexcept>
+#include <type_traits>
+
+std::optional<std::uint64_t> TaskFigures::turnaround() const {
+    if (!end)
+        return std::nullopt;
+    return *end - arrival;
+}
+
+std::optional<std::uint64_t> TaskFigures::response() const {
+    if (!firstRun)
+        return std::nullopt;
+    return *firstRun - arrival;
+}
+
+void RunStatistics::clear() {
+    *this = RunStatistics();
+}
+
+void RunStatistics::schedulerEvent(const SchedulerEvent& event) {
+    const std::uint64_t tick = event.tick;
+    if (const auto* added = std::get_if<event::TaskAdded>(&event.detail)) {
+        if (!rowOfId_.contains(added->task->id)) {
+            rowOfId_.emplace(added->task->id, static_cast<std::uint32_t>(tasks_.size()));
+            Task& task = tasks_.emplace_back();
+            task.figures.taskId = added->task->id;
+            task.figures.arrival = tick;
+            task.name = added->task->name;
+        }
+    }
+    follower_.follow(event, *this);
+    std::visit(
+        [&](const auto& detail) {
+            using Detail = std::decay_t<decltype(detail)>;
+            if constexpr (std::is_same_v<Detail, event::ActionDone>) {
+                const std::uint64_t id = detail.task->id;
+                if (Task* task = taskOf(id)) {
+                    ++task->figures.actions;
+                    if (!task->figures.firstRun)
+                        task->figures.firstRun = tick;
+                }
+                ++run_.ticks;
+                ++run_.actionTicks;
+                if (lastActionTaskId_ != 0 && lastActionTaskId_ != id)
+                    ++run_.contextSwitches;
+                lastActionTaskId_ = id;
+                lastTick_ = tick;
+            } else if constexpr (std::is_same_v<Detail, event::IdleTick>) {
+                ++run_.ticks;
+                if (detail.reason == IdleReason::RemovalTick)
+                    ++run_.removalTicks;
+                else
+                    ++run_.idleTicks;
+                lastTick_ = tick;
+            } else if constexpr (std::is_same_v<Detail, event::TaskEdited>) {
+                if (Task* task = taskOf(detail.task->id))
+                    task->name = detail.after.name;
+            } else if constexpr (std::is_same_v<Detail, event::TaskRemoved>) {
+                if (Task* task = taskOf(detail.task->id))
+                    ended(*task, tick, detail.reason);
+            }
+        },
+        event.detail);
+}
+
+void RunStatistics::stateFrom(std::uint64_t taskId, std::uint64_t tick, TaskState state) {
+    Task* task = taskOf(taskId);
+    if (!task)
+        return;
+    const std::uint64_t ticks = tick > task->since ? tick - task->since : 0;
+    if (task->state == TaskState::Ready)
+        task->figures.waiting += ticks;
+    else if (task->state == TaskState::Blocked)
+        task->figures.blocked += ticks;
+    task->state = state;
+    task->since = tick;
+}
+
+void RunStatistics::marked(std::uint64_t taskId, std::uint64_t, TaskMarkKind kind) {
+    if (kind != TaskMarkKind::Preempted)
+        return;
+    if (Task* task = taskOf(taskId))
+        ++task->figures.preempted;
+}
+
+void RunStatistics::ended(Task& task, std::uint64_t tick, RemovalReason reason) {
+    TaskFigures& figures = task.figures;
+    if (figures.end)
+        return;
+    figures.end = tick;
+    figures.endReason = reason;
+    if (!figures.finished())
+        return;
+    ++run_.finishedTasks;
+    waitingOfFinished_ += figures.waiting;
+    turnaroundOfFinished_ += tick - figures.arrival;
+    if (figures.firstRun) {
+        responseOfFinished_ += *figures.firstRun - figures.arrival;
+        ++finishedThatRan_;
+    }
+}
+
+int RunStatistics::rowOfTask(std::uint64_t taskId) const noexcept {
+    const auto found = rowOfId_.find(taskId);
+    return found == rowOfId_.end() ? -1 : static_cast<int>(found->second);
+}
+
+RunStatistics::Task* RunStatistics::taskOf(std::uint64_t taskId) noexcept {
+    const auto found = rowOfId_.find(taskId);
+    return found == rowOfId_.end() ? nullptr : &tasks_[found->second];
+}
+
+const RunStatistics::Task& RunStatistics::taskAt(int row) const {
+    if (row < 0 || row >= rowCount())
+        throw std::out_of_range("RunStatistics: no such row");
+    return tasks_[static_cast<std::size_t>(row)];
+}
+
+TaskFigures RunStatistics::figures(int row) const {
+    const Task& task = taskAt(row);
+    TaskFigures figures = task.figures;
+    // The state it is in still counts, up to the last tick.
+    if (task.since <= lastTick_) {
+        const std::uint64_t ticks = lastTick_ - task.since + 1;
+        if (task.state == TaskState::Ready)
+            figures.waiting += ticks;
+        else if (task.state == TaskState::Blocked)
+            figures.blocked += ticks;
+    }
+    return figures;
+}
+
+RunFigures RunStatistics::run() const {
+    RunFigures figures = run_;
+    const auto average = [](std::uint64_t sum, std::uint64_t count) {
+        return count == 0 ? 0.0 : static_cast<double>(sum) / static_cast<double>(count);
+    };
+    figures.cpuUse = average(run_.actionTicks * 100, run_.ticks);
+    figures.averageWaiting = average(waitingOfFinished_, run_.finishedTasks);
+    figures.averageTurnaround = average(turnaroundOfFinished_, run_.finishedTasks);
+    figures.averageResponse = average(responseOfFinished_, finishedThatRan_);
+    return figures;
+}

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/record/textbook_figures.h"
+
+#include <type_traits>
+
+std::optional<std::uint64_t> TextbookTask::turnaround() const {
+    if (!completion)
+        return std::nullopt;
+    return *completion - arrival;
+}
+
+std::optional<std::uint64_t> TextbookTask::response() const {
+    if (!firstRun)
+        return std::nullopt;
+    return *firstRun - arrival;
+}
+
+std::optional<std::uint64_t> TextbookTask::waiting() const {
+    if (!completion)
+        return std::nullopt;
+    return *completion - arrival - actions;
+}
+
+TextbookTask* TextbookFigures::taskOf(std::uint64_t taskId) noexcept {
+    if (taskId >= indexOfId_.size() || indexOfId_[taskId] == 0)
+        return nullptr;
+    return &tasks_[indexOfId_[taskId] - 1];
+}
+
+void TextbookFigures::schedulerEvent(const SchedulerEvent& event) {
+    const std::uint64_t tick = event.tick;
+    std::visit(
+        [&](const auto& detail) {
+            using Detail = std::decay_t<decltype(detail)>;
+            if constexpr (std::is_same_v<Detail, event::TaskAdded>) {
+                const std::uint64_t id = detail.task->id;
+                if (taskOf(id))
+                    return;
+                if (id >= indexOfId_.size())
+                    indexOfId_.resize(id + 1);
+                tasks_.push_back({id, *detail.task->name, tick - 1, {}, {}, 0, false});
+                progress_.emplace_back();
+                indexOfId_[id] = static_cast<std::uint32_t>(tasks_.size());
+            } else if constexpr (std::is_same_v<Detail, event::TaskEdited>) {
+                if (TextbookTask* task = taskOf(detail.task->id))
+                    task->name = *detail.after.name;
+            } else if constexpr (std::is_same_v<Detail, event::ActionDone>) {
+                const std::uint64_t id = detail.task->id;
+                if (TextbookTask* task = taskOf(id)) {
+                    ++task->actions;
+                    if (!task->firstRun)
+                        task->firstRun = tick - 1;
+                    progress_[static_cast<std::size_t>(task - tasks_.data())].lastAction = tick;
+                }
+                if (lastActionTaskId_ != 0 && lastActionTaskId_ != id)
+                    ++contextSwitches_;
+                lastActionTaskId_ = id;
+                lastTick_ = tick;
+            } else if constexpr (std::is_same_v<Detail, event::TaskRemoved>) {
+                TextbookTask* task = taskOf(detail.task->id);
+                if (!task || task->completion)
+                    return;
+                const Progress& progress =
+                    progress_[static_cast<std::size_t>(task - tasks_.data())];
+                task->completion = progress.lastAction == tick ? tick : tick - 1;
+                task->finished = detail.reason == RemovalReason::Finished ||
+                                 detail.reason == RemovalReason::NoActions;
+            }
+        },
+        event.detail);
+}
+
+namespace {
+
+template <class Figure> double averageOver(const std::vector<TextbookTask>& tasks, Figure figure) {
+    std::uint64_t sum = 0;
+    std::uint64_t count = 0;
+    for (const TextbookTask& task : tasks) {
+        if (!task.finished)
+            continue;
+        if (const std::optional<std::uint64_t> value = figure(task)) {
+            sum += *value;
+            ++count;
+        }
+    }
+    return count == 0 ? 0.0 : static_cast<double>(sum) / static_cast<double>(count);
+}
+
+} // namespace
+
+double TextbookFigures::averageWaiting() const {
+    return averageOver(tasks_, [](const TextbookTask& task) { return task.waiting(); });
+}
+
+double TextbookFigures::averageTurnaround() const {
+    return averageOver(tasks_, [](const TextbookTask& task) { return task.turnaround(); });
+}
+
+double TextbookFigures::averageResponse() const {
+    return averageOver(tasks_, [](const TextbookTask& task) { return task.response(); });
+}

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/report/report_text.h"
+
+#include <algorithm>
+#include <charconv>
+
+std::size_t characterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string oneLine(std::string_view text) {
+    std::string line(text);
+    for (char& c : line) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    }
+    return line;
+}
+
+std::string cut(std::string_view text, std::size_t characters) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == characters)
+            return std::string(text.substr(0, i)) + "…";
+    }
+    return std::string(text);
+}
+
+void pad(std::string& out, std::string_view text, std::size_t width, bool right) {
+    const std::size_t length = characterCount(text);
+    const std::size_t spaces = width > length ? width - length : 0;
+    if (right)
+        out.append(spaces, ' ');
+    out += text;
+    if (!right)
+        out.append(spaces, ' ');
+}
+
+std::string csvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string field = "\"";
+    for (char c : text) {
+        if (c == '"')
+            field += '"';
+        field += c;
+    }
+    return field + "\"";
+}
+
+namespace {
+
+template <class Fields> void appendFields(std::string& out, const Fields& fields) {
+    bool first = true;
+    for (std::string_view field : fields) {
+        if (!first)
+            out += ',';
+        first = false;
+        out += csvField(field);
+    }
+    out += csvLineEnd;
+}
+
+} // namespace
+
+void appendCsvRow(std::string& out, std::initializer_list<std::string_view> fields) {
+    appendFields(out, fields);
+}
+
+void appendCsvRow(std::string& out, const std::vector<std::string>& fields) {
+    appendFields(out, fields);
+}
+
+std::string decimal(double value) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    return std::string(buffer, result.ptr);
+}
+
+std::string number(std::optional<std::uint64_t> value) {
+    return value ? std::to_string(*value) : std::string();
+}
+
+std::string alignedTable(const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows) {
+        widths.resize(std::max(widths.size(), row.size()), 0);
+        for (std::size_t column = 0; column < row.size(); ++column)
+            widths[column] = std::max(widths[column], characterCount(row[column]));
+    }
+    std::string out;
+    for (const auto& row : rows) {
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            if (column > 0)
+                out += "  ";
+            pad(out, row[column], widths[column], column > 0);
+        }
+        out += '\n';
+    }
+    return out;
+}

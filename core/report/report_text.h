@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the printed reports share: columns of UTF-8 text lined up by characters, and CSV
+// fields and rows by RFC 4180, so that every report reads and quotes alike.
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr std::string_view csvLineEnd = "\r\n";
+
+// Characters, not bytes, of UTF-8 text.
+std::size_t characterCount(std::string_view text);
+// One line of text: a line break or another control character shows as a space.
+std::string oneLine(std::string_view text);
+// At most `characters` characters, with "…" when cut.
+std::string cut(std::string_view text, std::size_t characters);
+// Appends the text padded with spaces to `width` characters, to the right or the left.
+void pad(std::string& out, std::string_view text, std::size_t width, bool right);
+
+std::string csvField(std::string_view text);
+void appendCsvRow(std::string& out, std::initializer_list<std::string_view> fields);
+void appendCsvRow(std::string& out, const std::vector<std::string>& fields);
+
+// Two decimals, whatever the locale.
+std::string decimal(double value);
+// Empty for none.
+std::string number(std::optional<std::uint64_t> value);
+
+// Lines up a table: the first column to the left, the others to the right, two spaces
+// between columns.
+std::string alignedTable(const std::vector<std::vector<std::string>>& rows);

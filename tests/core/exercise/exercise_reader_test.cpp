@@ -1,0 +1,376 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/exercise/exercise_reader.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <variant>
+
+namespace {
+
+struct GoodFile {
+    const char* name;
+    std::string text;
+    Exercise expected;
+};
+
+void PrintTo(const GoodFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
+ExerciseEvent at(std::uint64_t tick, EventAction action, ExerciseTask task = {},
+                 TaskChange change = {}) {
+    return {tick, action, std::move(task), std::move(change)};
+}
+
+ExerciseTask named(std::string name) {
+    ExerciseTask task;
+    task.name = std::move(name);
+    return task;
+}
+
+Exercise withTasks(std::vector<ExerciseTask> tasks, std::vector<ExerciseEvent> events = {}) {
+    Exercise exercise;
+    exercise.tasks = std::move(tasks);
+    exercise.events = std::move(events);
+    return exercise;
+}
+
+TaskChange renameTo(std::string name) {
+    TaskChange change;
+    change.name = std::move(name);
+    return change;
+}
+
+Exercise everythingGiven() {
+    Exercise exercise =
+        withTasks({{"Фон", 5, 100, false}, {"Драйвер", 0, 1000, true}},
+                  {at(3, EventAction::Add, {"Сеть", 2, 500, false}), at(4, EventAction::Interrupt),
+                   at(5, EventAction::Edit, named("Фон"), renameTo("Фон 2")),
+                   at(6, EventAction::Remove, named("Фон 2")), at(7, EventAction::Stop)});
+    exercise.title = "Вытеснение";
+    exercise.description = "Две задачи; третья приходит на такте 3.";
+    exercise.durationMs = 250;
+    exercise.events[2].change.priority = 0;
+    return exercise;
+}
+
+Exercise extremes() {
+    Exercise exercise = withTasks({{"a", 1000000, 0, false}, {"b", 0, 1000, false}},
+                                  {at(9223372036854775807u, EventAction::Stop)});
+    exercise.durationMs = 0;
+    return exercise;
+}
+
+Exercise titledAndDescribed(std::string title, std::string description) {
+    Exercise exercise;
+    exercise.title = std::move(title);
+    exercise.description = std::move(description);
+    return exercise;
+}
+
+Exercise titled(std::string title, std::vector<ExerciseTask> tasks) {
+    Exercise exercise = withTasks(std::move(tasks));
+    exercise.title = std::move(title);
+    return exercise;
+}
+
+const GoodFile goodFiles[] = {
+    {"Empty", "", {}},
+    {"OnlyComments", "# Упражнение без задач\n\n# конец\n", {}},
+    {"NameAloneTakesTheWindowsStartValues", "[[task]]\nname = \"Сеть\"\n",
+     withTasks({{"Сеть", 100, 100, false}})},
+    {"EverythingGiven",
+     R"(title = "Вытеснение"
+description = """
+Две задачи; третья приходит на такте 3."""
+duration_ms = 250
+
+[[task]]
+name = "Фон"
+actions = 5
+priority = 100
+
+[[task]]
+name = "Драйвер"
+actions = 0
+priority = 1000
+blocked = true
+
+[[event]]
+tick = 3
+action = "add"
+name = "Сеть"
+actions = 2
+priority = 500
+blocked = false
+
+[[event]]
+tick = 4
+action = "interrupt"
+
+[[event]]
+tick = 5
+action = "edit"
+name = "Фон"
+new_name = "Фон 2"
+priority = 0
+
+[[event]]
+tick = 6
+action = "remove"
+name = "Фон 2"
+
+[[event]]
+tick = 7
+action = "stop"
+)",
+     everythingGiven()},
+    {"EventsSortedByTickKeepingFileOrderWithinATick",
+     R"([[event]]
+tick = 9
+action = "stop"
+[[event]]
+tick = 2
+action = "add"
+name = "Б"
+[[event]]
+tick = 0
+action = "interrupt"
+[[event]]
+tick = 2
+action = "add"
+name = "А"
+)",
+     withTasks({}, {at(0, EventAction::Interrupt), at(2, EventAction::Add, named("Б")),
+                    at(2, EventAction::Add, named("А")), at(9, EventAction::Stop)})},
+    {"TheExtremesOfEveryRange",
+     "duration_ms = 0\n"
+     "[[task]]\nname = \"a\"\nactions = 1000000\npriority = 0\n"
+     "[[task]]\nname = \"b\"\nactions = 0\npriority = 1000\n"
+     "[[event]]\ntick = 9223372036854775807\naction = \"stop\"\n",
+     extremes()},
+    {"DuplicateNamesNoEventRefersTo", "[[task]]\nname = \"A\"\n[[task]]\nname = \"A\"\n",
+     withTasks({named("A"), named("A")})},
+    {"ByteOrderMarkAndWindowsLineEnds", "\xEF\xBB\xBFtitle = \"x\"\r\n[[task]]\r\nname = \"A\"\r\n",
+     titled("x", {named("A")})},
+    // The toml++ of Debian 12 has undefined behaviour here (its whitespace check after the
+    // backslash reaches an unreachable branch for letters such as Cyrillic ones): the library
+    // as built must still read it right.
+    {"LineEndingBackslashBeforeCyrillic",
+     "title = \"\"\"\\\n    Задача\"\"\"\ndescription = \"\"\"\\\n§\"\"\"\n",
+     titledAndDescribed("Задача", "§")},
+    {"InlineTablesAreTablesToo", "task = [{name = \"A\", priority = 7}, {name = \"B\"}]\n",
+     withTasks({{"A", 100, 7, false}, named("B")})},
+    {"AnEditMayRenameATaskToItsOwnName",
+     "[[task]]\nname = \"A\"\n[[event]]\ntick = 1\naction = \"edit\"\nname = \"A\"\n"
+     "new_name = \"A\"\n",
+     withTasks({named("A")}, {at(1, EventAction::Edit, named("A"), renameTo("A"))})},
+};
+
+class ExerciseReaderGood : public testing::TestWithParam<GoodFile> {};
+
+TEST_P(ExerciseReaderGood, ReadsTheExercise) {
+    const GoodFile& file = GetParam();
+    const ExerciseReading reading = readExercise(file.text);
+    const auto* error = std::get_if<ExerciseError>(&reading);
+    ASSERT_EQ(error, nullptr) << describe(*error);
+    EXPECT_EQ(std::get<Exercise>(reading), file.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ExerciseReaderGood, testing::ValuesIn(goodFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BadFile {
+    const char* name;
+    std::string text;
+    ExerciseError expected;
+};
+
+void PrintTo(const BadFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
+// A syntax fault: the rest of the message is the TOML parser's own wording.
+const std::string tomlFault = "ошибка в записи TOML: ";
+
+const std::string oneTask = "[[task]]\nname = \"A\"\n";
+
+const BadFile badFiles[] = {
+    {"PriorityAboveRange",
+     "[[task]]\nname = \"A\"\npriority = 1001\n",
+     {3, 12, "priority", "ключ «priority»: значение 1001 вне диапазона 0–1000"}},
+    {"NegativeActions",
+     "[[task]]\nname = \"A\"\nactions = -1\n",
+     {3, 11, "actions", "ключ «actions»: значение -1 вне диапазона 0–1000000"}},
+    {"ActionsAboveRangeInAnAddedTask",
+     oneTask + "[[event]]\ntick = 1\naction = \"add\"\nname = \"B\"\nactions = 1000001\n",
+     {7, 11, "actions", "ключ «actions»: значение 1000001 вне диапазона 0–1000000"}},
+    {"EditedPriorityAboveRange",
+     oneTask + "[[event]]\ntick = 1\naction = \"edit\"\nname = \"A\"\npriority = 5000\n",
+     {7, 12, "priority", "ключ «priority»: значение 5000 вне диапазона 0–1000"}},
+    {"DurationAboveRange",
+     "duration_ms = 1000001\n",
+     {1, 15, "duration_ms", "ключ «duration_ms»: значение 1000001 вне диапазона 0–1000000"}},
+    {"UnknownKeyAtTheTop",
+     "titel = \"x\"\n",
+     {1, 1, "titel",
+      "неизвестный ключ «titel»; допустимы: title, description, duration_ms, task, event"}},
+    {"UnknownKeyInATask",
+     "[[task]]\nname = \"A\"\n  prio = 3\n",
+     {3, 3, "prio",
+      "неизвестный ключ «prio» в [[task]]; допустимы: name, actions, priority, blocked"}},
+    {"UnknownKeyInAnEvent",
+     oneTask + "[[event]]\ntick = 1\naction = \"remove\"\nname = \"A\"\nwhen = 3\n",
+     {7, 1, "when", "неизвестный ключ «when» в [[event]]; допустимы: tick, action, name"}},
+    {"KeyAnActionDoesNotTake",
+     "[[event]]\ntick = 1\naction = \"interrupt\"\npriority = 3\n",
+     {4, 1, "priority", "ключ «priority» не нужен действию «interrupt»; допустимы: tick, action"}},
+    {"NewNameOutsideAnEdit",
+     oneTask + "[[event]]\ntick = 1\naction = \"add\"\nname = \"B\"\nnew_name = \"C\"\n",
+     {7, 1, "new_name",
+      "ключ «new_name» не нужен действию «add»; допустимы: tick, action, name, actions, "
+      "priority, blocked"}},
+    {"PriorityAsText",
+     "[[task]]\nname = \"A\"\npriority = \"high\"\n",
+     {3, 12, "priority", "ключ «priority»: ожидается целое число, а не строка"}},
+    {"PriorityAsFraction",
+     "[[task]]\nname = \"A\"\npriority = 1.5\n",
+     {3, 12, "priority", "ключ «priority»: ожидается целое число, а не дробное число"}},
+    {"BlockedAsNumber",
+     "[[task]]\nname = \"A\"\nblocked = 1\n",
+     {3, 11, "blocked", "ключ «blocked»: ожидается логическое значение, а не целое число"}},
+    {"NameAsNumber",
+     "[[task]]\nname = 5\n",
+     {2, 8, "name", "ключ «name»: ожидается строка, а не целое число"}},
+    {"TitleAsArray",
+     "title = [\"a\"]\n",
+     {1, 9, "title", "ключ «title»: ожидается строка, а не массив"}},
+    {"TickAsText",
+     "[[event]]\ntick = \"3\"\naction = \"stop\"\n",
+     {2, 8, "tick", "ключ «tick»: ожидается целое число, а не строка"}},
+    {"TaskAsOneTable",
+     "[task]\nname = \"A\"\n",
+     {1, 1, "task", "ключ «task»: ожидается список таблиц [[task]], а не таблица"}},
+    {"TaskListOfNumbers",
+     "task = [1, 2]\n",
+     {1, 9, "task", "ключ «task»: ожидается таблица, а не целое число"}},
+    {"TaskWithoutName", "[[task]]\npriority = 5\n", {1, 1, "name", "в [[task]] нет ключа «name»"}},
+    {"EmptyName", "[[task]]\nname = \"\"\n", {2, 8, "name", "ключ «name»: пустое имя задачи"}},
+    {"EventWithoutAction",
+     "[[event]]\ntick = 1\n",
+     {1, 1, "action", "в [[event]] нет ключа «action»"}},
+    {"EventWithoutTick",
+     "[[event]]\naction = \"stop\"\n",
+     {1, 1, "tick", "в [[event]] нет ключа «tick»"}},
+    {"RemoveWithoutName",
+     "[[event]]\ntick = 2\naction = \"remove\"\n",
+     {1, 1, "name", "в [[event]] с действием «remove» нет ключа «name»"}},
+    {"UnknownAction",
+     "[[event]]\ntick = 2\naction = \"pause\"\n",
+     {3, 10, "action",
+      "ключ «action»: неизвестное действие «pause»; допустимы: add, interrupt, remove, edit, "
+      "stop"}},
+    {"NegativeTick",
+     "[[event]]\ntick = -1\naction = \"stop\"\n",
+     {2, 8, "tick", "ключ «tick»: отрицательный номер такта -1"}},
+    {"EventOnADuplicateName",
+     "[[task]]\nname = \"A\"\n\n[[task]]\nname = \"A\"\n"
+     "[[event]]\ntick = 3\naction = \"remove\"\nname = \"A\"\n",
+     {5, 8, "name",
+      "ключ «name»: имя «A» уже есть у задачи в строке 2, а событие в строке 9 ищет задачу "
+      "по этому имени"}},
+    {"EventOnANameAnAddAlsoGives",
+     oneTask + "[[event]]\ntick = 3\naction = \"add\"\nname = \"A\"\n"
+               "[[event]]\ntick = 4\naction = \"edit\"\nname = \"A\"\npriority = 1\n",
+     {6, 8, "name",
+      "ключ «name»: имя «A» уже есть у задачи в строке 2, а событие в строке 10 ищет задачу "
+      "по этому имени"}},
+    {"EventOnANameARenameAlsoGives",
+     oneTask + "[[task]]\nname = \"B\"\n"
+               "[[event]]\ntick = 1\naction = \"edit\"\nname = \"B\"\nnew_name = \"A\"\n"
+               "[[event]]\ntick = 2\naction = \"remove\"\nname = \"A\"\n",
+     {9, 12, "name",
+      "ключ «name»: имя «A» уже есть у задачи в строке 2, а событие в строке 13 ищет задачу "
+      "по этому имени"}},
+    {"EventOnANameNoTaskHas",
+     oneTask + "[[event]]\ntick = 3\naction = \"remove\"\nname = \"Б\"\n",
+     {6, 8, "name", "ключ «name»: нет задачи «Б» ни в [[task]], ни в событиях add и edit"}},
+    {"LongNameCutInTheMessage",
+     oneTask + "[[event]]\ntick = 3\naction = \"remove\"\nname = \"" + std::string(100, 'x') +
+         "\"\n",
+     {6, 8, "name",
+      "ключ «name»: нет задачи «" + std::string(40, 'x') +
+          "…» ни в [[task]], ни в событиях add и edit"}},
+    {"InvalidUtf8InAComment",
+     "title = \"ok\"\n# caf\xE9\n",
+     {2, 6, "", "текст не в кодировке UTF-8"}},
+    {"OverlongUtf8", "title = \"\xC0\xAF\"\n", {1, 10, "", "текст не в кодировке UTF-8"}},
+    {"EncodedSurrogate", "title = \"\xED\xA0\x80\"\n", {1, 10, "", "текст не в кодировке UTF-8"}},
+    {"CutUtf8AtTheEnd", "# \xD0", {1, 3, "", "текст не в кодировке UTF-8"}},
+    {"ValueMissing", "[[task]]\nname = \"A\"\npriority =\n", {3, 11, "", tomlFault}},
+    {"IntegerBeyond64Bits",
+     "[[task]]\nname = \"A\"\npriority = 99999999999999999999\n",
+     {3, 32, "", tomlFault}},
+    {"DuplicateKey", "[[task]]\nname = \"A\"\nname = \"B\"\n", {3, 8, "", tomlFault}},
+};
+
+class ExerciseReaderBad : public testing::TestWithParam<BadFile> {};
+
+TEST_P(ExerciseReaderBad, RefusesWithThePlaceAndTheKey) {
+    const BadFile& file = GetParam();
+    const ExerciseReading reading = readExercise(file.text);
+    const auto* error = std::get_if<ExerciseError>(&reading);
+    ASSERT_NE(error, nullptr) << "read as an exercise";
+    EXPECT_EQ(error->line, file.expected.line);
+    EXPECT_EQ(error->column, file.expected.column);
+    EXPECT_EQ(error->key, file.expected.key);
+    if (file.expected.message == tomlFault)
+        EXPECT_TRUE(error->message.starts_with(tomlFault)) << error->message;
+    else
+        EXPECT_EQ(error->message, file.expected.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ExerciseReaderBad, testing::ValuesIn(badFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExerciseReader, RefusesAFileOver16MiBAtTheFirstByteBeyond) {
+    // Valid TOML of comment lines, so only the size can be at fault.
+    const std::string line = "# " + std::string(1021, 'x') + "\n"; // 1024 bytes
+    std::string text;
+    for (int i = 0; i < 16 * 1024; ++i)
+        text += line;
+    ASSERT_EQ(text.size(), maxExerciseBytes);
+    EXPECT_TRUE(std::holds_alternative<Exercise>(readExercise(text)));
+
+    text += "#";
+    const ExerciseReading reading = readExercise(text);
+    const auto* error = std::get_if<ExerciseError>(&reading);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->line, 16 * 1024 + 1);
+    EXPECT_EQ(error->column, 1);
+    EXPECT_EQ(error->message, "файл больше 16 МиБ");
+}
+
+TEST(ExerciseReader, DescribesThePlaceBeforeTheMessage) {
+    EXPECT_EQ(describe({3, 12, "priority", "ключ «priority»: значение 1001 вне диапазона 0–1000"}),
+              "строка 3, столбец 12: ключ «priority»: значение 1001 вне диапазона 0–1000");
+}
+
+TEST(ExerciseReader, CountsColumnsInCharacters) {
+    const ExerciseReading reading = readExercise("title = \"Ёлка 😀\" ; x\n");
+    const auto* error = std::get_if<ExerciseError>(&reading);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->column, 18);
+}
+
+TEST(ExerciseReader, NestsDeeplyWithoutHarm) {
+    const std::string deep = "title = " + std::string(100000, '[') + std::string(100000, ']');
+    const ExerciseReading reading = readExercise(deep);
+    const auto* error = std::get_if<ExerciseError>(&reading);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->line, 1);
+    EXPECT_TRUE(error->message.starts_with(tomlFault)) << error->message;
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/exercise/exercise_reader.h"
+#include "core/exercise/exercise_runner.h"
+#include "core/model/task_scheduler.h"
+#include "core/record/run_record.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+Exercise exerciseOf(const std::string& text) {
+    ExerciseReading reading = readExercise(text);
+    if (const auto* error = std::get_if<ExerciseError>(&reading)) {
+        ADD_FAILURE() << describe(*error);
+        return {};
+    }
+    return std::get<Exercise>(std::move(reading));
+}
+
+// The scheduler's events as short lines: the tick, "*" when the record was told that the
+// script made it, and what happened.
+class EventLines : public SchedulerObserver {
+public:
+    explicit EventLines(const RunRecord& record) : record_(record) {}
+
+    void schedulerEvent(const SchedulerEvent& event) override {
+        std::string line = std::to_string(event.tick) + (record_.scripted() ? "* " : " ");
+        std::visit([&](const auto& detail) { line += describe(detail); }, event.detail);
+        lines.push_back(line);
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    static std::string describe(const event::TaskAdded& e) { return "added " + *e.task->name; }
+    static std::string describe(const event::TaskSelected& e) {
+        static const char* const reasons[] = {"", " preempting", " unblocked"};
+        return "chose " + *e.task->name + reasons[static_cast<int>(e.reason)];
+    }
+    static std::string describe(const event::ActionDone& e) {
+        return "ran " + *e.task->name + " " + std::to_string(e.remaining);
+    }
+    static std::string describe(const event::TaskBlocked& e) {
+        return "interrupted " + *e.task->name;
+    }
+    static std::string describe(const event::TaskEdited& e) {
+        return "edited " + *e.before.name + " to " + *e.after.name + " " +
+               std::to_string(e.after.opCount) + " " + std::to_string(e.after.priority) +
+               (e.after.blocked ? " blocked" : "");
+    }
+    static std::string describe(const event::TaskRemoved& e) {
+        static const char* const reasons[] = {"finished", "no actions", "priority 0", "by user"};
+        return "removed " + *e.task->name + " " + reasons[static_cast<int>(e.reason)];
+    }
+    static std::string describe(const event::IdleTick& e) {
+        static const char* const reasons[] = {"empty", "negative priorities", "removal",
+                                              "current removed", "current blocked"};
+        return std::string("idle ") + reasons[static_cast<int>(e.reason)];
+    }
+
+    const RunRecord& record_;
+};
+
+struct ScriptedRun {
+    ScriptedRun() {
+        runner.setRecord(&record);
+        scheduler.addObserver(record);
+        scheduler.addObserver(lines);
+    }
+
+    // Steps until the exercise is over, at most `limit` times; "stop" for a stopped step.
+    std::vector<std::string> stepToTheEnd(int limit = 100) {
+        for (int i = 0; i < limit && !runner.finished(); ++i) {
+            if (runner.step() == ExerciseRunner::Step::Stopped)
+                lines.lines.push_back("stop");
+        }
+        return lines.lines;
+    }
+
+    TaskScheduler scheduler;
+    RunRecord record;
+    ExerciseRunner runner{scheduler};
+    EventLines lines{record};
+};
+
+struct Scenario {
+    const char* name;
+    std::string exercise;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << scenario.name;
+}
+
+const Scenario scenarios[] = {
+    {"AddedTaskPreemptsAtItsTick",
+     "[[task]]\nname = \"A\"\nactions = 2\n"
+     "[[event]]\ntick = 2\naction = \"add\"\nname = \"B\"\nactions = 1\npriority = 500\n",
+     {"1* added A", "1 chose A", "1 ran A 1", "2* added B", "2 chose B preempting", "2 ran B 0",
+      "3 removed B finished", "3 idle removal", "4 chose A", "4 ran A 0", "5 removed A finished",
+      "5 idle removal"}},
+    {"InterruptBlocksTheRunningTask",
+     "[[task]]\nname = \"A\"\nactions = 2\n[[task]]\nname = \"B\"\nactions = 1\npriority = 50\n"
+     "[[event]]\ntick = 2\naction = \"interrupt\"\n",
+     {"1* added A", "1* added B", "1 chose A", "1 ran A 1", "2* interrupted A",
+      "2 idle current blocked", "3 chose B", "3 ran B 0",
+      // Blocked A stands higher, so every tick chooses afresh: B goes with no actions left.
+      "4 chose B", "4 removed B no actions", "4 idle removal", "5 chose A unblocked", "5 ran A 0",
+      "6 removed A finished", "6 idle removal"}},
+    {"BlockedAtTheStartIsAddedThenEdited",
+     "[[task]]\nname = \"A\"\nactions = 1\nblocked = true\n",
+     {"1* added A", "1* edited A to A 1 100 blocked", "1 chose A unblocked", "1 ran A 0",
+      "2 removed A finished", "2 idle removal"}},
+    {"EditChangesOnlyWhatItGivesAndFindsTheTaskByItsNewName",
+     "[[task]]\nname = \"A\"\nactions = 5\npriority = 10\n"
+     "[[event]]\ntick = 2\naction = \"edit\"\nname = \"A\"\nnew_name = \"Б\"\n"
+     "[[event]]\ntick = 2\naction = \"edit\"\nname = \"Б\"\nactions = 1\n"
+     "[[event]]\ntick = 3\naction = \"remove\"\nname = \"Б\"\n",
+     {"1* added A", "1 chose A", "1 ran A 4", "2* edited A to Б 4 10", "2* edited Б to Б 1 10",
+      // The countdown goes on from the shown count, as in the window.
+      "2 ran Б 3", "3* removed Б by user", "3 idle current removed"}},
+    {"EventsOnAGoneTaskDoNothing",
+     "[[task]]\nname = \"A\"\nactions = 1\n"
+     "[[event]]\ntick = 4\naction = \"remove\"\nname = \"A\"\n"
+     "[[event]]\ntick = 4\naction = \"edit\"\nname = \"A\"\npriority = 5\n",
+     {"1* added A", "1 chose A", "1 ran A 0", "2 removed A finished", "2 idle removal",
+      "3 idle empty", "4 idle empty"}},
+    {"TickZeroIsTheMomentBeforeTickOne",
+     "[[event]]\ntick = 1\naction = \"add\"\nname = \"B\"\nactions = 1\n"
+     "[[event]]\ntick = 0\naction = \"add\"\nname = \"A\"\nactions = 1\n",
+     {"1* added A", "1* added B", "1 chose A", "1 ran A 0", "2 removed A finished",
+      "2 idle removal", "3 chose B", "3 ran B 0", "4 removed B finished", "4 idle removal"}},
+    {"StopEndsTheStepBeforeItsTickAndTheEventsAfterItWait",
+     "[[task]]\nname = \"A\"\nactions = 3\n"
+     "[[event]]\ntick = 2\naction = \"stop\"\n"
+     "[[event]]\ntick = 2\naction = \"interrupt\"\n",
+     {"1* added A", "1 chose A", "1 ran A 2", "stop", "2* interrupted A", "2 idle current blocked",
+      "3 chose A unblocked", "3 ran A 1", "4 ran A 0", "5 removed A finished", "5 idle removal"}},
+};
+
+class ExerciseRunnerScenario : public testing::TestWithParam<Scenario> {};
+
+TEST_P(ExerciseRunnerScenario, DoesTheEventsBeforeTheirTicks) {
+    ScriptedRun run;
+    run.runner.load(exerciseOf(GetParam().exercise));
+    EXPECT_EQ(run.stepToTheEnd(), GetParam().lines);
+    EXPECT_TRUE(run.runner.finished());
+    EXPECT_FALSE(run.record.scripted());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, ExerciseRunnerScenario, testing::ValuesIn(scenarios),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExerciseRunner, LoadingStartsANewRun) {
+    ScriptedRun run;
+    run.scheduler.addTask("old", 5, 900);
+    run.scheduler.tick();
+    run.scheduler.tick();
+    run.runner.load(exerciseOf("title = \"Новое\"\n[[task]]\nname = \"A\"\n"
+                               "[[task]]\nname = \"B\"\npriority = 7\n"));
+
+    const TaskScheduler& scheduler = run.scheduler;
+    EXPECT_EQ(scheduler.tickCount(), 0u);
+    EXPECT_EQ(scheduler.currentTask(), nullptr);
+    EXPECT_FALSE(scheduler.taskActive());
+    EXPECT_EQ(scheduler.shownName(), "");
+    EXPECT_EQ(scheduler.shownPriority(), 0);
+    EXPECT_EQ(scheduler.shownRemaining(), 0);
+    ASSERT_EQ(scheduler.taskList().count(), 2);
+    EXPECT_EQ(scheduler.taskList().taskAt(0).id, 1u);
+    EXPECT_EQ(scheduler.taskList().taskAt(1).id, 2u);
+    EXPECT_EQ(scheduler.taskList().taskAt(1).priority, 7);
+    ASSERT_EQ(scheduler.table().rowCount(), 3);
+    EXPECT_EQ(scheduler.table().cell(StatusTable::NameColumn, 2), "B");
+    EXPECT_EQ(scheduler.table().cell(StatusTable::StatusColumn, 2), "Готов");
+    EXPECT_EQ(run.runner.title(), "Новое");
+
+    run.runner.step();
+    EXPECT_EQ(scheduler.tickCount(), 1u);
+    EXPECT_EQ(scheduler.shownName(), "A");
+}
+
+TEST(ExerciseRunner, UserActionsBetweenStepsAreNotTheScripts) {
+    ScriptedRun run;
+    run.runner.load(exerciseOf("[[task]]\nname = \"A\"\nactions = 1\n"
+                               "[[event]]\ntick = 3\naction = \"stop\"\n"));
+    run.runner.step();
+    run.scheduler.addTask("Б", 1, 100);
+    EXPECT_EQ(run.lines.lines.back(), "2 added Б");
+    EXPECT_FALSE(run.runner.finished());
+}
+
+TEST(ExerciseRunner, WithoutAnExerciseAStepIsATick) {
+    TaskScheduler scheduler;
+    ExerciseRunner runner(scheduler);
+    scheduler.addTask("A", 2, 100);
+    EXPECT_EQ(runner.step(), ExerciseRunner::Step::Ticked);
+    EXPECT_EQ(scheduler.shownRemaining(), 1);
+    EXPECT_EQ(runner.eventsLeft(), 0u);
+    EXPECT_FALSE(runner.finished());
+}
+
+} // namespace

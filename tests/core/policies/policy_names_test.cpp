@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The names a user types for the policies: which make a policy, of which kind and parameter.
+
+#include "core/policies/aging_policy.h"
+#include "core/policies/first_come_first_served_policy.h"
+#include "core/policies/non_preemptive_priority_policy.h"
+#include "core/policies/policy_names.h"
+#include "core/policies/preemptive_priority_policy.h"
+#include "core/policies/round_robin_policy.h"
+#include "core/policies/shortest_job_first_policy.h"
+#include "core/policies/shortest_remaining_time_policy.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+
+namespace {
+
+std::type_index typeOf(std::string_view name) {
+    const std::unique_ptr<SchedulingPolicy> policy = makePolicy(name);
+    if (!policy)
+        return typeid(void);
+    const SchedulingPolicy& made = *policy;
+    return typeid(made);
+}
+
+TEST(PolicyNames, MakeThePolicyTheyName) {
+    EXPECT_EQ(typeOf("priority"), typeid(PreemptivePriorityPolicy));
+    EXPECT_EQ(typeOf("priority-np"), typeid(NonPreemptivePriorityPolicy));
+    EXPECT_EQ(typeOf("fcfs"), typeid(FirstComeFirstServedPolicy));
+    EXPECT_EQ(typeOf("sjf"), typeid(ShortestJobFirstPolicy));
+    EXPECT_EQ(typeOf("srtf"), typeid(ShortestRemainingTimePolicy));
+    const auto roundRobin = makePolicy("rr:3");
+    const auto* quantum = dynamic_cast<const RoundRobinPolicy*>(roundRobin.get());
+    ASSERT_NE(quantum, nullptr);
+    EXPECT_EQ(quantum->quantum(), 3u);
+    const auto aging = makePolicy("aging:1000000");
+    const auto* step = dynamic_cast<const AgingPolicy*>(aging.get());
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->ticksPerStep(), 1000000u);
+}
+
+TEST(PolicyNames, RefuseWhatNamesNoPolicy) {
+    for (const char* name :
+         {"", "Priority", "priority ", "rr", "rr:", "rr:0", "rr:-1", "rr:+2", "rr:2x", "rr:1000001",
+          "rr:99999999999999999999", "aging", "aging:0", "fcfs:2", "sjf:1", "lottery:3", ":3"})
+        EXPECT_EQ(makePolicy(name), nullptr) << '"' << name << '"';
+}
+
+TEST(PolicyNames, EveryComparedNameMakesAPolicyWithATitle) {
+    for (const std::string& name : comparedPolicies()) {
+        EXPECT_NE(makePolicy(name), nullptr) << name;
+        EXPECT_FALSE(policyTitle(name).empty()) << name;
+    }
+    EXPECT_EQ(policyTitle("rr:2"), "круговая, квант 2 такта");
+    EXPECT_EQ(policyTitle("aging:11"), "приоритет со старением: +1 за 11 тактов ожидания");
+    EXPECT_EQ(policyTitle("aging:21"), "приоритет со старением: +1 за 21 такт ожидания");
+    EXPECT_EQ(policyTitle("rr:0"), "");
+}
+
+} // namespace

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The comparison view through its widgets: «Сравнить» runs the main window's tasks under the
+// checked policies, strips and table agree with the core's comparison, the choice of
+// policies and tick model takes effect at the next «Сравнить», and the running simulation is
+// never touched.
+
+#include "core/policies/policy_names.h"
+#include "journal_driver.h"
+#include "ui/comparison/comparison_strips.h"
+#include "ui/comparison/comparison_view.h"
+#include "ui/exercise/exercise_actions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+QString tableText(const QTableWidget& table, int row, int column) {
+    const QTableWidgetItem* item = table.item(row, column);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+class ComparisonViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { JournalDriver::useTemporarySettings(); }
+
+    void init() {
+        driver_ = std::make_unique<FormDriver>();
+        const TForm1* form = driver_->form.get();
+        view_ = std::make_unique<ComparisonView>(
+            [form] { return form->exerciseActions().currentExercise(); });
+        view_->resize(900, 400);
+        view_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+    }
+
+    void cleanup() {
+        view_.reset();
+        driver_.reset();
+    }
+
+    // Every policy's strip holds what the core's comparison ran, tick by tick, and the table
+    // its figures; the main window's run does not move.
+    void comparesTheWindowsTasksUnderEveryPolicy() {
+        driver_->addTask(QStringLiteral("Фон"), 4, 100);
+        driver_->addTask(QStringLiteral("Сеть"), 2, 500);
+        driver_->startWithManualTicks();
+        driver_->tick();
+        const std::uint64_t ticksBefore = driver_->form->scheduler().tickCount();
+        const int remainingBefore = driver_->form->scheduler().shownRemaining();
+
+        compare();
+
+        const Exercise exercise = driver_->form->exerciseActions().currentExercise();
+        const Comparison expected =
+            comparePolicies(exercise, comparedPolicies(), {TickModel::Program, {}});
+        const QTableWidget& table = this->table();
+        QCOMPARE(table.rowCount(), int(expected.outcomes.size()));
+        QCOMPARE(table.horizontalHeaderItem(6)->text(), QStringLiteral("Фон"));
+        QCOMPARE(table.horizontalHeaderItem(7)->text(), QStringLiteral("Сеть"));
+        const ComparisonStrips& strips = view_->strips();
+        QCOMPARE(strips.stripCount(), int(expected.outcomes.size()));
+        for (int row = 0; row < table.rowCount(); ++row) {
+            const PolicyOutcome& outcome = expected.outcomes[std::size_t(row)];
+            QCOMPARE(tableText(table, row, 0), QString::fromStdString(outcome.policy));
+            QCOMPARE(tableText(table, row, 5), QString::number(outcome.lastTick));
+            QCOMPARE(strips.policyOf(row), QString::fromStdString(outcome.policy));
+            for (std::uint64_t tick = 1; tick <= outcome.ranByTick.size(); ++tick)
+                QCOMPARE(strips.ranAt(row, tick), outcome.ranByTick[tick - 1]);
+        }
+        // The window's own tick ran Сеть (500) once. Under the program's rule Сеть then does
+        // its last action at tick 1 and is removed at 2; Фон runs 3-6 and is removed at 7,
+        // having waited ticks 1-2.
+        QCOMPARE(tableText(table, 0, 0), QStringLiteral("priority"));
+        QCOMPARE(tableText(table, 0, 6), QStringLiteral("7"));
+        QCOMPARE(tableText(table, 0, 7), QStringLiteral("2"));
+        QCOMPARE(tableText(table, 0, 1), QStringLiteral("1.00"));
+
+        QCOMPARE(driver_->form->scheduler().tickCount(), ticksBefore);
+        QCOMPARE(driver_->form->scheduler().shownRemaining(), remainingBefore);
+        QCOMPARE(driver_->form->scheduler().taskList().count(), 2);
+    }
+
+    // The check boxes and the tasks are read at «Сравнить»: a second press shows the new
+    // choice and the new tasks.
+    void comparesAgainWithTheNewChoiceAndTasks() {
+        driver_->addTask(QStringLiteral("A"), 3, 100);
+        compare();
+        QCOMPARE(table().rowCount(), int(comparedPolicies().size()));
+
+        for (const char* name :
+             {"chkPolicy_priority", "chkPolicy_priority-np", "chkPolicy_sjf", "chkPolicy_srtf",
+              "chkPolicy_rr:2", "chkPolicy_rr:4", "chkPolicy_aging:5"})
+            QTest::mouseClick(child<QCheckBox>(name), Qt::LeftButton);
+        driver_->addTask(QStringLiteral("B"), 1, 900);
+        compare();
+        QCOMPARE(table().rowCount(), 2);
+        QCOMPARE(tableText(table(), 0, 0), QStringLiteral("fcfs"));
+        QCOMPARE(tableText(table(), 1, 0), QStringLiteral("rr:1"));
+        QCOMPARE(table().columnCount(), 6 + 2);
+        // fcfs: A 1-3, removed at 4; B 5, removed at 6. rr:1: A, B, A, A.
+        QCOMPARE(tableText(table(), 0, 6), QStringLiteral("4"));
+        QCOMPARE(tableText(table(), 0, 7), QStringLiteral("6"));
+        QCOMPARE(tableText(table(), 1, 6), QStringLiteral("6"));
+        QCOMPARE(tableText(table(), 1, 7), QStringLiteral("3"));
+    }
+
+    // The textbook's ticks: 100, 200 and 300 actions first come first served give an average
+    // turnaround of 333.33 and response of 133.33.
+    void countsByTheTextbookWhenAsked() {
+        driver_->addTask(QStringLiteral("A"), 100, 100);
+        driver_->addTask(QStringLiteral("B"), 200, 100);
+        driver_->addTask(QStringLiteral("C"), 300, 100);
+        auto* model = child<QComboBox>("cmbTickModel");
+        model->setFocus();
+        QTest::keyClick(model, Qt::Key_Down);
+        QCOMPARE(model->currentText(), QStringLiteral("Такты учебника"));
+        compare();
+        const int fcfs = 2;
+        QCOMPARE(tableText(table(), fcfs, 0), QStringLiteral("fcfs"));
+        QCOMPARE(tableText(table(), fcfs, 2), QStringLiteral("333.33"));
+        QCOMPARE(tableText(table(), fcfs, 3), QStringLiteral("133.33"));
+        QCOMPARE(table().horizontalHeaderItem(5)->text(), QStringLiteral("Длительность"));
+        QCOMPARE(tableText(table(), fcfs, 5), QStringLiteral("600"));
+    }
+
+    // A comparison that takes longer than the delay shows its progress, and hides it once
+    // done; the window handles events between the policies.
+    void showsProgressWhileItTakesLong() {
+        Exercise many;
+        for (int i = 0; i < 300; ++i) {
+            // Appended piece by piece: GCC 12 at -O3 takes "t" + std::to_string(i) for an
+            // overlapping copy.
+            std::string name = "t";
+            name += std::to_string(i);
+            many.tasks.push_back({std::move(name), 30, std::int16_t(1 + i % 7), false});
+        }
+        ComparisonView view([&] { return many; });
+        view.setProgressDelay(0);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* progress = view.findChild<QProgressBar*>(QStringLiteral("progressComparison"));
+        QVERIFY(progress);
+        bool progressShown = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] { progressShown |= progress->isVisible(); });
+        watch.start(0);
+        QSignalSpy done(&view, &ComparisonView::compared);
+        QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("btnCompare")),
+                          Qt::LeftButton);
+        QVERIFY(done.wait(60000));
+        QVERIFY(progressShown);
+        QVERIFY(!progress->isVisible());
+        QCOMPARE(view.comparison().outcomes.size(), comparedPolicies().size());
+    }
+
+    // In the journal window, the «Сравнение» tab compares the window's tasks, or the loaded
+    // exercise from its start with its events, while the run itself goes on untouched.
+    void journalComparesTheTasksOrTheWholeExercise() {
+        view_.reset();
+        driver_.reset();
+        JournalDriver journal;
+        Exercise exercise;
+        exercise.tasks = {{"A", 3, 100, false}};
+        exercise.events = {{2, EventAction::Add, {"B", 1, 900, false}, {}}};
+        journal.form->loadExercise(exercise);
+        journal.step(2);
+        JournalWindow* window = journal.openJournal();
+        auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("journalTabs"));
+        QVERIFY(tabs);
+        const int tab = 2;
+        QCOMPARE(tabs->tabText(tab), QStringLiteral("Сравнение"));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                          tabs->tabBar()->tabRect(tab).center());
+        QCOMPARE(tabs->currentIndex(), tab);
+        ComparisonView* view = window->comparison();
+        auto* table = view->findChild<QTableWidget*>(QStringLiteral("tblComparison"));
+        const auto compareNow = [&] {
+            QSignalSpy done(view, &ComparisonView::compared);
+            QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnCompare")),
+                              Qt::LeftButton);
+            QVERIFY(done.wait(10000));
+        };
+
+        // Now: A has 2 actions left after tick 1, and B (900) did its only action at tick 2
+        // but is still listed. fcfs: A 1-2, removed at 3; B, with none left, removed at the
+        // tick that chooses it, 4.
+        compareNow();
+        QCOMPARE(tableText(*table, 2, 0), QStringLiteral("fcfs"));
+        QCOMPARE(table->columnCount(), 6 + 2);
+        QCOMPARE(tableText(*table, 2, 6), QStringLiteral("3"));
+        QCOMPARE(tableText(*table, 2, 7), QStringLiteral("4"));
+
+        // The whole exercise: A from its 3 actions, B arriving before tick 2. fcfs: A 1-3,
+        // removed at 4; B 5, removed at 6.
+        auto* what = view->findChild<QComboBox*>(QStringLiteral("cmbComparedTasks"));
+        what->setFocus();
+        QTest::keyClick(what, Qt::Key_Down);
+        compareNow();
+        QCOMPARE(tableText(*table, 2, 6), QStringLiteral("4"));
+        QCOMPARE(tableText(*table, 2, 7), QStringLiteral("6"));
+
+        QCOMPARE(journal.form->scheduler().tickCount(), 2u);
+        QCOMPARE(journal.form->scheduler().taskList().count(), 2);
+    }
+
+    // A new comparison fills the area; zoom by keys keeps one scale for every strip.
+    void zoomsAllStripsAlike() {
+        driver_->addTask(QStringLiteral("A"), 5, 100);
+        compare();
+        ComparisonStrips& strips = view_->strips();
+        const int width = strips.tickWidth();
+        strips.setFocus();
+        QTest::keyClick(&strips, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(strips.tickWidth(), width / 2);
+        QTest::keyClick(&strips, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(strips.tickWidth(), width / 2 * 2);
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(&strips, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(strips.tickWidth(), ComparisonStrips::maxTickWidth);
+        QCOMPARE(strips.cellRect(0, 3).left(), strips.cellRect(4, 3).left());
+    }
+
+private:
+    template <typename T> T* child(const char* name) const {
+        auto* widget = view_->findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+
+    const QTableWidget& table() const { return *child<QTableWidget>("tblComparison"); }
+
+    void compare() {
+        QSignalSpy done(view_.get(), &ComparisonView::compared);
+        QTest::mouseClick(child<QPushButton>("btnCompare"), Qt::LeftButton);
+        QVERIFY(done.wait(10000));
+    }
+
+    std::unique_ptr<FormDriver> driver_;
+    std::unique_ptr<ComparisonView> view_;
+};
+
+QTEST_MAIN(ComparisonViewTest)
+#include "comparison_view_test.moc"

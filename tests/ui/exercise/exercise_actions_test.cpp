@@ -1,0 +1,339 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opening and saving exercises in the window through its keys, its file dialog, its
+// questions and a dropped file, as a teacher does.
+
+#include "core/exercise/exercise_reader.h"
+#include "core/exercise/exercise_runner.h"
+#include "core/exercise/exercise_writer.h"
+#include "exercise_driver.h"
+#include "ui/exercise/exercise_actions.h"
+#include "ui/exercise/exercise_file.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
+namespace {
+
+const std::string twoTasks = "title = \"Два\"\nduration_ms = 250\n"
+                             "[[task]]\nname = \"Фон\"\nactions = 3\npriority = 100\n"
+                             "[[task]]\nname = \"Сеть\"\nactions = 2\npriority = 500\n"
+                             "blocked = true\n";
+
+// Ctrl+O pressed where the focus is, as on the keyboard.
+void pressOpen() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+}
+
+void pressSave() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+}
+
+FormDriver* usingQtDialogs(FormDriver& ui) {
+    ui.form->exerciseActions().setFileDialogOptions(QFileDialog::DontUseNativeDialog);
+    return &ui;
+}
+
+} // namespace
+
+class ExerciseActionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void actionsAreTheWindowsOwn();
+    void ctrlOLoadsAsIfAddedByHand();
+    void askesBeforeReplacingTasks_data();
+    void askesBeforeReplacingTasks();
+    void badFileChangesNothing();
+    void droppedFileOpens_data();
+    void droppedFileOpens();
+    void droppedTextIsNotAFile();
+    void scriptHappensWhileTheWindowTicks();
+    void stopEventStopsTheTimer();
+    void ctrlSSavesWhatReadsBackTheSame();
+    void failedSaveSaysWhyAndKeepsTheOldFile();
+};
+
+void ExerciseActionsTest::actionsAreTheWindowsOwn() {
+    FormDriver ui;
+    QStringList texts;
+    QList<QKeySequence> keys;
+    for (QAction* action : ui.form->actions()) {
+        texts << action->text();
+        keys << action->shortcut();
+    }
+    QVERIFY(texts.contains(QStringLiteral("Открыть упражнение…")));
+    QVERIFY(texts.contains(QStringLiteral("Сохранить упражнение…")));
+    QVERIFY(keys.contains(QKeySequence(QStringLiteral("Ctrl+O"))));
+    QVERIFY(keys.contains(QKeySequence(QStringLiteral("Ctrl+S"))));
+}
+
+void ExerciseActionsTest::ctrlOLoadsAsIfAddedByHand() {
+    QTemporaryDir folder;
+    const QString path = write(folder, QStringLiteral("two.toml"), twoTasks);
+    FormDriver ui;
+    usingQtDialogs(ui);
+    Dialogs dialogs;
+    dialogs.expect(typePath(path));
+    pressOpen();
+    QTRY_VERIFY(dialogs.allAnswered());
+
+    QCOMPARE(ui.listTexts(), (QStringList{"Фон", "Сеть"}));
+    // Blocked by an edit after adding, as by hand: the table shows it from the next tick.
+    QCOMPARE(ui.tableRows(),
+             (QList<QStringList>{{"Фон", "100", "Готов", ""}, {"Сеть", "500", "Готов", ""}}));
+    QCOMPARE(ui.field("numInterval")->text(), QStringLiteral("250"));
+    QCOMPARE(ui.ticker()->interval(), 250);
+    QVERIFY(!ui.ticker()->isActive());
+    QCOMPARE(ui.shown(), (QStringList{"", "0", "0"}));
+    QCOMPARE(ui.form->runner().title(), "Два");
+
+    // The first tick after the start runs the exercise from its beginning.
+    ui.startWithManualTicks();
+    ui.tick();
+    QCOMPARE(ui.form->scheduler().tickCount(), 1u);
+    QCOMPARE(ui.shown(), (QStringList{"Фон", "100", "2"}));
+}
+
+void ExerciseActionsTest::askesBeforeReplacingTasks_data() {
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+void ExerciseActionsTest::askesBeforeReplacingTasks() {
+    QFETCH(bool, replace);
+    QTemporaryDir folder;
+    const QString path = write(folder, QStringLiteral("two.toml"), twoTasks);
+    FormDriver ui;
+    usingQtDialogs(ui);
+    ui.addTask(QStringLiteral("Своя"), 7, 3);
+    ui.startWithManualTicks();
+    ui.tick(2);
+
+    Dialogs dialogs;
+    QString question;
+    dialogs.expect(typePath(path));
+    dialogs.expect(pressButton(replace ? QMessageBox::Yes : QMessageBox::No, &question));
+    pressOpen();
+    QTRY_VERIFY(dialogs.allAnswered());
+    QVERIFY2(question.contains(QStringLiteral("Заменить задачи списка задачами упражнения")),
+             qPrintable(question));
+
+    if (replace) {
+        QCOMPARE(ui.listTexts(), (QStringList{"Фон", "Сеть"}));
+        QVERIFY(!ui.ticker()->isActive());
+        QCOMPARE(ui.form->scheduler().tickCount(), 0u);
+    } else {
+        QCOMPARE(ui.listTexts(), QStringList{"Своя"});
+        QVERIFY(ui.ticker()->isActive());
+        QCOMPARE(ui.form->scheduler().tickCount(), 2u);
+        QCOMPARE(ui.shown(), (QStringList{"Своя", "3", "5"}));
+    }
+}
+
+void ExerciseActionsTest::badFileChangesNothing() {
+    QTemporaryDir folder;
+    const QString path =
+        write(folder, QStringLiteral("bad.toml"), "[[task]]\nname = \"A\"\npriority = 1001\n");
+    FormDriver ui;
+    usingQtDialogs(ui);
+    ui.addTask(QStringLiteral("Своя"), 7, 3);
+    ui.startWithManualTicks();
+    ui.tick();
+    const QList<QStringList> rows = ui.tableRows();
+
+    Dialogs dialogs;
+    QString message;
+    dialogs.expect(typePath(path));
+    dialogs.expect(pressButton(QMessageBox::Ok, &message));
+    pressOpen();
+    QTRY_VERIFY(dialogs.allAnswered());
+
+    QCOMPARE(message, QStringLiteral("Не удалось открыть упражнение «bad.toml».\n"
+                                     "строка 3, столбец 12: ключ «priority»: значение 1001 вне "
+                                     "диапазона 0–1000"));
+    QCOMPARE(ui.listTexts(), QStringList{"Своя"});
+    QCOMPARE(ui.tableRows(), rows);
+    QCOMPARE(ui.field("numInterval")->text(), QStringLiteral("1000000"));
+    QVERIFY(ui.ticker()->isActive());
+    ui.tick();
+    QCOMPARE(ui.shown(), (QStringList{"Своя", "3", "5"}));
+}
+
+void ExerciseActionsTest::droppedFileOpens_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("name field") << "txtName";
+    QTest::newRow("task list") << "listTasks";
+    QTest::newRow("progress panel") << "Panel3";
+    QTest::newRow("duration field") << "numInterval";
+}
+
+void ExerciseActionsTest::droppedFileOpens() {
+    QFETCH(QString, target);
+    QTemporaryDir folder;
+    const QString path = write(folder, QStringLiteral("two.toml"), twoTasks);
+    FormDriver ui;
+    QWidget* widget = ui.form->findChild<QWidget*>(target);
+    QVERIFY(widget);
+    if (auto* list = qobject_cast<QAbstractScrollArea*>(widget))
+        widget = list->viewport();
+    if (auto* spin = qobject_cast<TSpinEdit*>(widget))
+        widget = spin->lineEdit();
+
+    QVERIFY(dropFile(widget, path));
+
+    QCOMPARE(ui.listTexts(), (QStringList{"Фон", "Сеть"}));
+    QCOMPARE(ui.edit("txtName")->text(), QString());
+    QCOMPARE(ui.field("numInterval")->text(), QStringLiteral("250"));
+}
+
+void ExerciseActionsTest::droppedTextIsNotAFile() {
+    FormDriver ui;
+    QLineEdit* name = ui.edit("txtName");
+    QMimeData data;
+    data.setText(QStringLiteral("Задача"));
+    QDragEnterEvent enter(name->rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(name, &enter);
+    QDropEvent drop(QPointF(name->rect().center()), Qt::CopyAction, &data, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(name, &drop);
+    // The field takes the text as it always did.
+    QCOMPARE(name->text(), QStringLiteral("Задача"));
+    QCOMPARE(ui.listTexts(), QStringList());
+}
+
+// The window ticks through the same runner as a run without a window: stepped tick by
+// tick, it is where the headless run is after as many steps.
+void ExerciseActionsTest::scriptHappensWhileTheWindowTicks() {
+    const QString path = QStringLiteral(EXAMPLES "/preemption.toml");
+    const auto reading = readExerciseFile(path);
+    QVERIFY(std::holds_alternative<Exercise>(reading));
+    TaskScheduler headless;
+    ExerciseRunner runner(headless);
+    runner.load(std::get<Exercise>(reading));
+
+    FormDriver ui;
+    QVERIFY(ui.form->exerciseActions().openFile(path));
+    ui.startWithManualTicks();
+    while (!runner.finished()) {
+        runner.step();
+        ui.tick();
+        const TaskList& list = headless.taskList();
+        QStringList texts;
+        for (int i = 0; i < list.count(); ++i)
+            texts << QString::fromStdString(list.textAt(i));
+        QCOMPARE(ui.listTexts(), texts);
+        QCOMPARE(ui.shown(), (QStringList{QString::fromStdString(headless.shownName()),
+                                          QString::number(headless.shownPriority()),
+                                          QString::number(headless.shownRemaining())}));
+    }
+    QCOMPARE(ui.form->scheduler().tickCount(), 13u);
+}
+
+void ExerciseActionsTest::stopEventStopsTheTimer() {
+    QTemporaryDir folder;
+    const QString path = write(folder, QStringLiteral("stop.toml"),
+                               "[[task]]\nname = \"A\"\nactions = 5\n"
+                               "[[event]]\ntick = 3\naction = \"stop\"\n");
+    FormDriver ui;
+    QVERIFY(ui.form->exerciseActions().openFile(path));
+    ui.startWithManualTicks();
+    ui.tick(2);
+    QVERIFY(ui.ticker()->isActive());
+    ui.tick();
+    QVERIFY(!ui.ticker()->isActive());
+    QCOMPARE(ui.form->scheduler().tickCount(), 2u);
+    QCOMPARE(ui.shown(), (QStringList{"A", "100", "3"}));
+
+    // Started again, it goes on with the tick the stop came before.
+    ui.click("btnname");
+    ui.tick();
+    QCOMPARE(ui.form->scheduler().tickCount(), 3u);
+    QCOMPARE(ui.shown(), (QStringList{"A", "100", "2"}));
+}
+
+void ExerciseActionsTest::ctrlSSavesWhatReadsBackTheSame() {
+    QTemporaryDir folder;
+    Exercise hard;
+    hard.title = "Трудные имена";
+    hard.durationMs = 40;
+    hard.tasks = {{"\"кавычки\" и \\", 5, 300, false},
+                  {"две\nстроки", 4, 200, true},
+                  {"эмодзи 😀🧑‍🏫", 3, 100, false},
+                  {std::string(100000, 'x'), 2, 50, false}};
+    const QString path = write(folder, QStringLiteral("hard.toml"), writeExercise(hard));
+    FormDriver ui;
+    usingQtDialogs(ui);
+    QVERIFY(ui.form->exerciseActions().openFile(path));
+    ui.startWithManualTicks();
+    ui.tick(2);
+
+    const QString saved = folder.filePath(QStringLiteral("saved.toml"));
+    Dialogs dialogs;
+    dialogs.expect(typePath(saved));
+    pressSave();
+    QTRY_VERIFY(dialogs.allAnswered());
+
+    // The tasks as they are now: two actions done, the duration the window runs with.
+    Exercise now = hard;
+    now.durationMs = 1000000;
+    now.tasks[0].actions = 3;
+    const auto reading = readExerciseFile(saved);
+    QVERIFY2(std::holds_alternative<Exercise>(reading),
+             qPrintable(std::get_if<QString>(&reading) ? std::get<QString>(reading) : ""));
+    QVERIFY(std::get<Exercise>(reading) == now);
+
+    FormDriver other;
+    QVERIFY(other.form->exerciseActions().openFile(saved));
+    QCOMPARE(other.listTexts(), ui.listTexts());
+    const TaskList& list = ui.form->scheduler().taskList();
+    const TaskList& loaded = other.form->scheduler().taskList();
+    for (int i = 0; i < list.count(); ++i) {
+        QCOMPARE(*loaded.taskAt(i).name, *list.taskAt(i).name);
+        QCOMPARE(loaded.taskAt(i).opCount, list.taskAt(i).opCount);
+        QCOMPARE(loaded.taskAt(i).priority, list.taskAt(i).priority);
+        QCOMPARE(loaded.taskAt(i).blocked, list.taskAt(i).blocked);
+    }
+}
+
+void ExerciseActionsTest::failedSaveSaysWhyAndKeepsTheOldFile() {
+    QTemporaryDir folder;
+    const QString path = write(folder, QStringLiteral("old.toml"), twoTasks);
+    FormDriver ui;
+    usingQtDialogs(ui);
+    QVERIFY(ui.form->exerciseActions().openFile(path));
+
+    Dialogs dialogs;
+    QString message;
+    dialogs.expect(typePath(path));
+    dialogs.expect(pressButton(QMessageBox::Yes, nullptr, false)); // replace the old file
+    dialogs.expect(pressButton(QMessageBox::Ok, &message));
+    {
+        // As on a full disk: the new file cannot grow past a few bytes.
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old;
+        limit.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        pressSave();
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
+    }
+    QTRY_VERIFY(dialogs.allAnswered());
+
+    QVERIFY2(message.startsWith(QStringLiteral("Не удалось сохранить упражнение в «") + path +
+                                QStringLiteral("».\n")),
+             qPrintable(message));
+    QVERIFY2(message.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(message));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray::fromStdString(twoTasks));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.toml"});
+}
+
+QTEST_MAIN(ExerciseActionsTest)
+#include "exercise_actions_test.moc"

@@ -1,0 +1,683 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journal window as a user meets it: opened by F2 or the main window's right-click menu,
+// stepped by F10 through the rules of a tick, driven from its tool bar, and kept with its
+// history while closed.
+
+#include "journal_driver.h"
+#include "ui/journal/statistics_model.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPaintEvent>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextDocument>
+#include <QTimer>
+#include <QWheelEvent>
+#include <functional>
+
+namespace {
+
+const QString timeText = QStringLiteral("09:05:07  ");
+
+QString markName(TaskMarkKind kind) {
+    switch (kind) {
+    case TaskMarkKind::Preempted:
+        return QStringLiteral("Preempted");
+    case TaskMarkKind::Interrupted:
+        return QStringLiteral("Interrupted");
+    case TaskMarkKind::Edited:
+        return QStringLiteral("Edited");
+    case TaskMarkKind::Unblocked:
+        return QStringLiteral("Unblocked");
+    case TaskMarkKind::Finished:
+        return QStringLiteral("Finished");
+    case TaskMarkKind::ZeroPriority:
+        return QStringLiteral("ZeroPriority");
+    case TaskMarkKind::NoActions:
+        return QStringLiteral("NoActions");
+    case TaskMarkKind::RemovedByUser:
+        return QStringLiteral("RemovedByUser");
+    }
+    return {};
+}
+
+// "row tick kind" for every mark the timeline shows.
+QStringList marks(const JournalDriver& driver) {
+    QStringList found;
+    TimelineWidget* timeline = driver.timeline();
+    for (int row = 0; row < timeline->rowCount(); ++row) {
+        for (std::uint64_t tick = 1; tick <= driver.form->scheduler().tickCount(); ++tick) {
+            for (const TaskMark& mark : timeline->marksAt(row, tick))
+                found << QStringLiteral("%1 %2 %3").arg(row).arg(tick).arg(markName(mark.kind));
+        }
+    }
+    return found;
+}
+
+struct Scenario {
+    const char* name;
+    std::function<void(const JournalDriver&)> run;
+    QStringList lines;
+    QStringList states;
+    QStringList marks;
+};
+
+const Scenario scenarios[] = {
+    {"selection and the removal tick",
+     [](const JournalDriver& d) {
+         d.addTask(QStringLiteral("A"), 2, 5);
+         d.step(3);
+     },
+     {QStringLiteral("Перед тактом 1: добавлена «A» (действий 2, приоритет 5)"),
+      QStringLiteral("Такт 1: выполняется «A» — выбрана (приоритет 5)"),
+      QStringLiteral("Такт 2: выполняется «A», осталось действий: 0"),
+      QStringLiteral("Такт 3: «A» завершена и снята")},
+     {QStringLiteral("XXe")},
+     {QStringLiteral("0 3 Finished")}},
+    {"preemption",
+     [](const JournalDriver& d) {
+         d.addTask(QStringLiteral("A"), 5, 5);
+         d.step();
+         d.addTask(QStringLiteral("B"), 2, 9);
+         d.step(4);
+     },
+     {QStringLiteral("Перед тактом 1: добавлена «A» (действий 5, приоритет 5)"),
+      QStringLiteral("Такт 1: выполняется «A» — выбрана (приоритет 5)"),
+      QStringLiteral("Перед тактом 2: добавлена «B» (действий 2, приоритет 9)"),
+      QStringLiteral("Такт 2: выполняется «B» — вытеснила «A» (приоритет 9 > 5)"),
+      QStringLiteral("Такт 3: выполняется «B», осталось действий: 0"),
+      QStringLiteral("Такт 4: «B» завершена и снята"),
+      QStringLiteral("Такт 5: выполняется «A» — выбрана (приоритет 5)")},
+     {QStringLiteral("XrrrX"), QStringLiteral(".XXe-")},
+     {QStringLiteral("0 2 Preempted"), QStringLiteral("1 4 Finished")}},
+    {"equal priority",
+     [](const JournalDriver& d) {
+         d.addTask(QStringLiteral("A"), 2, 5);
+         d.addTask(QStringLiteral("B"), 2, 5);
+         d.step(4);
+     },
+     {QStringLiteral("Перед тактом 1: добавлена «A» (действий 2, приоритет 5)"),
+      QStringLiteral("Перед тактом 1: добавлена «B» (действий 2, приоритет 5)"),
+      QStringLiteral("Такт 1: выполняется «A» — выбрана (приоритет 5)"),
+      QStringLiteral("Такт 2: выполняется «A», осталось действий: 0"),
+      QStringLiteral("Такт 3: «A» завершена и снята"),
+      QStringLiteral("Такт 4: выполняется «B» — выбрана (приоритет 5)")},
+     {QStringLiteral("XXe-"), QStringLiteral("rrrX")},
+     {QStringLiteral("0 3 Finished")}},
+    {"interrupt",
+     [](const JournalDriver& d) {
+         d.addTask(QStringLiteral("A"), 3, 5);
+         d.addTask(QStringLiteral("B"), 2, 3);
+         d.step();
+         d.click("btnPauseTask");
+         d.step(2);
+     },
+     {QStringLiteral("Перед тактом 1: добавлена «A» (действий 3, приоритет 5)"),
+      QStringLiteral("Перед тактом 1: добавлена «B» (действий 2, приоритет 3)"),
+      QStringLiteral("Такт 1: выполняется «A» — выбрана (приоритет 5)"),
+      QStringLiteral("Перед тактом 2: прервана «A»"),
+      QStringLiteral("Такт 2: без действия — «A» прервана"),
+      QStringLiteral("Такт 3: выполняется «B» — выбрана (приоритет 3)")},
+     {QStringLiteral("Xbb"), QStringLiteral("rrX")},
+     {QStringLiteral("0 2 Interrupted")}},
+    {"the fall-back",
+     [](const JournalDriver& d) {
+         d.addTask(QStringLiteral("A"), 3, 5);
+         d.step();
+         d.click("btnPauseTask");
+         d.step(2);
+     },
+     {QStringLiteral("Перед тактом 1: добавлена «A» (действий 3, приоритет 5)"),
+      QStringLiteral("Такт 1: выполняется «A» — выбрана (приоритет 5)"),
+      QStringLiteral("Перед тактом 2: прервана «A»"),
+      QStringLiteral("Такт 2: без действия — «A» прервана"),
+      QStringLiteral("Такт 3: все задачи заблокированы — разблокирована «A»")},
+     {QStringLiteral("XbX")},
+     {QStringLiteral("0 2 Interrupted"), QStringLiteral("0 3 Unblocked")}},
+    {"priority 0",
+     [](const JournalDriver& d) {
+         d.addTask(QStringLiteral("A"), 2, 0);
+         d.step(2);
+     },
+     {QStringLiteral("Перед тактом 1: добавлена «A» (действий 2, приоритет 0)"),
+      QStringLiteral("Такт 1: «A» снята при выборе: приоритет 0"),
+      QStringLiteral("Такт 2: пусто — задач нет")},
+     {QStringLiteral("e-")},
+     {QStringLiteral("0 1 ZeroPriority")}},
+    {"no actions",
+     [](const JournalDriver& d) {
+         d.addTask(QStringLiteral("A"), 0, 5);
+         d.step(2);
+     },
+     {QStringLiteral("Перед тактом 1: добавлена «A» (действий 0, приоритет 5)"),
+      QStringLiteral("Такт 1: «A» снята при выборе: действий нет"),
+      QStringLiteral("Такт 2: пусто — задач нет")},
+     {QStringLiteral("e-")},
+     {QStringLiteral("0 1 NoActions")}},
+    {"removing the running task",
+     [](const JournalDriver& d) {
+         d.addTask(QStringLiteral("A"), 5, 5);
+         d.addTask(QStringLiteral("B"), 2, 3);
+         d.step();
+         d.selectEntry(0);
+         d.click("btnStopTask");
+         d.step(2);
+     },
+     {QStringLiteral("Перед тактом 1: добавлена «A» (действий 5, приоритет 5)"),
+      QStringLiteral("Перед тактом 1: добавлена «B» (действий 2, приоритет 3)"),
+      QStringLiteral("Такт 1: выполняется «A» — выбрана (приоритет 5)"),
+      QStringLiteral("Перед тактом 2: снята «A»"),
+      QStringLiteral("Такт 2: без действия — выполнявшаяся «A» снята"),
+      QStringLiteral("Такт 3: выполняется «B» — выбрана (приоритет 3)")},
+     {QStringLiteral("X--"), QStringLiteral("rrX")},
+     {QStringLiteral("0 2 RemovedByUser")}},
+    {"editing while running",
+     [](const JournalDriver& d) {
+         d.addTask(QStringLiteral("A"), 5, 5);
+         d.addTask(QStringLiteral("B"), 3, 3);
+         d.step();
+         d.editTask(0, "numPriorityEdit", QStringLiteral("2"));
+         d.step();
+     },
+     {QStringLiteral("Перед тактом 1: добавлена «A» (действий 5, приоритет 5)"),
+      QStringLiteral("Перед тактом 1: добавлена «B» (действий 3, приоритет 3)"),
+      QStringLiteral("Такт 1: выполняется «A» — выбрана (приоритет 5)"),
+      QStringLiteral("Перед тактом 2: изменена «A»: приоритет 5 → 2"),
+      QStringLiteral("Такт 2: выполняется «B» — вытеснила «A» (приоритет 3 > 2)")},
+     {QStringLiteral("Xr"), QStringLiteral("rX")},
+     {QStringLiteral("0 2 Edited"), QStringLiteral("0 2 Preempted")}},
+    {"action count set to 0 while running",
+     [](const JournalDriver& d) {
+         d.addTask(QStringLiteral("A"), 5, 5);
+         d.step();
+         d.editTask(0, "numWorkEdit", QStringLiteral("0"));
+         d.step();
+     },
+     {QStringLiteral("Перед тактом 1: добавлена «A» (действий 5, приоритет 5)"),
+      QStringLiteral("Такт 1: выполняется «A» — выбрана (приоритет 5)"),
+      QStringLiteral("Перед тактом 2: изменена «A»: действий 4 → 0"),
+      QStringLiteral("Такт 2: «A» завершена и снята")},
+     {QStringLiteral("Xe")},
+     {QStringLiteral("0 2 Edited"), QStringLiteral("0 2 Finished")}},
+};
+
+// Opens the right-click menu of `target` and hands it to `use` while it shows. The window's
+// menu runs its own loop; a line edit's menu pops up and returns.
+void withContextMenu(QWidget* target, const std::function<void(QMenu*)>& use) {
+    bool shown = false;
+    QTimer whileShown;
+    whileShown.setSingleShot(true);
+    QObject::connect(&whileShown, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        shown = menu != nullptr;
+        if (menu) {
+            use(menu);
+            if (menu->isVisible())
+                menu->close();
+        }
+    });
+    whileShown.start(0);
+    const QPoint at = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    if (whileShown.isActive())
+        QTest::qWait(20);
+    QVERIFY2(shown, "no menu came up");
+}
+
+QStringList menuTexts(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
+        texts << (shortcut.isEmpty() ? action->text() : action->text() + u'\t' + shortcut);
+    }
+    return texts;
+}
+
+// Clicks the entry of a menu whose text starts with `text`.
+void clickMenuEntry(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no menu entry ") + text));
+}
+
+// Answers the next file dialog with `path`.
+void answerFileDialog(const QString& path) {
+    QTimer::singleShot(0, [path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            qFatal("no file dialog came up");
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            qFatal("the file dialog has no name field");
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
+} // namespace
+
+class JournalWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { JournalDriver::useTemporarySettings(); }
+
+    void f2OpensTheJournalAndRaisesIt() {
+        JournalDriver driver;
+        QVERIFY(!driver.form->journalWindow());
+        JournalWindow* journal = driver.openJournal();
+        QCOMPARE(journal->objectName(), QStringLiteral("JournalWindow"));
+        QVERIFY(journal->isWindow());
+        QVERIFY(QTest::qWaitForWindowActive(journal));
+        QCOMPARE(journal->windowTitle(),
+                 QStringLiteral("Журнал выполнения — моделирование остановлено, такт 0"));
+
+        // Behind the main window, F2 brings the same window back to the front.
+        driver.activateMain();
+        QTest::keyClick(driver.form.get(), Qt::Key_F2);
+        QCOMPARE(driver.form->journalWindow(), journal);
+        QVERIFY(QTest::qWaitForWindowActive(journal));
+    }
+
+    void contextMenuOfEveryPanelListsTheWindowsCommands_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("left panel") << QStringLiteral("Panel1");
+        QTest::newRow("middle panel") << QStringLiteral("Panel2");
+        QTest::newRow("right panel") << QStringLiteral("Panel3");
+        QTest::newRow("a label") << QStringLiteral("Label11");
+        QTest::newRow("a button") << QStringLiteral("btnSave");
+        QTest::newRow("the task list") << QStringLiteral("listTasks");
+        QTest::newRow("the status grid") << QStringLiteral("StringGrid1");
+    }
+    void contextMenuOfEveryPanelListsTheWindowsCommands() {
+        QFETCH(QString, target);
+        JournalDriver driver;
+        auto* widget = driver.form->findChild<QWidget*>(target);
+        QVERIFY(widget);
+        // In a list or a grid the click lands on its viewport.
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+            widget = area->viewport();
+        QStringList texts;
+        withContextMenu(widget, [&](QMenu* menu) { texts = menuTexts(menu); });
+        QCOMPARE(texts,
+                 (QStringList{QStringLiteral("Журнал выполнения\tF2"), QStringLiteral("Шаг\tF10"),
+                              QStringLiteral("Открыть упражнение…\tCtrl+O"),
+                              QStringLiteral("Сохранить упражнение…\tCtrl+S")}));
+    }
+
+    void contextMenuOpensTheJournalAndSteps() {
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 3, 5);
+        auto* panel = driver.child<QFrame>("Panel2");
+        withContextMenu(panel, [](QMenu* menu) { clickMenuEntry(menu, QStringLiteral("Шаг")); });
+        QCOMPARE(driver.form->scheduler().tickCount(), std::uint64_t{1});
+        withContextMenu(
+            panel, [](QMenu* menu) { clickMenuEntry(menu, QStringLiteral("Журнал выполнения")); });
+        QVERIFY(driver.form->journalWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(driver.journal()));
+        QCOMPARE(driver.reasonLines().size(), 2);
+    }
+
+    void commandsAddedLaterJoinTheMenuAndFieldsKeepTheirOwn() {
+        JournalDriver driver;
+        auto* open = new QAction(QStringLiteral("Открыть…"), driver.form.get());
+        open->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_O));
+        driver.form->addAction(open);
+        QStringList texts;
+        withContextMenu(driver.child<QFrame>("Panel1"),
+                        [&](QMenu* menu) { texts = menuTexts(menu); });
+        QCOMPARE(texts.size(), 5);
+        QCOMPARE(texts.last(), QStringLiteral("Открыть…\t") +
+                                   open->shortcut().toString(QKeySequence::NativeText));
+
+        // A line edit shows its editing menu, not the window's.
+        withContextMenu(driver.edit("txtName"), [&](QMenu* menu) { texts = menuTexts(menu); });
+        QVERIFY(!texts.isEmpty());
+        QVERIFY(!texts.contains(QStringLiteral("Шаг\tF10")));
+    }
+
+    void stepsFollowTheRules_data() {
+        QTest::addColumn<int>("scenario");
+        for (std::size_t i = 0; i < std::size(scenarios); ++i)
+            QTest::newRow(scenarios[i].name) << static_cast<int>(i);
+    }
+    void stepsFollowTheRules() {
+        QFETCH(int, scenario);
+        const Scenario& s = scenarios[scenario];
+        JournalDriver driver;
+        driver.openJournal();
+        driver.activateMain();
+        s.run(driver);
+
+        QStringList expected;
+        for (const QString& line : s.lines)
+            expected << timeText + line;
+        QCOMPARE(driver.reasonLines(), expected);
+        QCOMPARE(driver.timeline()->rowCount(), static_cast<int>(s.states.size()));
+        for (int row = 0; row < static_cast<int>(s.states.size()); ++row)
+            QCOMPARE(driver.states(row), s.states.at(row));
+        QCOMPARE(marks(driver), s.marks);
+    }
+
+    void stepIsOneTimerTickAndOnlyWhileStopped() {
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 10, 5);
+        driver.openJournal();
+        driver.activateMain();
+        driver.step(2);
+        QCOMPARE(driver.form->scheduler().tickCount(), std::uint64_t{2});
+        QCOMPARE(driver.shown(),
+                 (QStringList{QStringLiteral("A"), QStringLiteral("5"), QStringLiteral("8")}));
+        QCOMPARE(driver.tableRows().at(0).at(2), QStringLiteral("Выполняется"));
+
+        // The tool bar's «Шаг» is the same command.
+        driver.clickTool("actionStep");
+        QCOMPARE(driver.form->scheduler().tickCount(), std::uint64_t{3});
+
+        // While the timer runs, F10 and the button do nothing.
+        driver.startWithManualTicks();
+        QVERIFY(!driver.form->stepAction()->isEnabled());
+        driver.step();
+        QTest::mouseClick(driver.toolButton("actionStep"), Qt::LeftButton);
+        QCOMPARE(driver.form->scheduler().tickCount(), std::uint64_t{3});
+        driver.click("btnStop");
+        QVERIFY(driver.form->stepAction()->isEnabled());
+        driver.step();
+        QCOMPARE(driver.form->scheduler().tickCount(), std::uint64_t{4});
+    }
+
+    void toolBarStartsAndStopsLikeTheMainButtons() {
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 1000, 5);
+        driver.type("numInterval", QStringLiteral("10"));
+        driver.openJournal();
+        QVERIFY(!driver.toolButton("actionStop")->isEnabled());
+
+        driver.clickTool("actionStart");
+        QVERIFY(driver.form->simulationRunning());
+        QVERIFY(!driver.toolButton("actionStart")->isEnabled());
+        QVERIFY(driver.journal()->windowTitle().contains(QStringLiteral("идёт моделирование")));
+        QTRY_VERIFY_WITH_TIMEOUT(driver.form->scheduler().tickCount() >= 5, 5000);
+
+        driver.clickTool("actionStop");
+        QVERIFY(!driver.form->simulationRunning());
+        const std::uint64_t ticks = driver.form->scheduler().tickCount();
+        QTest::qWait(100);
+        QCOMPARE(driver.form->scheduler().tickCount(), ticks);
+        QCOMPARE(
+            driver.journal()->windowTitle(),
+            QStringLiteral("Журнал выполнения — моделирование остановлено, такт %1").arg(ticks));
+        // The main window shows what its own buttons would have left.
+        QCOMPARE(driver.shown().at(2), QString::number(1000 - static_cast<int>(ticks)));
+    }
+
+    void speedButtonsStepThroughTheDurations() {
+        JournalDriver driver;
+        driver.openJournal();
+        auto* label = driver.journal()->findChild<QLabel*>(QStringLiteral("durationLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("1000 мс"));
+        QStringList faster;
+        while (driver.toolButton("actionFaster")->isEnabled()) {
+            driver.clickTool("actionFaster");
+            faster << driver.field("numInterval")->text();
+        }
+        QCOMPARE(faster, (QStringList{"500", "200", "100", "50", "20", "10"}));
+        QCOMPARE(label->text(), QStringLiteral("10 мс"));
+        QStringList slower;
+        while (driver.toolButton("actionSlower")->isEnabled()) {
+            driver.clickTool("actionSlower");
+            slower << driver.field("numInterval")->text();
+        }
+        QCOMPARE(slower, (QStringList{"20", "50", "100", "200", "500", "1000", "2000"}));
+
+        // From a typed value, to the next step either way.
+        driver.activateMain();
+        driver.type("numInterval", QStringLiteral("300"));
+        QCOMPARE(label->text(), QStringLiteral("300 мс"));
+        driver.clickTool("actionFaster");
+        QCOMPARE(driver.field("numInterval")->text(), QStringLiteral("200"));
+    }
+
+    void fasterButtonChangesTheTimer() {
+        // The field is set as a user sets it, so the timer's period follows: at 10 ms a
+        // started run makes many ticks in a fraction of a second.
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 1000, 5);
+        driver.openJournal();
+        for (int i = 0; i < 6; ++i)
+            driver.clickTool("actionFaster");
+        QCOMPARE(driver.field("numInterval")->text(), QStringLiteral("10"));
+        driver.clickTool("actionStart");
+        QTRY_VERIFY_WITH_TIMEOUT(driver.form->scheduler().tickCount() >= 10, 900);
+        driver.clickTool("actionStop");
+    }
+
+    void closingAndReopeningKeepsTheHistory() {
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 3, 5);
+        driver.addTask(QStringLiteral("B"), 2, 3);
+        JournalWindow* journal = driver.openJournal();
+        driver.activateMain();
+        driver.step(2);
+        journal->close();
+        QVERIFY(!journal->isVisible());
+        // What happens while it is closed is recorded too.
+        driver.step(3);
+        driver.addTask(QStringLiteral("C"), 1, 9);
+        driver.step();
+
+        QCOMPARE(driver.openJournal(), journal);
+        QCOMPARE(driver.reasonLines().size(), 9);
+        QCOMPARE(driver.reasonLines().at(7),
+                 timeText +
+                     QStringLiteral("Перед тактом 6: добавлена «C» (действий 1, приоритет 9)"));
+        QCOMPARE(driver.reasonLines().at(8),
+                 timeText +
+                     QStringLiteral("Такт 6: выполняется «C» — вытеснила «B» (приоритет 9 > 3)"));
+        QCOMPARE(driver.timeline()->rowCount(), 3);
+        QCOMPARE(driver.states(0), QStringLiteral("XXXe--"));
+        QCOMPARE(driver.states(1), QStringLiteral("rrrrXr"));
+        QCOMPARE(driver.states(2), QStringLiteral(".....X"));
+        QVERIFY(driver.journal()->windowTitle().endsWith(QStringLiteral("такт 6")));
+    }
+
+    void geometryIsRememberedAcrossRuns() {
+        QRect placed;
+        {
+            JournalDriver driver;
+            JournalWindow* journal = driver.openJournal();
+            journal->setGeometry(QRect(100, 120, 710, 430));
+            placed = journal->geometry();
+            journal->close();
+        }
+        JournalDriver driver;
+        JournalWindow* journal = driver.openJournal();
+        QCOMPARE(journal->geometry(), placed);
+    }
+
+    void choosingALineSelectsItsColumnAndTheReverse() {
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 5, 5);
+        driver.openJournal();
+        driver.activateMain();
+        driver.step();
+        driver.addTask(QStringLiteral("B"), 2, 9);
+        driver.step(3);
+        JournalView* reasons = driver.journal()->reasons();
+        // "Такт 2: выполняется «B» — вытеснила «A» …" is the fourth line.
+        QTest::mouseClick(reasons->viewport(), Qt::LeftButton, {}, reasons->rowRect(3).center());
+        QCOMPARE(reasons->currentRow(), 3);
+        QCOMPARE(driver.timeline()->selectedTick(), std::uint64_t{2});
+
+        TimelineWidget* timeline = driver.timeline();
+        QTest::mouseClick(timeline->viewport(), Qt::LeftButton, {},
+                          timeline->cellRect(1, 4).center());
+        QCOMPARE(timeline->selectedTick(), std::uint64_t{4});
+        QCOMPARE(driver.reasonLines().at(reasons->currentRow()),
+                 timeText + QStringLiteral("Такт 4: «B» завершена и снята"));
+
+        // Keys move the column, and the line goes with it.
+        QTest::keyClick(timeline, Qt::Key_Left);
+        QCOMPARE(timeline->selectedTick(), std::uint64_t{3});
+        QVERIFY(driver.reasonLines().at(reasons->currentRow()).contains(QStringLiteral("Такт 3:")));
+        QTest::keyClick(reasons, Qt::Key_Up);
+        QVERIFY(driver.reasonLines().at(reasons->currentRow()).contains(QStringLiteral("Такт 2:")));
+        QCOMPARE(timeline->selectedTick(), std::uint64_t{2});
+    }
+
+    void reasonsFollowTheNewestLineUntilScrolledBack() {
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 500, 5);
+        driver.openJournal();
+        driver.activateMain();
+        driver.step(60);
+        JournalView* reasons = driver.journal()->reasons();
+        QAbstractItemModel* model = reasons->model();
+        const auto lastLineShown = [reasons, model] {
+            return reasons->viewport()->rect().contains(reasons->rowRect(model->rowCount() - 1));
+        };
+        QVERIFY(reasons->atEnd());
+        QVERIFY(lastLineShown());
+
+        // A new line moves the lines drawn up and paints only itself.
+        QCoreApplication::processEvents();
+        QRegion painted;
+        struct Recorder final : QObject {
+            QRegion* region;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint)
+                    *region += static_cast<QPaintEvent*>(event)->region();
+                return false;
+            }
+        } recorder;
+        recorder.region = &painted;
+        reasons->viewport()->installEventFilter(&recorder);
+        driver.step();
+        QCoreApplication::processEvents();
+        reasons->viewport()->removeEventFilter(&recorder);
+        QVERIFY(!painted.isEmpty());
+        QVERIFY(painted.boundingRect().height() <= 2 * reasons->rowRect(0).height());
+
+        const QPoint at = reasons->viewport()->rect().center();
+        QWheelEvent up(at, reasons->viewport()->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, {},
+                       Qt::NoScrollPhase, false);
+        QApplication::sendEvent(reasons->viewport(), &up);
+        QVERIFY(!reasons->atEnd());
+        const int top = reasons->rowAt(QPoint(0, 0));
+        driver.step(5);
+        QCOMPARE(reasons->rowAt(QPoint(0, 0)), top);
+        QVERIFY(!lastLineShown());
+
+        QTest::keyClick(reasons, Qt::Key_End);
+        QVERIFY(reasons->atEnd());
+        driver.step();
+        QVERIFY(lastLineShown());
+    }
+
+    void statisticsShowTheRunAndCopyOut() {
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 5, 5);
+        driver.openJournal();
+        driver.activateMain();
+        driver.step();
+        driver.addTask(QStringLiteral("Сеть \"1\", новая"), 2, 9);
+        driver.step(4);
+
+        auto* tabs = driver.journal()->findChild<QTabWidget*>(QStringLiteral("journalTabs"));
+        tabs->setCurrentIndex(1);
+        QTableView* tasks = driver.journal()->taskStatistics();
+        QAbstractItemModel* model = tasks->model();
+        const auto row = [model](int r) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells << model->index(r, column).data().toString();
+            return cells;
+        };
+        // Worked by hand: A runs at 1, waits 2–4 while B runs and leaves at its removal tick
+        // 4, and runs again at 5.
+        QCOMPARE(row(0),
+                 (QStringList{"A", "1", "1", "—", "в списке", "2", "3", "0", "—", "0", "1"}));
+        QCOMPARE(row(1), (QStringList{"Сеть \"1\", новая", "2", "2", "4", "завершена", "2", "0",
+                                      "0", "2", "0", "0"}));
+
+        const QString header = QStringLiteral(
+            "Задача\tПоступление\tПервый запуск\tОкончание\tИтог\tДействия\tОжидание\t"
+            "Блокировка\tОборот\tОтклик\tВытеснения\n");
+        const QString summary = QStringLiteral(
+            "\nПоказатель\tЗначение\nТактов\t5\nТактов с действием\t4\nПростоев\t0\n"
+            "Тактов снятия\t1\nЗагрузка процессора, %\t80.0\nПереключений контекста\t2\n"
+            "Завершённых задач\t1\nСреднее ожидание\t0.00\nСредний оборот\t2.00\n"
+            "Средний отклик\t0.00\n");
+        driver.clickTool("actionCopyStatistics");
+        QCOMPARE(QApplication::clipboard()->text(),
+                 header + QStringLiteral("A\t1\t1\t\tв списке\t2\t3\t0\t\t0\t1\n") +
+                     QStringLiteral(
+                         "\"Сеть \"\"1\"\", новая\"\t2\t2\t4\tзавершена\t2\t0\t0\t2\t0\t0\n") +
+                     summary);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("статистика.csv"));
+        answerFileDialog(path);
+        driver.clickTool("actionSaveStatistics");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString csv = QString::fromUtf8(file.readAll());
+        // The same table with commas; fields holding one are quoted.
+        QString expected = QApplication::clipboard()->text();
+        expected.replace(QStringLiteral("\"Сеть \"\"1\"\", новая\"\t"), QStringLiteral("@"))
+            .replace(QStringLiteral("Загрузка процессора, %\t"), QStringLiteral("#"))
+            .replace(QLatin1Char('\t'), QLatin1Char(','))
+            .replace(QStringLiteral("@"), QStringLiteral("\"Сеть \"\"1\"\", новая\","))
+            .replace(QStringLiteral("#"), QStringLiteral("\"Загрузка процессора, %\","));
+        QCOMPARE(csv, expected);
+    }
+
+    void namesShowAsTyped_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("markup") << QStringLiteral("<b>Жирная</b> & co");
+        QTest::newRow("leading byte-order mark") << QStringLiteral("\uFEFFОтчёт");
+        QTest::newRow("lone surrogate") << (QStringLiteral("Я") + QChar(0xDE00));
+    }
+
+    // The reasons, their tooltips and the statistics read a name back exactly as the user
+    // entered it.
+    void namesShowAsTyped() {
+        QFETCH(QString, name);
+        JournalDriver driver;
+        driver.openJournal();
+        driver.activateMain();
+        driver.type("numOpCount", QStringLiteral("1"));
+        driver.type("numPriority", QStringLiteral("5"));
+        driver.paste("txtName", name);
+        driver.click("btnAddTask");
+        driver.step();
+        QCOMPARE(driver.reasonLines().at(1), timeText + QStringLiteral("Такт 1: выполняется «") +
+                                                 name +
+                                                 QStringLiteral("» — выбрана (приоритет 5)"));
+        QTextDocument tip;
+        tip.setHtml(
+            driver.journal()->reasons()->model()->index(1, 0).data(Qt::ToolTipRole).toString());
+        QVERIFY(tip.toPlainText().contains(QStringLiteral("«") + name + QStringLiteral("»")));
+        QCOMPARE(driver.journal()->taskStatistics()->model()->index(0, 0).data().toString(), name);
+    }
+};
+
+QTEST_MAIN(JournalWindowTest)
+#include "journal_window_test.moc"

@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The timeline in the journal window: the colours it paints, what a tick repaints, following
+// the newest tick, zoom, tool tips and export. Run at scale 1 and 2.
+
+#include "journal_driver.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolTip>
+#include <QWheelEvent>
+
+namespace {
+
+const QColor running(0x00, 0x72, 0xB2);
+const QColor ready(0xC8, 0xC8, 0xC8);
+
+// Records the regions a widget paints.
+class PaintRecorder final : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// A run of two tasks: A runs at 1, B takes over at 2 and ends at 4, A runs again at 5.
+void preemption(const JournalDriver& driver) {
+    driver.addTask(QStringLiteral("A"), 50, 5);
+    driver.step();
+    driver.addTask(QStringLiteral("B"), 2, 9);
+    driver.step(4);
+}
+
+QColor pixel(const QImage& image, QPointF at) {
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(static_cast<int>(at.x() * ratio), static_cast<int>(at.y() * ratio));
+}
+
+void answerFileDialog(const QString& path) {
+    QTimer::singleShot(0, [path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            qFatal("no file dialog came up");
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            qFatal("the file dialog has no name field");
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
+} // namespace
+
+class TimelineWidgetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { JournalDriver::useTemporarySettings(); }
+
+    void cellsArePaintedInTheirStateColoursWithSharpEdges() {
+        JournalDriver driver;
+        driver.openJournal();
+        driver.activateMain();
+        preemption(driver);
+        TimelineWidget* timeline = driver.timeline();
+        QCoreApplication::processEvents();
+        const QImage image = timeline->viewport()->grab().toImage();
+        QCOMPARE(pixel(image, timeline->cellRect(0, 1).center()), running);
+        QCOMPARE(pixel(image, timeline->cellRect(0, 3).center()), ready);
+        QCOMPARE(pixel(image, timeline->cellRect(1, 3).center()), running);
+        QCOMPARE(pixel(image, timeline->cellRect(1, 1).center()),
+                 timeline->palette().color(QPalette::Base));
+
+        // Where A stops running, the colour changes between two device pixels, with no
+        // blend: nothing is drawn from a bitmap of lower resolution.
+        const qreal ratio = image.devicePixelRatio();
+        const QRect second = timeline->cellRect(0, 2);
+        const int y = static_cast<int>(second.center().y() * ratio);
+        const int edge = static_cast<int>(second.left() * ratio);
+        QCOMPARE(image.pixelColor(edge - 1, y), running);
+        QCOMPARE(image.pixelColor(edge, y), ready);
+    }
+
+    void aTickRepaintsOnlyItsColumn() {
+        JournalDriver driver;
+        driver.openJournal();
+        driver.activateMain();
+        preemption(driver);
+        TimelineWidget* timeline = driver.timeline();
+        QCoreApplication::processEvents();
+        PaintRecorder recorder(timeline->viewport());
+        driver.step();
+        QCoreApplication::processEvents();
+        QVERIFY(!recorder.painted.isEmpty());
+        const QRect column(timeline->cellRect(0, 6).left(), 0, timeline->cellWidth(),
+                           timeline->viewport()->height());
+        QCOMPARE(recorder.painted.boundingRect(), column);
+    }
+
+    void whileFollowingATickPaintsOnlyTheStripThatScrollsIn() {
+        JournalDriver driver;
+        JournalWindow* journal = driver.openJournal();
+        journal->resize(520, 420);
+        driver.activateMain();
+        driver.addTask(QStringLiteral("A"), 500, 5);
+        driver.step(80);
+        TimelineWidget* timeline = driver.timeline();
+        QCoreApplication::processEvents();
+        QVERIFY(timeline->visibleTicks().first > 1);
+        QCOMPARE(timeline->visibleTicks().last, std::uint64_t{80});
+
+        PaintRecorder recorder(timeline->viewport());
+        driver.step();
+        QCoreApplication::processEvents();
+        QCOMPARE(timeline->visibleTicks().last, std::uint64_t{81});
+        QVERIFY(!recorder.painted.isEmpty());
+        QVERIFY2(recorder.painted.boundingRect().width() <= timeline->cellWidth() + 1,
+                 "the columns already drawn were painted again");
+    }
+
+    void followsTheNewestTickUntilScrolledBack() {
+        JournalDriver driver;
+        JournalWindow* journal = driver.openJournal();
+        journal->resize(520, 420);
+        driver.activateMain();
+        driver.addTask(QStringLiteral("A"), 500, 5);
+        driver.step(80);
+        TimelineWidget* timeline = driver.timeline();
+        QVERIFY(timeline->following());
+
+        // The bar catches up with the view within a moment.
+        QScrollBar* bar = timeline->horizontalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0 && bar->value() == bar->maximum());
+        // A page back: a click on the scroll bar left of its handle.
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 4, bar->height() / 2));
+        QVERIFY(!timeline->following());
+        const timeline::TickRange before = timeline->visibleTicks();
+        driver.step(5);
+        QCOMPARE(timeline->visibleTicks().first, before.first);
+        QVERIFY(timeline->visibleTicks().last < 85);
+
+        // End goes to the newest tick, and the timeline follows again.
+        QTest::keyClick(timeline, Qt::Key_End);
+        QVERIFY(timeline->following());
+        driver.step(3);
+        QCOMPARE(timeline->visibleTicks().last, std::uint64_t{88});
+    }
+
+    void zoomsWithCtrlWheelKeysAndButtons() {
+        JournalDriver driver;
+        driver.openJournal();
+        driver.activateMain();
+        preemption(driver);
+        TimelineWidget* timeline = driver.timeline();
+        const int start = timeline->cellWidth();
+
+        const QPointF at = timeline->cellRect(0, 2).center();
+        QWheelEvent up(at, timeline->viewport()->mapToGlobal(at), {}, {0, 120}, Qt::NoButton,
+                       Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(timeline->viewport(), &up);
+        QVERIFY(timeline->cellWidth() > start);
+
+        driver.journal()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(driver.journal()));
+        QTest::keyClick(driver.journal(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(timeline->cellWidth(), start);
+        QTest::keyClick(driver.journal(), Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(timeline->cellWidth() > start);
+
+        // The buttons go as far as the zoom goes, and no further.
+        while (driver.toolButton("actionZoomOut")->isEnabled())
+            driver.clickTool("actionZoomOut");
+        QCOMPARE(timeline->cellWidth(), TimelineWidget::cellWidths[0]);
+        while (driver.toolButton("actionZoomIn")->isEnabled())
+            driver.clickTool("actionZoomIn");
+        QCOMPARE(timeline->cellWidth(), std::end(TimelineWidget::cellWidths)[-1]);
+        // What a cell shows does not depend on the zoom.
+        QCOMPARE(driver.states(0), QStringLiteral("XrrrX"));
+    }
+
+    void toolTipTellsTheTickTheTaskItsStateAndWhy() {
+        JournalDriver driver;
+        driver.openJournal();
+        driver.activateMain();
+        preemption(driver);
+        TimelineWidget* timeline = driver.timeline();
+        const QPoint at = timeline->cellRect(0, 2).center();
+        QHelpEvent help(QEvent::ToolTip, at, timeline->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(timeline->viewport(), &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QTextDocument text;
+        text.setHtml(QToolTip::text());
+        QCOMPARE(text.toPlainText(),
+                 QStringLiteral("Такт 2, «A»: готов\nОтмечено: вытеснена\n"
+                                "Такт 2: выполняется «B» — вытеснила «A» (приоритет 9 > 5)"));
+        QToolTip::hideText();
+    }
+
+    void exportsAValidPngAndSvg() {
+        JournalDriver driver;
+        driver.openJournal();
+        driver.activateMain();
+        preemption(driver);
+        QTemporaryDir folder;
+
+        const QString png = folder.filePath(QStringLiteral("журнал.png"));
+        answerFileDialog(png);
+        driver.clickTool("actionExportPng");
+        QImage image(png);
+        QVERIFY(!image.isNull());
+        // Drawn at twice the pixels at least, with the cells' colours in it.
+        QVERIFY(image.width() >= 2 * 480);
+        bool hasRunning = false;
+        for (int y = 0; y < image.height() && !hasRunning; ++y) {
+            for (int x = 0; x < image.width() && !hasRunning; ++x)
+                hasRunning = image.pixelColor(x, y) == running;
+        }
+        QVERIFY(hasRunning);
+
+        const QString svg = folder.filePath(QStringLiteral("журнал.svg"));
+        answerFileDialog(svg);
+        driver.clickTool("actionExportSvg");
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray drawing = file.readAll();
+        QVERIFY(drawing.startsWith("<?xml"));
+        QVERIFY(drawing.contains("<svg"));
+        QVERIFY(drawing.contains("#0072b2"));
+        QVERIFY(drawing.contains("</svg>"));
+    }
+};
+
+QTEST_MAIN(TimelineWidgetTest)
+#include "timeline_widget_test.moc"

@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/comparison/comparison_strips.h"
+
+#include "ui/common/display_text.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace {
+
+// Okabe and Ito's colours for colour-blind readers, without their black.
+constexpr QRgb baseColours[] = {0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442,
+                                0x0072B2, 0xD55E00, 0xCC79A7};
+constexpr std::size_t baseCount = std::size(baseColours);
+
+constexpr int gap = 4;
+// The legend names this many tasks at most; a comparison of more shows the rest in its table.
+constexpr std::size_t legendTasks = 40;
+
+} // namespace
+
+QColor taskColour(std::size_t index) {
+    const QColor colour(baseColours[index % baseCount]);
+    switch (index / baseCount % 3) {
+    case 1:
+        return colour.darker(150);
+    case 2:
+        return colour.lighter(140);
+    default:
+        return colour;
+    }
+}
+
+QColor idleColour() {
+    return QColor(0xE4, 0xE4, 0xE4);
+}
+
+ComparisonStrips::ComparisonStrips(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ComparisonStrips"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAccessibleName(QStringLiteral("Полосы выполнения по политикам"));
+    updateSize();
+}
+
+void ComparisonStrips::setComparison(const Comparison& comparison) {
+    strips_.clear();
+    ticks_ = 0;
+    for (const PolicyOutcome& outcome : comparison.outcomes) {
+        strips_.push_back({QString::fromStdString(outcome.policy), outcome.ranByTick});
+        ticks_ = std::max<std::uint64_t>(ticks_, outcome.ranByTick.size());
+    }
+    taskNames_.clear();
+    for (const std::string& name : comparison.taskNames)
+        taskNames_.push_back(textFromCore(name));
+    updateSize();
+    update();
+}
+
+std::uint32_t ComparisonStrips::ranAt(int strip, std::uint64_t tick) const {
+    const std::vector<std::uint32_t>& ran = strips_.at(std::size_t(strip)).ranByTick;
+    return tick >= 1 && tick <= ran.size() ? ran[tick - 1] : 0;
+}
+
+void ComparisonStrips::setTickWidth(int pixels) {
+    pixels = std::clamp(pixels, minTickWidth, maxTickWidth);
+    if (pixels == tickWidth_)
+        return;
+    tickWidth_ = pixels;
+    updateSize();
+    update();
+}
+
+int ComparisonStrips::labelWidth() const {
+    int width = fontMetrics().horizontalAdvance(QStringLiteral("aging:5"));
+    for (const Strip& strip : strips_)
+        width = std::max(width, fontMetrics().horizontalAdvance(strip.policy));
+    return width + 2 * gap;
+}
+
+int ComparisonStrips::headerHeight() const {
+    return fontMetrics().height() + gap;
+}
+
+int ComparisonStrips::stripHeight() const {
+    return fontMetrics().height() + gap;
+}
+
+int ComparisonStrips::legendHeight() const {
+    return taskNames_.empty() ? 0 : fontMetrics().height() + 2 * gap;
+}
+
+int ComparisonStrips::legendWidth() const {
+    const int swatch = fontMetrics().height() - 2;
+    int width = gap;
+    const std::size_t shown = std::min(taskNames_.size(), legendTasks);
+    for (std::size_t task = 0; task < shown; ++task)
+        width += swatch + gap + fontMetrics().horizontalAdvance(taskNames_[task]) + 3 * gap;
+    if (shown < taskNames_.size())
+        width += fontMetrics().horizontalAdvance(QStringLiteral("…")) + gap;
+    return width;
+}
+
+int ComparisonStrips::tickWidthToFit(int width) const {
+    if (ticks_ == 0)
+        return tickWidth_;
+    const auto room = std::max<std::int64_t>(1, width - labelWidth() - gap);
+    return std::clamp<int>(static_cast<int>(room / static_cast<std::int64_t>(ticks_)), minTickWidth,
+                           24);
+}
+
+QRect ComparisonStrips::cellRect(int strip, std::uint64_t tick) const {
+    const int x = labelWidth() + static_cast<int>((tick - 1) * std::uint64_t(tickWidth_));
+    return {x, headerHeight() + strip * stripHeight(), tickWidth_, stripHeight() - 1};
+}
+
+bool ComparisonStrips::cellAt(const QPoint& point, int& strip, std::uint64_t& tick) const {
+    const int x = point.x() - labelWidth();
+    const int y = point.y() - headerHeight();
+    if (x < 0 || y < 0)
+        return false;
+    strip = y / stripHeight();
+    tick = std::uint64_t(x / tickWidth_) + 1;
+    return strip < stripCount() && tick <= ticks_;
+}
+
+void ComparisonStrips::updateSize() {
+    const auto width = std::max<std::int64_t>(
+        legendWidth(), static_cast<std::int64_t>(labelWidth()) +
+                           static_cast<std::int64_t>(ticks_) * tickWidth_ + gap);
+    resize(static_cast<int>(std::min<std::int64_t>(width, QWIDGETSIZE_MAX)),
+           headerHeight() + std::max(1, stripCount()) * stripHeight() + gap + legendHeight());
+    updateGeometry();
+}
+
+QSize ComparisonStrips::sizeHint() const {
+    return size();
+}
+
+QSize ComparisonStrips::minimumSizeHint() const {
+    return {labelWidth() + 10 * tickWidth_, headerHeight() + stripHeight()};
+}
+
+void ComparisonStrips::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect exposed = event->rect();
+    painter.fillRect(exposed, palette().base());
+    const int left = labelWidth();
+    const int first = std::max(0, (exposed.left() - left) / tickWidth_);
+    const std::uint64_t firstTick = std::uint64_t(first) + 1;
+    const std::uint64_t lastTick = std::min<std::uint64_t>(
+        ticks_, std::uint64_t(std::max(0, (exposed.right() - left) / tickWidth_)) + 1);
+
+    // Tick numbers, spaced so that they never run into each other.
+    const int labelSpace = fontMetrics().horizontalAdvance(QString::number(ticks_)) + 2 * gap;
+    std::uint64_t step = 1;
+    while (step * std::uint64_t(tickWidth_) < std::uint64_t(labelSpace))
+        step *= step % 3 == 1 ? 5 : 2;
+    painter.setPen(palette().color(QPalette::Text));
+    for (std::uint64_t tick = (firstTick + step - 1) / step * step; tick <= lastTick;
+         tick += step) {
+        const QRect cell = cellRect(0, tick);
+        painter.drawText(QRect(cell.left(), 0, labelSpace, headerHeight()),
+                         Qt::AlignLeft | Qt::AlignVCenter, QString::number(tick));
+    }
+
+    for (int strip = 0; strip < stripCount(); ++strip) {
+        const QRect label(0, headerHeight() + strip * stripHeight(), left - gap, stripHeight());
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(label.adjusted(gap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         strips_[std::size_t(strip)].policy);
+        // Runs of equal cells as one rectangle each.
+        std::uint64_t tick = firstTick;
+        while (tick <= lastTick) {
+            const std::uint32_t ran = ranAt(strip, tick);
+            std::uint64_t end = tick;
+            while (end + 1 <= lastTick && ranAt(strip, end + 1) == ran)
+                ++end;
+            const QRect from = cellRect(strip, tick);
+            const QRect to = cellRect(strip, end);
+            const QRect run(from.topLeft(), to.bottomRight());
+            painter.fillRect(run, ran == 0 ? idleColour() : taskColour(ran - 1));
+            // The task's initial letter on wide cells, for those who tell colours apart badly.
+            if (ran != 0 && tickWidth_ >= fontMetrics().height()) {
+                painter.setPen(taskColour(ran - 1).lightness() < 128 ? Qt::white : Qt::black);
+                const QString letter = taskNames_.at(ran - 1).left(1);
+                for (std::uint64_t t = tick; t <= end; ++t)
+                    painter.drawText(cellRect(strip, t), Qt::AlignCenter, letter);
+            }
+            tick = end + 1;
+        }
+    }
+    paintLegend(painter, headerHeight() + stripCount() * stripHeight() + gap);
+}
+
+void ComparisonStrips::paintLegend(QPainter& painter, int top) {
+    int x = gap;
+    const int swatch = fontMetrics().height() - 2;
+    const std::size_t shown = std::min(taskNames_.size(), legendTasks);
+    for (std::size_t task = 0; task < shown; ++task) {
+        painter.fillRect(QRect(x, top + gap + 1, swatch, swatch), taskColour(task));
+        x += swatch + gap;
+        painter.setPen(palette().color(QPalette::Text));
+        const QString& name = taskNames_[task];
+        painter.drawText(
+            QRect(x, top + gap, fontMetrics().horizontalAdvance(name) + 1, fontMetrics().height()),
+            Qt::AlignLeft | Qt::AlignVCenter, name);
+        x += fontMetrics().horizontalAdvance(name) + 3 * gap;
+    }
+    if (shown < taskNames_.size())
+        painter.drawText(QPoint(x, top + gap + fontMetrics().ascent()), QStringLiteral("…"));
+}
+
+bool ComparisonStrips::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        int strip = 0;
+        std::uint64_t tick = 0;
+        if (!cellAt(help->pos(), strip, tick)) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        const std::uint32_t ran = ranAt(strip, tick);
+        const QString what = ran == 0
+                                 ? QStringLiteral("без действия")
+                                 : QStringLiteral("выполняется «%1»").arg(taskNames_.at(ran - 1));
+        QToolTip::showText(help->globalPos(),
+                           QStringLiteral("Такт %1, %2: %3").arg(tick).arg(policyOf(strip), what),
+                           this, cellRect(strip, tick));
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ComparisonStrips::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
+    const int steps = event->angleDelta().y() / 120;
+    if (steps != 0)
+        setTickWidth(steps > 0 ? tickWidth_ * 2 : tickWidth_ / 2);
+    event->accept();
+}
+
+void ComparisonStrips::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal) {
+            setTickWidth(tickWidth_ * 2);
+            return;
+        }
+        if (event->key() == Qt::Key_Minus) {
+            setTickWidth(tickWidth_ / 2);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The comparison's timelines: one strip per policy, one column per tick, each cell in the
+// colour of the task that did the tick's action (the same colour in every strip) and light
+// grey for a tick without one, with a legend of the colours underneath. Every strip has the same
+// scale, so that a column is the same tick all the way down. Ctrl+wheel and Ctrl+plus / Ctrl+minus
+// zoom; a tooltip names the tick, the policy and the task.
+
+#include "core/comparison/policy_comparison.h"
+
+#include <QColor>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+// The colour of the task added `index`-th (from 0): the Okabe–Ito colours, told apart also
+// by colour-blind students, then the same again darker and lighter.
+QColor taskColour(std::size_t index);
+// A tick without an action.
+QColor idleColour();
+
+class ComparisonStrips : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int minTickWidth = 1;
+    static constexpr int maxTickWidth = 40;
+
+    explicit ComparisonStrips(QWidget* parent = nullptr);
+
+    void setComparison(const Comparison& comparison);
+    int stripCount() const noexcept { return static_cast<int>(strips_.size()); }
+    const QString& policyOf(int strip) const { return strips_.at(std::size_t(strip)).policy; }
+    // What the cell shows: 1 + the index of the task that ran at the tick (from 1), 0 for a
+    // tick without an action or after the strip's run ended.
+    std::uint32_t ranAt(int strip, std::uint64_t tick) const;
+    // The longest run, in ticks.
+    std::uint64_t tickCount() const noexcept { return ticks_; }
+
+    int tickWidth() const noexcept { return tickWidth_; }
+    void setTickWidth(int pixels);
+    // Where a cell is drawn, for a pointer to find it.
+    QRect cellRect(int strip, std::uint64_t tick) const;
+    // The widest tick that lets the longest run fit `width` pixels, labels included.
+    int tickWidthToFit(int width) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Strip {
+        QString policy;
+        std::vector<std::uint32_t> ranByTick;
+    };
+
+    int labelWidth() const;
+    int headerHeight() const;
+    int stripHeight() const;
+    // Under the strips: a swatch and the name of each task.
+    int legendHeight() const;
+    int legendWidth() const;
+    void paintLegend(QPainter& painter, int top);
+    // The strip and tick under a point; false outside the cells.
+    bool cellAt(const QPoint& point, int& strip, std::uint64_t& tick) const;
+    void updateSize();
+
+    std::vector<Strip> strips_;
+    std::vector<QString> taskNames_;
+    std::uint64_t ticks_ = 0;
+    int tickWidth_ = 8;
+};

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/comparison/comparison_view.h"
+
+#include "core/policies/policy_names.h"
+#include "ui/comparison/comparison_strips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdio>
+
+namespace {
+
+QString decimalText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return QString::fromLatin1(text);
+}
+
+QTableWidgetItem* cell(const QString& text, bool number) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    if (number)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+ComparisonView::ComparisonView(Source tasks, Source exercise, QWidget* parent)
+    : QWidget(parent), tasks_(std::move(tasks)), loadedExercise_(std::move(exercise)) {
+    setObjectName(QStringLiteral("ComparisonView"));
+
+    auto* choices = new QGridLayout;
+    int column = 0;
+    for (const std::string& name : comparedPolicies()) {
+        auto* box = new QCheckBox(QString::fromStdString(name), this);
+        box->setObjectName(QStringLiteral("chkPolicy_") + QString::fromStdString(name));
+        box->setChecked(true);
+        box->setToolTip(QString::fromStdString(policyTitle(name)));
+        choices->addWidget(box, 0, column++);
+        policyBoxes_.push_back(box);
+    }
+    // The boxes keep their own width; the room left over goes after them.
+    choices->setColumnStretch(column, 1);
+
+    what_ = new QComboBox(this);
+    what_->setObjectName(QStringLiteral("cmbComparedTasks"));
+    what_->addItem(QStringLiteral("Текущие задачи"));
+    what_->setAccessibleName(QStringLiteral("Что сравнивать"));
+    if (loadedExercise_) {
+        what_->addItem(QStringLiteral("Упражнение с начала, с событиями"));
+        what_->setToolTip(QStringLiteral(
+            "Текущие задачи — задачи списка с их нынешними значениями, без событий.\n"
+            "Упражнение — задачи загруженного упражнения с начала и все его события."));
+    }
+
+    tickModel_ = new QComboBox(this);
+    tickModel_->setObjectName(QStringLiteral("cmbTickModel"));
+    tickModel_->addItem(QStringLiteral("Такты программы"), int(TickModel::Program));
+    tickModel_->addItem(QStringLiteral("Такты учебника"), int(TickModel::Textbook));
+    tickModel_->setToolTip(
+        QStringLiteral("Такты программы: задача снимается на такте после последнего действия.\n"
+                       "Такты учебника: задача уходит в такте последнего действия, время от 0."));
+    tickModel_->setAccessibleName(QStringLiteral("Счёт тактов"));
+
+    compareButton_ = new QPushButton(QStringLiteral("Сравнить"), this);
+    compareButton_->setObjectName(QStringLiteral("btnCompare"));
+    compareButton_->setToolTip(
+        QStringLiteral("Выполнить текущие задачи при каждой отмеченной политике"));
+
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("progressComparison"));
+    progress_->setTextVisible(true);
+    progress_->setFormat(QStringLiteral("%v из %m политик"));
+    progress_->hide();
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("lbComparison"));
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(what_);
+    controls->addWidget(tickModel_);
+    controls->addWidget(compareButton_);
+    controls->addWidget(progress_, 1);
+    controls->addWidget(summary_, 1);
+
+    strips_ = new ComparisonStrips;
+    stripsArea_ = new QScrollArea(this);
+    stripsArea_->setObjectName(QStringLiteral("scrollStrips"));
+    stripsArea_->setWidget(strips_);
+    stripsArea_->setWidgetResizable(false);
+
+    table_ = new QTableWidget(this);
+    table_->setObjectName(QStringLiteral("tblComparison"));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->setAccessibleName(QStringLiteral("Таблица сравнения политик"));
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(stripsArea_);
+    splitter->addWidget(table_);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    // Half and half to begin with, whatever the table would like.
+    splitter->setSizes({1 << 20, 1 << 20});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addLayout(controls);
+    layout->addWidget(splitter, 1);
+
+    connect(compareButton_, &QPushButton::clicked, this, &ComparisonView::compare);
+}
+
+std::vector<std::string> ComparisonView::chosenPolicies() const {
+    std::vector<std::string> names;
+    for (const QCheckBox* box : policyBoxes_) {
+        if (box->isChecked())
+            names.push_back(box->text().toStdString());
+    }
+    return names;
+}
+
+void ComparisonView::compare() {
+    ++generation_;
+    const bool wholeExercise = what_->currentIndex() == 1 && loadedExercise_;
+    exercise_ = wholeExercise ? loadedExercise_() : tasks_ ? tasks_() : Exercise{};
+    const bool nothingLoaded = wholeExercise && exercise_.tasks.empty() && exercise_.events.empty();
+    if (nothingLoaded)
+        exercise_ = tasks_ ? tasks_() : Exercise{};
+    settings_ = {static_cast<TickModel>(tickModel_->currentData().toInt()), {}};
+    pending_ = chosenPolicies();
+    total_ = pending_.size();
+    comparison_ = {};
+    elapsed_.start();
+    progress_->setRange(0, static_cast<int>(total_));
+    progress_->setValue(0);
+    progress_->hide();
+    summary_->clear();
+    notice_ = nothingLoaded ? QStringLiteral("Упражнение не загружено — сравниваются текущие "
+                                             "задачи. ")
+                            : QString();
+    if (pending_.empty()) {
+        showComparison(comparison_);
+        return;
+    }
+    // Each policy's run in an event of its own, so that the window stays alive meanwhile.
+    QTimer::singleShot(0, this, [this, generation = generation_] {
+        if (generation == generation_)
+            runNext();
+    });
+}
+
+void ComparisonView::runNext() {
+    const std::string policy = pending_.front();
+    pending_.erase(pending_.begin());
+    std::vector<std::string>* names =
+        comparison_.outcomes.empty() ? &comparison_.taskNames : nullptr;
+    if (std::optional<PolicyOutcome> outcome = runUnderPolicy(exercise_, policy, settings_, names))
+        comparison_.outcomes.push_back(std::move(*outcome));
+
+    const auto done = static_cast<int>(total_ - pending_.size());
+    progress_->setValue(done);
+    if (!pending_.empty()) {
+        if (elapsed_.elapsed() > progressDelay_)
+            progress_->show();
+        QTimer::singleShot(0, this, [this, generation = generation_] {
+            if (generation == generation_)
+                runNext();
+        });
+        return;
+    }
+    progress_->hide();
+    showComparison(comparison_);
+}
+
+void ComparisonView::showComparison(const Comparison& comparison) {
+    strips_->setComparison(comparison);
+    // A new comparison starts with its longest run across the area; zoom from there.
+    strips_->setTickWidth(strips_->tickWidthToFit(stripsArea_->viewport()->width()));
+
+    const bool textbook = settings_.model == TickModel::Textbook;
+    QStringList headers = {QStringLiteral("Политика"),
+                           QStringLiteral("Среднее ожидание"),
+                           QStringLiteral("Средний оборот"),
+                           QStringLiteral("Средний отклик"),
+                           QStringLiteral("Переключения контекста"),
+                           textbook ? QStringLiteral("Длительность")
+                                    : QStringLiteral("Последний такт")};
+    for (const std::string& name : comparison.taskNames)
+        headers << QString::fromStdString(name);
+    table_->clear();
+    table_->setColumnCount(static_cast<int>(headers.size()));
+    table_->setHorizontalHeaderLabels(headers);
+    table_->setRowCount(static_cast<int>(comparison.outcomes.size()));
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const PolicyOutcome& outcome = comparison.outcomes[std::size_t(row)];
+        auto* policy = cell(QString::fromStdString(outcome.policy), false);
+        policy->setToolTip(QString::fromStdString(policyTitle(outcome.policy)));
+        table_->setItem(row, 0, policy);
+        table_->setItem(row, 1, cell(decimalText(outcome.averageWaiting), true));
+        table_->setItem(row, 2, cell(decimalText(outcome.averageTurnaround), true));
+        table_->setItem(row, 3, cell(decimalText(outcome.averageResponse), true));
+        table_->setItem(row, 4, cell(QString::number(outcome.contextSwitches), true));
+        table_->setItem(row, 5, cell(QString::number(outcome.lastTick), true));
+        for (std::size_t task = 0; task < outcome.endTicks.size(); ++task) {
+            const auto& end = outcome.endTicks[task];
+            table_->setItem(row, 6 + int(task),
+                            cell(end ? QString::number(*end) : QStringLiteral("—"), true));
+        }
+    }
+    // The task columns wear their strip colour, so the table and the strips read together.
+    for (std::size_t task = 0; task < comparison.taskNames.size(); ++task) {
+        if (QTableWidgetItem* header = table_->horizontalHeaderItem(6 + int(task)))
+            header->setIcon([&] {
+                QPixmap swatch(12, 12);
+                swatch.fill(taskColour(task));
+                return QIcon(swatch);
+            }());
+    }
+    table_->resizeColumnsToContents();
+    summary_->setText(notice_ +
+                      (textbook ? QStringLiteral("По задачам — время завершения (от 0)")
+                                : QStringLiteral("По задачам — такт, на котором задача снята")));
+    emit compared();
+}

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/exercise/exercise_actions.h"
+
+#include "core/exercise/exercise.h"
+#include "ui/exercise/exercise_file.h"
+#include "ui/main_window/form1.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
+#include <variant>
+
+namespace {
+
+const QString fileFilter = QStringLiteral("Упражнения (*.toml);;Все файлы (*)");
+
+QString fileName(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+} // namespace
+
+ExerciseActions::ExerciseActions(TForm1& form) : QObject(&form), form_(form) {
+    setObjectName(QStringLiteral("exerciseActions"));
+    open_ = new QAction(QStringLiteral("Открыть упражнение…"), &form);
+    open_->setObjectName(QStringLiteral("actionOpenExercise"));
+    open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    save_ = new QAction(QStringLiteral("Сохранить упражнение…"), &form);
+    save_->setObjectName(QStringLiteral("actionSaveExercise"));
+    save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    form.addAction(open_);
+    form.addAction(save_);
+    connect(open_, &QAction::triggered, this, &ExerciseActions::chooseAndOpen);
+    connect(save_, &QAction::triggered, this, &ExerciseActions::chooseAndSave);
+
+    // A file may land on any part of the window; the fields that take dropped text would
+    // otherwise take the file's address as text.
+    form.setAcceptDrops(true);
+    form.installEventFilter(this);
+    for (QWidget* child : form.findChildren<QWidget*>()) {
+        if (child->acceptDrops())
+            child->installEventFilter(this);
+    }
+}
+
+void ExerciseActions::chooseAndOpen() {
+    QFileDialog dialog(&form_, QStringLiteral("Открыть упражнение"), lastFolder_, fileFilter);
+    dialog.setOptions(dialogOptions_);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    openFile(dialog.selectedFiles().constFirst());
+}
+
+void ExerciseActions::chooseAndSave() {
+    QFileDialog dialog(&form_, QStringLiteral("Сохранить упражнение"), lastFolder_, fileFilter);
+    dialog.setOptions(dialogOptions_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("toml"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    saveFile(dialog.selectedFiles().constFirst());
+}
+
+bool ExerciseActions::openFile(const QString& path) {
+    lastFolder_ = QFileInfo(path).absolutePath();
+    std::variant<Exercise, QString> reading = readExerciseFile(path);
+    if (const auto* reason = std::get_if<QString>(&reading)) {
+        refuse(QStringLiteral("Не удалось открыть упражнение «%1».").arg(fileName(path)), *reason);
+        return false;
+    }
+    if (form_.scheduler().taskList().count() > 0) {
+        QMessageBox question(
+            QMessageBox::Question, QStringLiteral("Открыть упражнение"),
+            QStringLiteral("Заменить задачи списка задачами упражнения «%1»?").arg(fileName(path)),
+            QMessageBox::Yes | QMessageBox::No, &form_);
+        question.setTextFormat(Qt::PlainText);
+        question.setDefaultButton(QMessageBox::No);
+        if (question.exec() != QMessageBox::Yes)
+            return false;
+    }
+    form_.loadExercise(std::get<Exercise>(reading));
+    return true;
+}
+
+bool ExerciseActions::saveFile(const QString& path) {
+    lastFolder_ = QFileInfo(path).absolutePath();
+    if (const std::optional<QString> reason = saveExerciseFile(path, currentExercise())) {
+        refuse(QStringLiteral("Не удалось сохранить упражнение в «%1».").arg(path), *reason);
+        return false;
+    }
+    return true;
+}
+
+Exercise ExerciseActions::currentExercise() const {
+    Exercise exercise;
+    const ExerciseRunner& runner = form_.runner();
+    exercise.title = runner.title();
+    exercise.description = runner.description();
+    exercise.durationMs = form_.actionDuration();
+    const TaskList& list = form_.scheduler().taskList();
+    exercise.tasks.reserve(static_cast<std::size_t>(list.count()));
+    for (int position = 0; position < list.count(); ++position) {
+        const TTask& task = list.taskAt(position);
+        exercise.tasks.push_back({*task.name, task.opCount, task.priority, task.blocked});
+    }
+    return exercise;
+}
+
+void ExerciseActions::refuse(const QString& text, const QString& reason) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Планировщик заданий"), text,
+                    QMessageBox::Ok, &form_);
+    // Paths and the file's own text are shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(reason);
+    box.exec();
+}
+
+QString ExerciseActions::droppedFile(const QEvent* event) {
+    const QMimeData* data = nullptr;
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)
+        data = static_cast<const QDragMoveEvent*>(event)->mimeData();
+    else if (event->type() == QEvent::Drop)
+        data = static_cast<const QDropEvent*>(event)->mimeData();
+    if (!data || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().constFirst().isLocalFile())
+        return {};
+    return data->urls().constFirst().toLocalFile();
+}
+
+bool ExerciseActions::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QObject::eventFilter(watched, event);
+    const QString path = droppedFile(event);
+    if (path.isEmpty())
+        return QObject::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (type == QEvent::Drop)
+        openFile(path);
+    return true;
+}

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window's file commands: «Открыть упражнение…» (Ctrl+O, also a file dropped onto
+// the window) and «Сохранить упражнение…» (Ctrl+S). Both are actions of the window itself,
+// so they work from the keyboard and appear in its context menu.
+
+#include <QFileDialog>
+#include <QObject>
+#include <QString>
+
+class QAction;
+class TForm1;
+struct Exercise;
+
+class ExerciseActions : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ExerciseActions(TForm1& form);
+
+    QAction* openAction() const noexcept { return open_; }
+    QAction* saveAction() const noexcept { return save_; }
+
+    // Opens the exercise as the dialog's choice would: a bad file is refused with a message
+    // and changes nothing, and a non-empty list is replaced only if the user agrees. Tells
+    // whether the exercise was loaded.
+    bool openFile(const QString& path);
+    // Tells whether the window's tasks were saved; a failure says why in a message box.
+    bool saveFile(const QString& path);
+
+    // For the file dialogs; tests ask for Qt's own dialog, which they can type into.
+    void setFileDialogOptions(QFileDialog::Options options) { dialogOptions_ = options; }
+
+    // What the window would save now: its tasks with their current values, its duration, and
+    // the title and description of the exercise loaded last.
+    Exercise currentExercise() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void chooseAndOpen();
+    void chooseAndSave();
+    // A single local file being dragged or dropped; empty for anything else.
+    static QString droppedFile(const QEvent* event);
+    void refuse(const QString& text, const QString& reason);
+
+    TForm1& form_;
+    QAction* open_;
+    QAction* save_;
+    QFileDialog::Options dialogOptions_;
+    QString lastFolder_;
+};

@@ -1,0 +1,405 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/journal/journal_window.h"
+
+#include "core/record/run_record.h"
+#include "ui/comparison/comparison_view.h"
+#include "ui/exercise/exercise_actions.h"
+#include "ui/journal/journal_model.h"
+#include "ui/journal/journal_view.h"
+#include "ui/journal/statistics_model.h"
+#include "ui/journal/timeline_export.h"
+#include "ui/journal/timeline_legend.h"
+#include "ui/journal/timeline_widget.h"
+#include "ui/main_window/action_durations.h"
+#include "ui/main_window/form1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSettings>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <functional>
+#include <type_traits>
+
+namespace {
+
+// The figures and the title follow a fast run a few times a second; reading more often shows
+// nothing more.
+constexpr int refreshMs = 150;
+
+const QString geometryKey = QStringLiteral("journal/geometry");
+const QString splitterKey = QStringLiteral("journal/splitter");
+
+QSettings settings() {
+    return QSettings(QString::fromLatin1(JournalWindow::settingsOrganization),
+                     QString::fromLatin1(JournalWindow::settingsApplication));
+}
+
+QTableView* figuresTable(QAbstractItemModel* model, const char* name, const QString& title) {
+    auto* table = new QTableView;
+    table->setObjectName(QString::fromLatin1(name));
+    table->setAccessibleName(title);
+    table->setModel(model);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setWordWrap(false);
+    table->verticalHeader()->hide();
+    // Rows of one height, so that ten thousand tasks need no measuring.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QString text = model->headerData(column, Qt::Horizontal).toString();
+        header->resizeSection(column, table->fontMetrics().horizontalAdvance(text) + 24);
+    }
+    header->setStretchLastSection(true);
+    return table;
+}
+
+bool writeFile(QWidget* parent, const QString& path, const std::function<bool(QIODevice&)>& write) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && write(file) && file.commit())
+        return true;
+    QMessageBox::warning(parent, QStringLiteral("Журнал выполнения"),
+                         QStringLiteral("Не удалось сохранить файл «%1»: %2")
+                             .arg(QDir::toNativeSeparators(path), file.errorString()));
+    return false;
+}
+
+} // namespace
+
+JournalWindow::JournalWindow(TForm1& form) : form_(form), record_(form.runRecord()) {
+    setObjectName(QStringLiteral("JournalWindow"));
+    // Closing the main window ends the program even while the journal is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    buildViews();
+    buildToolBars();
+    refreshTimer_.setSingleShot(true);
+    refreshTimer_.setInterval(refreshMs);
+    connect(&refreshTimer_, &QTimer::timeout, this, &JournalWindow::refresh);
+    connect(&form_, &TForm1::runControlsChanged, this, [this] {
+        updateRunControls();
+        refresh();
+    });
+    restoreGeometrySetting();
+    updateRunControls();
+    refresh();
+}
+
+JournalWindow::~JournalWindow() {
+    if (isVisible())
+        saveGeometrySetting();
+}
+
+void JournalWindow::buildViews() {
+    droppedNotice_ = new QLabel;
+    droppedNotice_->setObjectName(QStringLiteral("droppedNotice"));
+    droppedNotice_->setWordWrap(true);
+    droppedNotice_->hide();
+
+    timeline_ = new TimelineWidget(record_.history(), record_.journal());
+    auto* legend = new TimelineLegend;
+    auto* timelinePane = new QWidget;
+    auto* timelineLayout = new QVBoxLayout(timelinePane);
+    timelineLayout->setContentsMargins(0, 0, 0, 0);
+    timelineLayout->addWidget(timeline_, 1);
+    timelineLayout->addWidget(legend);
+
+    reasonsModel_ = new JournalModel(record_.journal(), this);
+    reasons_ = new JournalView;
+    reasons_->setObjectName(QStringLiteral("reasons"));
+    reasons_->setAccessibleName(QStringLiteral("Причины по тактам"));
+    reasons_->setModel(reasonsModel_);
+
+    taskModel_ = new TaskStatisticsModel(record_.statistics(), this);
+    summaryModel_ = new RunSummaryModel(record_.statistics(), this);
+    taskTable_ = figuresTable(taskModel_, "taskStatistics", QStringLiteral("Статистика задач"));
+    summaryTable_ = figuresTable(summaryModel_, "runSummary", QStringLiteral("Итоги прогона"));
+    summaryTable_->horizontalHeader()->resizeSection(
+        0, summaryTable_->fontMetrics().horizontalAdvance(RunSummaryModel::figureName(5)) + 24);
+    auto* tables = new QSplitter(Qt::Horizontal);
+    tables->addWidget(taskTable_);
+    tables->addWidget(summaryTable_);
+    tables->setStretchFactor(0, 3);
+    tables->setStretchFactor(1, 1);
+    auto* commands = new QToolBar;
+    commands->setObjectName(QStringLiteral("statisticsToolBar"));
+    commands->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(addCommand(commands, "actionCopyStatistics", QStringLiteral("Копировать"),
+                       QStringLiteral("Статистика в буфер обмена, столбцы через табуляцию")),
+            &QAction::triggered, this, &JournalWindow::copyStatistics);
+    connect(addCommand(commands, "actionSaveStatistics", QStringLiteral("Сохранить CSV…"),
+                       QStringLiteral("Сохранить статистику в файл CSV")),
+            &QAction::triggered, this, &JournalWindow::saveStatistics);
+    auto* figures = new QWidget;
+    auto* figuresLayout = new QVBoxLayout(figures);
+    figuresLayout->setContentsMargins(0, 0, 0, 0);
+    figuresLayout->setSpacing(0);
+    figuresLayout->addWidget(commands);
+    figuresLayout->addWidget(tables, 1);
+
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("journalTabs"));
+    tabs_->addTab(reasons_, QStringLiteral("Причины"));
+    tabs_->addTab(figures, QStringLiteral("Статистика"));
+    // The same tasks run offline under other policies; the live run is left alone.
+    comparison_ =
+        new ComparisonView([&form = form_] { return form.exerciseActions().currentExercise(); },
+                           [&form = form_] { return form.runner().loaded(); });
+    tabs_->addTab(comparison_, QStringLiteral("Сравнение"));
+    connect(tabs_, &QTabWidget::currentChanged, this, &JournalWindow::refresh);
+
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setObjectName(QStringLiteral("journalSplitter"));
+    splitter->addWidget(timelinePane);
+    splitter->addWidget(tabs_);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(droppedNotice_);
+    layout->addWidget(splitter, 1);
+    setCentralWidget(central);
+
+    connect(reasons_, &JournalView::rowChosen, this, &JournalWindow::reasonChosen);
+    connect(timeline_, &TimelineWidget::tickChosen, this, &JournalWindow::tickChosen);
+    connect(timeline_, &TimelineWidget::zoomChanged, this, &JournalWindow::updateZoomControls);
+}
+
+QAction* JournalWindow::addCommand(QToolBar* bar, const char* name, const QString& text,
+                                   const QString& toolTip) {
+    auto* action = bar->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(toolTip);
+    return action;
+}
+
+void JournalWindow::buildToolBars() {
+    QToolBar* run = addToolBar(QStringLiteral("Моделирование"));
+    run->setObjectName(QStringLiteral("runToolBar"));
+    run->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The main window's own action: F10 steps from either window.
+    run->addAction(form_.stepAction());
+    start_ = addCommand(run, "actionStart", QStringLiteral("Запуск"),
+                        QStringLiteral("Запуск моделирования"));
+    connect(start_, &QAction::triggered, &form_, &TForm1::startSimulation);
+    stop_ = addCommand(run, "actionStop", QStringLiteral("Остановка"),
+                       QStringLiteral("Остановка моделирования"));
+    connect(stop_, &QAction::triggered, &form_, &TForm1::stopSimulation);
+    run->addSeparator();
+    slower_ = addCommand(run, "actionSlower", QStringLiteral("Медленнее"),
+                         QStringLiteral("Длительность действия: следующее большее значение"));
+    connect(slower_, &QAction::triggered, this, [this] {
+        if (const auto next = slowerDuration(form_.actionDuration()))
+            form_.setActionDuration(*next);
+    });
+    duration_ = new QLabel;
+    duration_->setObjectName(QStringLiteral("durationLabel"));
+    duration_->setContentsMargins(6, 0, 6, 0);
+    run->addWidget(duration_);
+    faster_ = addCommand(run, "actionFaster", QStringLiteral("Быстрее"),
+                         QStringLiteral("Длительность действия: следующее меньшее значение"));
+    connect(faster_, &QAction::triggered, this, [this] {
+        if (const auto next = fasterDuration(form_.actionDuration()))
+            form_.setActionDuration(*next);
+    });
+
+    QToolBar* view = addToolBar(QStringLiteral("Вид"));
+    view->setObjectName(QStringLiteral("viewToolBar"));
+    view->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    zoomOut_ = addCommand(view, "actionZoomOut", QStringLiteral("Мельче"),
+                          QStringLiteral("Уже столбцы тактов (Ctrl+−, Ctrl+колесо)"));
+    zoomOut_->setShortcut(QKeySequence::ZoomOut);
+    connect(zoomOut_, &QAction::triggered, timeline_, &TimelineWidget::zoomOut);
+    zoomIn_ = addCommand(view, "actionZoomIn", QStringLiteral("Крупнее"),
+                         QStringLiteral("Шире столбцы тактов (Ctrl++, Ctrl+колесо)"));
+    zoomIn_->setShortcuts(
+        {QKeySequence::ZoomIn, QKeySequence(Qt::ControlModifier | Qt::Key_Equal)});
+    connect(zoomIn_, &QAction::triggered, timeline_, &TimelineWidget::zoomIn);
+    view->addSeparator();
+    connect(addCommand(view, "actionExportPng", QStringLiteral("PNG…"),
+                       QStringLiteral("Сохранить диаграмму как изображение PNG")),
+            &QAction::triggered, this, [this] { exportTimeline(false); });
+    connect(addCommand(view, "actionExportSvg", QStringLiteral("SVG…"),
+                       QStringLiteral("Сохранить диаграмму как рисунок SVG")),
+            &QAction::triggered, this, [this] { exportTimeline(true); });
+    updateZoomControls();
+}
+
+void JournalWindow::schedulerEvent(const SchedulerEvent& event) {
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    // A tick is shown once it has ended; a user action at once.
+    if (std::holds_alternative<event::TaskSelected>(event.detail))
+        return;
+    if (const auto* removed = std::get_if<event::TaskRemoved>(&event.detail)) {
+        // Its name is shown dimmed from now on.
+        timeline_->nameChanged(record_.history().rowOfTask(removed->task->id));
+        if (removed->reason != RemovalReason::ByUser)
+            return;
+    }
+    syncViews();
+    if (const auto* edited = std::get_if<event::TaskEdited>(&event.detail))
+        timeline_->nameChanged(record_.history().rowOfTask(edited->task->id));
+    refreshSoon();
+}
+
+void JournalWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    catchUp();
+}
+
+void JournalWindow::hideEvent(QHideEvent* event) {
+    saveGeometrySetting();
+    QMainWindow::hideEvent(event);
+}
+
+void JournalWindow::catchUp() {
+    if (!stale_)
+        return;
+    stale_ = false;
+    syncViews();
+    const auto& history = record_.history();
+    for (int row = 0; row < history.rowCount(); ++row)
+        timeline_->nameChanged(row);
+    refresh();
+}
+
+void JournalWindow::syncViews() {
+    reasonsModel_->sync();
+    timeline_->sync();
+    taskModel_->sync();
+    updateDroppedNotice();
+}
+
+void JournalWindow::refreshSoon() {
+    if (!refreshTimer_.isActive())
+        refreshTimer_.start();
+}
+
+void JournalWindow::refresh() {
+    refreshTimer_.stop();
+    const QString state = form_.simulationRunning() ? QStringLiteral("идёт моделирование")
+                                                    : QStringLiteral("моделирование остановлено");
+    // The exercise's title, when one is loaded, says which run the class is watching. One
+    // arg() for all, so that a title with "%1" in it stays as it is.
+    const QString exercise = QString::fromStdString(form_.runner().title());
+    setWindowTitle(QStringLiteral("Журнал выполнения — %1%2, такт %3")
+                       .arg(exercise.isEmpty()
+                                ? QString()
+                                : QStringLiteral("«") + exercise + QStringLiteral("», "),
+                            state, QString::number(form_.scheduler().tickCount())));
+    taskModel_->refresh();
+    summaryModel_->refresh();
+}
+
+void JournalWindow::updateRunControls() {
+    const bool running = form_.simulationRunning();
+    start_->setEnabled(!running);
+    stop_->setEnabled(running);
+    const int duration = form_.actionDuration();
+    slower_->setEnabled(slowerDuration(duration).has_value());
+    faster_->setEnabled(fasterDuration(duration).has_value());
+    duration_->setText(QStringLiteral("%1 мс").arg(duration));
+    duration_->setToolTip(QStringLiteral("Длительность действия, мс"));
+}
+
+void JournalWindow::updateZoomControls() {
+    zoomIn_->setEnabled(timeline_->zoom() + 1 <
+                        static_cast<int>(std::size(TimelineWidget::cellWidths)));
+    zoomOut_->setEnabled(timeline_->zoom() > 0);
+}
+
+void JournalWindow::updateDroppedNotice() {
+    const std::uint64_t kept = record_.history().droppedBefore();
+    if (kept <= 1) {
+        droppedNotice_->hide();
+        return;
+    }
+    droppedNotice_->setText(
+        QStringLiteral("Прогон длиннее %1 тактов: ранние такты отброшены, показаны такты с %2.")
+            .arg(record_.history().bound())
+            .arg(kept));
+    droppedNotice_->show();
+}
+
+void JournalWindow::saveGeometrySetting() const {
+    QSettings store = settings();
+    store.setValue(geometryKey, saveGeometry());
+}
+
+void JournalWindow::restoreGeometrySetting() {
+    const QSettings store = settings();
+    if (restoreGeometry(store.value(geometryKey).toByteArray()))
+        return;
+    // Beside the main window, where there is room.
+    resize(900, 600);
+    const QRect main = form_.frameGeometry();
+    QPoint place(main.right() + 8, main.top());
+    if (const QScreen* screen = form_.screen()) {
+        const QRect available = screen->availableGeometry();
+        if (place.x() + width() > available.right())
+            place.setX(std::max(available.left(), available.right() - width()));
+        place.setY(std::clamp(place.y(), available.top(),
+                              std::max(available.top(), available.bottom() - height())));
+    }
+    move(place);
+}
+
+void JournalWindow::reasonChosen(int row) {
+    timeline_->selectTick(reasonsModel_->tickOfRow(row));
+}
+
+void JournalWindow::tickChosen(quint64 tick) {
+    const int row = reasonsModel_->rowOfTick(tick);
+    if (row >= 0)
+        reasons_->setCurrentRow(row);
+}
+
+void JournalWindow::exportTimeline(bool svg) {
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Сохранить диаграмму"),
+        svg ? QStringLiteral("журнал.svg") : QStringLiteral("журнал.png"),
+        svg ? QStringLiteral("Рисунок SVG (*.svg)") : QStringLiteral("Изображение PNG (*.png)"));
+    if (path.isEmpty())
+        return;
+    const TimelineFrame frame = timeline_->exportFrame();
+    const auto& history = record_.history();
+    if (svg) {
+        writeFile(this, path,
+                  [&](QIODevice& device) { return writeTimelineSvg(history, frame, device); });
+        return;
+    }
+    const qreal ratio = std::max<qreal>(2, devicePixelRatioF());
+    writeFile(this, path, [&](QIODevice& device) {
+        return timelineImage(history, frame, ratio).save(&device, "PNG");
+    });
+}
+
+void JournalWindow::saveStatistics() {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить статистику"),
+                                                      QStringLiteral("статистика.csv"),
+                                                      QStringLiteral("Таблица CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    const QByteArray text = statisticsText(record_.statistics(), QLatin1Char(',')).toUtf8();
+    writeFile(this, path, [&](QIODevice& device) { return device.write(text) == text.size(); });
+}
+
+void JournalWindow::copyStatistics() {
+    QApplication::clipboard()->setText(statisticsText(record_.statistics(), QLatin1Char('\t')));
+}

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// «Журнал выполнения»: a second window beside the main one that shows the record of the run
+// as it happens: the timeline of every task by tick, the reason for every tick and user
+// action, and the statistics; its tool bar steps, starts and stops the simulation and
+// changes its speed through the main window's own controls.
+//
+// The record itself belongs to the main window, so closing this window loses nothing. While
+// hidden, the window does no work at all and catches up when shown again.
+
+#include "core/model/scheduler_event.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+class ComparisonView;
+class JournalModel;
+class JournalView;
+class QAction;
+class QLabel;
+class QTabWidget;
+class QTableView;
+class QToolBar;
+class RunRecord;
+class RunSummaryModel;
+class TaskStatisticsModel;
+class TForm1;
+class TimelineWidget;
+
+class JournalWindow final : public QMainWindow, public SchedulerObserver {
+    Q_OBJECT
+
+public:
+    // Where the window's geometry is remembered.
+    static constexpr const char* settingsOrganization = "task-scheduler";
+    static constexpr const char* settingsApplication = "task-scheduler";
+
+    explicit JournalWindow(TForm1& form);
+    ~JournalWindow() override;
+
+    void schedulerEvent(const SchedulerEvent& event) override;
+
+    TimelineWidget* timeline() const noexcept { return timeline_; }
+    JournalView* reasons() const noexcept { return reasons_; }
+    JournalModel* reasonsModel() const noexcept { return reasonsModel_; }
+    QTableView* taskStatistics() const noexcept { return taskTable_; }
+    QTableView* runSummary() const noexcept { return summaryTable_; }
+    ComparisonView* comparison() const noexcept { return comparison_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void buildViews();
+    void buildToolBars();
+    QAction* addCommand(QToolBar* bar, const char* name, const QString& text,
+                        const QString& toolTip);
+    void catchUp();
+    // What changes at each tick: the reasons and the timeline.
+    void syncViews();
+    // What may lag a little behind a fast run: the title and the figures.
+    void refreshSoon();
+    void refresh();
+    void updateRunControls();
+    void updateZoomControls();
+    void updateDroppedNotice();
+    void saveGeometrySetting() const;
+    void restoreGeometrySetting();
+    void reasonChosen(int row);
+    void tickChosen(quint64 tick);
+    void exportTimeline(bool svg);
+    void saveStatistics();
+    void copyStatistics();
+
+    TForm1& form_;
+    const RunRecord& record_;
+    bool stale_ = true;
+
+    QLabel* droppedNotice_;
+    TimelineWidget* timeline_;
+    JournalModel* reasonsModel_;
+    JournalView* reasons_;
+    TaskStatisticsModel* taskModel_;
+    RunSummaryModel* summaryModel_;
+    QTableView* taskTable_;
+    QTableView* summaryTable_;
+    QTabWidget* tabs_;
+    ComparisonView* comparison_;
+
+    QAction* start_;
+    QAction* stop_;
+    QAction* slower_;
+    QAction* faster_;
+    QLabel* duration_;
+    QAction* zoomIn_;
+    QAction* zoomOut_;
+    QTimer refreshTimer_;
+};

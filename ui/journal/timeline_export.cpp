@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/journal/timeline_export.h"
+
+#include <QPainter>
+#include <QSvgGenerator>
+#include <cmath>
+
+namespace {
+
+constexpr int legendMargin = 8;
+
+int legendTop(const TimelineFrame& frame) {
+    return frame.layout.rulerHeight + frame.canvas.height() + legendMargin;
+}
+
+void paintPicture(QPainter& painter, const RunHistory& history, const TimelineFrame& frame,
+                  const QSize& size) {
+    const TimelineLayout& layout = frame.layout;
+    const QRect& canvas = frame.canvas;
+    painter.setFont(frame.font);
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    painter.setPen(Qt::black);
+
+    painter.save();
+    painter.setClipRect(QRect(0, layout.rulerHeight, layout.namesWidth, canvas.height()));
+    painter.translate(0, layout.rulerHeight - canvas.top());
+    timeline::paintNames(painter, history, layout, canvas.top(), canvas.bottom());
+    painter.restore();
+
+    painter.save();
+    painter.setClipRect(QRect(layout.namesWidth, 0, canvas.width(), layout.rulerHeight));
+    painter.translate(layout.namesWidth - canvas.left(), 0);
+    timeline::paintRuler(painter, history, layout, canvas.left(), canvas.right(),
+                         frame.selectedTick);
+    painter.restore();
+
+    painter.save();
+    painter.setClipRect(
+        QRect(layout.namesWidth, layout.rulerHeight, canvas.width(), canvas.height()));
+    painter.translate(layout.namesWidth - canvas.left(), layout.rulerHeight - canvas.top());
+    timeline::paintCells(painter, history, layout, canvas, frame.selectedTick);
+    painter.restore();
+
+    timeline::paintLegend(painter,
+                          QRect(legendMargin, legendTop(frame), size.width() - 2 * legendMargin,
+                                size.height() - legendTop(frame)));
+}
+
+} // namespace
+
+QSize timelinePictureSize(const TimelineFrame& frame) {
+    const int width = frame.layout.namesWidth + std::max(frame.canvas.width(), 0);
+    const int legendWidth = std::max(width, 480) - 2 * legendMargin;
+    const int legend = timeline::legendHeight(QFontMetrics(frame.font), legendWidth);
+    return {std::max(width, 480), legendTop(frame) + legend + legendMargin};
+}
+
+QImage timelineImage(const RunHistory& history, const TimelineFrame& frame,
+                     qreal devicePixelRatio) {
+    const QSize size = timelinePictureSize(frame);
+    QImage image(QSize(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
+                       static_cast<int>(std::ceil(size.height() * devicePixelRatio))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintPicture(painter, history, frame, size);
+    return image;
+}
+
+bool writeTimelineSvg(const RunHistory& history, const TimelineFrame& frame, QIODevice& device) {
+    const QSize size = timelinePictureSize(frame);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&device);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(QStringLiteral("Журнал выполнения"));
+    generator.setDescription(QStringLiteral("Временная диаграмма выполнения задач по тактам"));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    paintPicture(painter, history, frame, size);
+    return painter.end();
+}

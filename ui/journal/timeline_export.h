@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The timeline as a picture: a PNG image drawn at twice the screen's pixels or more, or an
+// SVG drawing, each with the names, tick numbers and legend, on white.
+
+#include "ui/journal/timeline_widget.h"
+
+#include <QImage>
+#include <QSize>
+
+class QIODevice;
+
+// The picture's size in device-independent pixels.
+QSize timelinePictureSize(const TimelineFrame& frame);
+QImage timelineImage(const RunHistory& history, const TimelineFrame& frame, qreal devicePixelRatio);
+// False if the device could not be written.
+bool writeTimelineSvg(const RunHistory& history, const TimelineFrame& frame, QIODevice& device);

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/journal/timeline_legend.h"
+
+#include "ui/journal/timeline_painter.h"
+
+#include <QPainter>
+
+TimelineLegend::TimelineLegend(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("timelineLegend"));
+    setAccessibleName(QStringLiteral("Условные обозначения"));
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+int TimelineLegend::heightForWidth(int width) const {
+    return timeline::legendHeight(fontMetrics(), width);
+}
+
+QSize TimelineLegend::sizeHint() const {
+    return {600, heightForWidth(600)};
+}
+
+QSize TimelineLegend::minimumSizeHint() const {
+    return {100, heightForWidth(100)};
+}
+
+void TimelineLegend::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    timeline::paintLegend(painter, rect());
+}

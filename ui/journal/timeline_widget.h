@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The timeline of a run (a Gantt chart by ticks): one row per task ever added, one column per
+// tick, the tick numbers along the top and the names at the left. It follows the newest tick
+// until the user scrolls back, and draws only what is in view: a new tick repaints its own
+// column, and when following, the columns already drawn are moved by the scroll.
+//
+// The widget reads the history and the journal; it is told to look for news by sync().
+
+#include "core/record/run_history.h"
+#include "core/record/run_journal.h"
+#include "ui/journal/timeline_painter.h"
+
+#include <QAbstractScrollArea>
+#include <QFont>
+#include <QTimer>
+#include <cstdint>
+#include <vector>
+
+class QIODevice;
+class QImage;
+
+// What an export draws: a part of the canvas with its names, tick numbers and legend.
+struct TimelineFrame {
+    TimelineLayout layout;
+    QRect canvas;
+    std::uint64_t selectedTick = 0;
+    QFont font;
+};
+
+class TimelineWidget final : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    static constexpr int cellWidths[] = {2, 3, 4, 6, 8, 12, 16, 24, 32, 48};
+    static constexpr int defaultZoom = 6;
+
+    TimelineWidget(const RunHistory& history, const RunJournal& journal, QWidget* parent = nullptr);
+
+    // Takes in what the history gained since the last call: rows, ticks, a drop of old ticks.
+    void sync();
+    // The task of `row` was renamed.
+    void nameChanged(int row);
+
+    // What the cells show, read back from the history they are drawn from.
+    int rowCount() const noexcept { return history_.rowCount(); }
+    TaskState stateAt(int row, std::uint64_t tick) const { return history_.stateAt(row, tick); }
+    std::vector<TaskMark> marksAt(int row, std::uint64_t tick) const;
+    // The tick, the task, its state and why, as plain text.
+    QString toolTipAt(int row, std::uint64_t tick) const;
+    // A cell's rectangle on the viewport.
+    QRect cellRect(int row, std::uint64_t tick) const;
+    // The ticks with a column at least partly in view.
+    timeline::TickRange visibleTicks() const;
+
+    // Whether new ticks scroll into view; false once the user has scrolled back.
+    bool following() const noexcept { return following_; }
+
+    int zoom() const noexcept { return zoom_; }
+    int cellWidth() const noexcept { return layout_.cellWidth; }
+    void zoomIn();
+    void zoomOut();
+
+    // The selected column, 0 for none. Selecting scrolls the column into view.
+    std::uint64_t selectedTick() const noexcept { return selectedTick_; }
+    void selectTick(std::uint64_t tick);
+
+    // The whole run if it fits a picture of a few thousand pixels, else the part in view and
+    // as much before it as fits.
+    TimelineFrame exportFrame() const;
+
+signals:
+    // The user chose a column, by mouse or keys.
+    void tickChosen(quint64 tick);
+    void zoomChanged();
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class Ruler;
+    class Names;
+
+    void setZoom(int zoom, int anchorX);
+    void updateLayout();
+    // Moves what is drawn; only what comes into view is painted.
+    void scrollTo(QPoint offset);
+    QPoint maxOffset() const;
+    void followNewest();
+    // The scroll bars show the offset a few times a second, not at every tick: repainting
+    // them costs more than the new column.
+    void updateScrollBars();
+    void updateScrollBarsSoon();
+    void chooseTick(std::uint64_t tick);
+    void updateColumn(std::uint64_t tick);
+    void updateColumns(std::uint64_t first, std::uint64_t last);
+    QPoint scrollOffset() const;
+    std::uint64_t tickAtX(int viewportX) const;
+    int rowAtY(int viewportY) const;
+    int namesWidthFor(int widest) const;
+
+    const RunHistory& history_;
+    const RunJournal& journal_;
+    TimelineLayout layout_;
+    int zoom_ = defaultZoom;
+    bool following_ = true;
+    std::uint64_t selectedTick_ = 0;
+    // What the last sync() saw.
+    int knownRows_ = 0;
+    std::uint64_t knownLastTick_ = 0;
+    std::uint64_t knownDrops_ = 0;
+    // The widest name seen, in pixels.
+    int widestName_ = 0;
+    // The canvas point at the viewport's top left.
+    QPoint offset_;
+    QTimer scrollBarsTimer_;
+    bool settingScrollBars_ = false;
+    Ruler* ruler_;
+    Names* names_;
+};

@@ -1,0 +1,471 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main_window/form1.h"
+
+#include "core/record/run_record.h"
+#include "ui/common/display_text.h"
+#include "ui/common/window_placement.h"
+#include "ui/exercise/exercise_actions.h"
+#include "ui/journal/journal_window.h"
+#include "ui/main_window/action_timer.h"
+#include "ui/main_window/failure_report.h"
+#include "ui/main_window/spin_edit.h"
+#include "ui/main_window/status_table_model.h"
+#include "ui/main_window/string_grid.h"
+#include "ui/main_window/task_list_box.h"
+#include "ui/main_window/task_list_model.h"
+#include "ui/main_window/time_separator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyleFactory>
+#include <limits>
+
+namespace {
+
+constexpr int bodyFontPixels = 11;
+constexpr int titleFontPixels = 13;
+
+QFont windowFont(int pixelSize) {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("sans-serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    // The labels are as wide as their texts in the bitmap face; the outline faces that stand
+    // in for it run up to a third of a pixel longer, enough to lose a column of the last
+    // letter. One percent narrower, every text fits whole at any scale.
+    font.setStretch(99);
+    return font;
+}
+
+// The check box's text starts closer to the box, as it does beside the bitmap face; at the
+// style's own spacing the last letter of "Заблокировано" falls outside.
+class CompactCheckBoxStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_CheckBoxLabelSpacing)
+            return checkBoxLabelSpacing;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    static constexpr int checkBoxLabelSpacing = 4;
+};
+
+template <typename Widget> Widget* place(QWidget* panel, const char* name, const QRect& geometry) {
+    auto* widget = new Widget(panel);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* label(QWidget* panel, const char* name, const QString& text, const QRect& geometry,
+              bool sectionTitle = false) {
+    auto* label = place<QLabel>(panel, name, geometry);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (sectionTitle)
+        label->setFont(windowFont(titleFontPixels));
+    return label;
+}
+
+QFrame* panel(QWidget* window, const char* name, const QRect& geometry) {
+    auto* frame = place<QFrame>(window, name, geometry);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(1);
+    // Opaque, so that a panel in front hides the edge of the one behind it.
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+TSpinEdit* spinEdit(QWidget* panel, const char* name, const QRect& geometry, int maxValue,
+                    int value, bool readOnly = false) {
+    auto* field = place<TSpinEdit>(panel, name, geometry);
+    field->setRange(0, maxValue);
+    field->setValue(value);
+    field->setReadOnly(readOnly);
+    return field;
+}
+
+// Assistive technology names a field after its label, exactly as the label reads. A field
+// whose focus goes to an inner edit gives the edit the same name, since the edit is what a
+// screen reader announces.
+void nameAfterLabel(QLabel* label, QWidget* field) {
+    label->setBuddy(field);
+    field->setAccessibleName(label->text());
+    if (QWidget* focusTarget = field->focusProxy())
+        focusTarget->setAccessibleName(label->text());
+}
+
+// The hint shows under the mouse and is read out as the field's description; item views
+// read no tool tip by themselves.
+void setHint(QWidget* field, const QString& hint) {
+    for (QWidget* widget : {field, field->focusProxy()}) {
+        if (!widget)
+            continue;
+        widget->setToolTip(hint);
+        widget->setAccessibleDescription(hint);
+    }
+}
+
+QPushButton* button(QWidget* panel, const char* name, const QString& text, const QRect& geometry) {
+    auto* button = place<QPushButton>(panel, name, geometry);
+    button->setText(text);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(LocalClock clock, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      scheduler_(clock, systemTimeSeparator().toStdString()),
+      runRecord_(std::make_unique<RunRecord>([clock](std::uint64_t) { return clock(); },
+                                             systemTimeSeparator().toStdString())) {
+    scheduler_.addObserver(*runRecord_);
+    runner_.setRecord(runRecord_.get());
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Планировщик заданий"));
+    setFixedSize(625, 367);
+    move(280, 176);
+    setFont(windowFont(bodyFontPixels));
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    buildLayout();
+    connectHandlers();
+    addJournalActions();
+    exerciseActions_ = new ExerciseActions(*this);
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    if (journalWindow_)
+        scheduler_.removeObserver(*journalWindow_);
+    scheduler_.removeObserver(*runRecord_);
+    // The models leave the scheduler's list and table while these still exist; as children
+    // they would go only after every member, the scheduler included.
+    delete taskListModel_;
+    delete statusTableModel_;
+}
+
+void TForm1::buildLayout() {
+    Panel1 = panel(this, "Panel1", {0, 8, 185, 353});
+    label(Panel1, "Label1", QStringLiteral("Запуск новой задачи:"), {8, 8, 144, 16}, true);
+    label(Panel1, "Label2", QStringLiteral("Имя:"), {8, 48, 25, 13});
+    txtName = place<QLineEdit>(Panel1, "txtName", {40, 40, 121, 21});
+    // A line edit stops at 32767 characters unless told otherwise; names have any length.
+    txtName->setMaxLength(std::numeric_limits<int>::max());
+    label(Panel1, "Label3", QStringLiteral("Число действий: "), {8, 72, 88, 13});
+    numOpCount = spinEdit(Panel1, "numOpCount", {96, 72, 65, 22}, 1000000, 100);
+    label(Panel1, "Label4", QStringLiteral("Приоритет:"), {32, 96, 57, 13});
+    numPriority = spinEdit(Panel1, "numPriority", {96, 96, 65, 22}, 1000, 100);
+    btnAddTask = button(Panel1, "btnAddTask", QStringLiteral("Добавить задачу"), {8, 128, 153, 25});
+    btnPauseTask =
+        button(Panel1, "btnPauseTask", QStringLiteral("Прервать задачу"), {8, 160, 153, 25});
+    btnStopTask = button(Panel1, "btnStopTask", QStringLiteral("Снять задачу"), {8, 192, 153, 25});
+    btnname = button(Panel1, "btnname", QStringLiteral("Запуск моделирования"), {8, 224, 153, 25});
+    btnStop =
+        button(Panel1, "btnStop", QStringLiteral("Остановка моделирования"), {8, 256, 153, 25});
+    label(Panel1, "Label9", QStringLiteral("Длительность действия, мс:"), {8, 296, 146, 13});
+    numInterval = spinEdit(Panel1, "numInterval", {8, 312, 145, 22}, 1000000, 1000);
+
+    Panel2 = panel(this, "Panel2", {184, 9, 273, 352});
+    label(Panel2, "Label7", QStringLiteral("Список запущенных задач:"), {8, 8, 176, 16}, true);
+    listTasks = place<TaskListBox>(Panel2, "listTasks", {8, 32, 217, 153});
+    taskListModel_ = new TaskListModel(scheduler_.taskList(), this);
+    listTasks->setModel(taskListModel_);
+    listTasks->setPrefixLookup(
+        [this](std::string_view prefix) { return scheduler_.taskList().positionOfPrefix(prefix); });
+    StringGrid1 = place<StringGrid>(Panel2, "StringGrid1", {8, 224, 217, 120});
+    statusTableModel_ = new StatusTableModel(scheduler_.table(), this);
+    StringGrid1->setModel(statusTableModel_);
+
+    // Created last, so it lies in front of the right edge of the middle panel.
+    Panel3 = panel(this, "Panel3", {416, 17, 209, 352});
+    label(Panel3, "Label11", QStringLiteral("Процесс выполнения:"), {8, 8, 142, 16}, true);
+    label(Panel3, "Label12", QStringLiteral("Выполняется:"), {8, 48, 71, 13});
+    lbName = place<QLabel>(Panel3, "lbName", {104, 48, 0, 13});
+    // A task's name is shown as typed: markup in it is not obeyed, no image it names is read.
+    lbName->setTextFormat(Qt::PlainText);
+    label(Panel3, "Label13", QStringLiteral("Приоритет: "), {48, 64, 60, 13});
+    numPriorityDoing = spinEdit(Panel3, "numPriorityDoing", {112, 64, 65, 22}, 1000, 0, true);
+    label(Panel3, "Label14", QStringLiteral("Осталось действий:"), {8, 96, 102, 13});
+    numTasksCurrent = spinEdit(Panel3, "numTasksCurrent", {112, 96, 65, 22}, 1000000, 0, true);
+    label(Panel3, "Label10", QStringLiteral("Правка:"), {8, 152, 52, 16}, true);
+    label(Panel3, "Label15", QStringLiteral("Имя:"), {8, 176, 25, 13});
+    txtNameEdit = place<QLineEdit>(Panel3, "txtNameEdit", {40, 176, 137, 21});
+    txtNameEdit->setMaxLength(std::numeric_limits<int>::max());
+    label(Panel3, "Label16", QStringLiteral("Приоритет: "), {40, 208, 60, 13});
+    numPriorityEdit = spinEdit(Panel3, "numPriorityEdit", {112, 208, 65, 22}, 1000, 0);
+    label(Panel3, "Label17", QStringLiteral("Число действий:"), {16, 240, 85, 13});
+    numWorkEdit = spinEdit(Panel3, "numWorkEdit", {112, 240, 65, 22}, 1000000, 0);
+    chkBlock = place<QCheckBox>(Panel3, "chkBlock", {16, 264, 97, 17});
+    chkBlock->setText(QStringLiteral("Заблокировано"));
+    auto* checkBoxStyle =
+        new CompactCheckBoxStyle(QStyleFactory::create(QApplication::style()->name()));
+    checkBoxStyle->setParent(chkBlock);
+    chkBlock->setStyle(checkBoxStyle);
+    btnSave = button(Panel3, "btnSave", QStringLiteral("Сохранить изменения"), {16, 288, 161, 25});
+
+    const QWidget* keyboardOrder[] = {
+        txtName,          numOpCount,  numPriority,     btnAddTask,  btnPauseTask, btnStopTask,
+        btnname,          btnStop,     numInterval,     listTasks,   StringGrid1,  numTasksCurrent,
+        numPriorityDoing, txtNameEdit, numPriorityEdit, numWorkEdit, btnSave,      chkBlock};
+    for (std::size_t i = 1; i < std::size(keyboardOrder); ++i)
+        setTabOrder(const_cast<QWidget*>(keyboardOrder[i - 1]),
+                    const_cast<QWidget*>(keyboardOrder[i]));
+
+    ticker = new ActionTimer(this);
+    ticker->setObjectName(QStringLiteral("ticker"));
+
+    describeControls();
+    txtName->setFocus();
+}
+
+void TForm1::describeControls() {
+    const QString priorityHint =
+        QStringLiteral("Приоритет от 0 до 1000: выполняется задача с большим приоритетом");
+    const struct {
+        const char* label;
+        QWidget* field;
+        QString hint;
+    } fields[] = {
+        {"Label2", txtName, QStringLiteral("Имя новой задачи; без имени задача не добавляется")},
+        {"Label3", numOpCount,
+         QStringLiteral("Сколько действий у задачи: за один такт выполняется одно действие")},
+        {"Label4", numPriority,
+         priorityHint + QStringLiteral(", а задача с приоритетом 0 снимается без выполнения")},
+        {"Label9", numInterval,
+         QStringLiteral("Длительность одного действия (такта) в миллисекундах")},
+        {"Label7", listTasks,
+         QStringLiteral("Запущенные задачи; выберите задачу, чтобы изменить её или снять")},
+        {"Label13", numPriorityDoing, QStringLiteral("Приоритет выполняемой задачи")},
+        {"Label14", numTasksCurrent,
+         QStringLiteral("Сколько действий осталось выполняемой задаче")},
+        {"Label15", txtNameEdit, QStringLiteral("Имя выбранной задачи")},
+        {"Label16", numPriorityEdit, priorityHint},
+        {"Label17", numWorkEdit, QStringLiteral("Сколько действий осталось выбранной задаче")},
+    };
+    for (const auto& entry : fields) {
+        nameAfterLabel(findChild<QLabel*>(QString::fromLatin1(entry.label)), entry.field);
+        setHint(entry.field, entry.hint);
+    }
+    StringGrid1->setAccessibleName(QStringLiteral("Состояние задач"));
+    setHint(StringGrid1,
+            QStringLiteral("Статус: «Выполняется» — текущая задача, «Ожидает» — заблокированная, "
+                           "«Готов» — остальные; «Время» — время последнего такта"));
+    setHint(chkBlock,
+            QStringLiteral("Заблокированная задача ждёт, пока есть незаблокированные задачи"));
+}
+
+void TForm1::connectHandlers() {
+    const auto guarded = [this](void (TForm1::*handler)()) {
+        return [this, handler] {
+            runGuarded([this, handler] { (this->*handler)(); });
+        };
+    };
+    connect(btnAddTask, &QPushButton::clicked, this, guarded(&TForm1::btnAddTaskClick));
+    connect(btnPauseTask, &QPushButton::clicked, this, guarded(&TForm1::btnPauseTaskClick));
+    connect(btnStopTask, &QPushButton::clicked, this, guarded(&TForm1::btnStopTaskClick));
+    connect(btnname, &QPushButton::clicked, this, guarded(&TForm1::btnStartClick));
+    connect(btnStop, &QPushButton::clicked, this, guarded(&TForm1::btnStopClick));
+    connect(numInterval, &TSpinEdit::changed, this, guarded(&TForm1::numIntervalChange));
+    connect(listTasks, &TaskListBox::entryClicked, this, guarded(&TForm1::listTasksClick));
+    connect(btnSave, &QPushButton::clicked, this, guarded(&TForm1::btnSaveClick));
+    connect(ticker, &ActionTimer::action, this, guarded(&TForm1::tickerTimer));
+}
+
+// The window's commands live in its own actions, which its right-click menu lists (the panels
+// pass the click up; the fields keep their own menus), so commands added later join the menu.
+void TForm1::addJournalActions() {
+    journalAction_ = new QAction(QStringLiteral("Журнал выполнения"), this);
+    journalAction_->setObjectName(QStringLiteral("actionJournal"));
+    journalAction_->setShortcut(Qt::Key_F2);
+    connect(journalAction_, &QAction::triggered, this, [this] { showJournal(); });
+    addAction(journalAction_);
+
+    stepAction_ = new QAction(QStringLiteral("Шаг"), this);
+    stepAction_->setObjectName(QStringLiteral("actionStep"));
+    stepAction_->setShortcut(Qt::Key_F10);
+    stepAction_->setToolTip(QStringLiteral("Один такт, пока моделирование остановлено"));
+    connect(stepAction_, &QAction::triggered, this, [this] { step(); });
+    addAction(stepAction_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // After the handlers, so that whoever listens sees the new state.
+    connect(btnname, &QPushButton::clicked, this, &TForm1::runControlsChanged);
+    connect(btnStop, &QPushButton::clicked, this, &TForm1::runControlsChanged);
+    connect(numInterval, &TSpinEdit::changed, this, &TForm1::runControlsChanged);
+    connect(this, &TForm1::runControlsChanged, this,
+            [this] { stepAction_->setEnabled(!simulationRunning()); });
+}
+
+void TForm1::step() {
+    if (simulationRunning())
+        return;
+    runGuarded([this] { tickerTimer(); });
+}
+
+void TForm1::showJournal() {
+    if (!journalWindow_) {
+        journalWindow_ = std::make_unique<JournalWindow>(*this);
+        scheduler_.addObserver(*journalWindow_);
+    }
+    journalWindow_->show();
+    journalWindow_->raise();
+    journalWindow_->activateWindow();
+}
+
+bool TForm1::simulationRunning() const noexcept {
+    return ticker->isEnabled();
+}
+
+void TForm1::startSimulation() {
+    btnname->click();
+}
+
+void TForm1::stopSimulation() {
+    btnStop->click();
+}
+
+int TForm1::actionDuration() const {
+    return numInterval->value();
+}
+
+void TForm1::setActionDuration(int milliseconds) {
+    numInterval->setValue(milliseconds);
+}
+
+void TForm1::FormCreate() {
+    scheduler_.writeHeader();
+}
+
+void TForm1::btnAddTaskClick() {
+    const QString name = txtName->text();
+    if (name.isEmpty())
+        return;
+    scheduler_.addTask(textToCore(name), numOpCount->valueInRange(), numPriority->valueInRange());
+    txtName->clear();
+}
+
+void TForm1::btnPauseTaskClick() {
+    scheduler_.blockCurrent();
+}
+
+void TForm1::btnStopTaskClick() {
+    const int position = listTasks->selectedPosition();
+    if (position < 0)
+        return;
+    scheduler_.removeTask(position);
+}
+
+void TForm1::btnStartClick() {
+    scheduler_.requestSelection();
+    ticker->setEnabled(true);
+}
+
+void TForm1::btnStopClick() {
+    ticker->setEnabled(false);
+}
+
+void TForm1::numIntervalChange() {
+    ticker->setInterval(numInterval->value());
+}
+
+void TForm1::listTasksClick() {
+    const int position = listTasks->selectedPosition();
+    if (position < 0)
+        return;
+    const TTask& task = scheduler_.taskList().taskAt(position);
+    txtNameEdit->setText(textFromCore(*task.name));
+    numPriorityEdit->setValue(task.priority);
+    numWorkEdit->setValue(task.opCount);
+    chkBlock->setChecked(task.blocked);
+}
+
+void TForm1::btnSaveClick() {
+    const int position = listTasks->selectedPosition();
+    if (position < 0)
+        return;
+    scheduler_.editTask(position, {textToCore(txtNameEdit->text()), numPriorityEdit->valueInRange(),
+                                   numWorkEdit->valueInRange(), chkBlock->isChecked()});
+}
+
+void TForm1::tickerTimer() {
+    try {
+        if (runner_.step() == ExerciseRunner::Step::Stopped)
+            stopSimulation();
+    } catch (...) {
+        // Stopped before the failure is reported: the error box waits for the user, and a
+        // timer left running would stack one box on another before any button is in reach.
+        stopSimulation();
+        throw;
+    }
+    showProgress();
+}
+
+void TForm1::loadExercise(const Exercise& exercise) {
+    stopSimulation();
+    // The journal's views follow one run from its start: the new run gets a journal window
+    // of its own, in the old one's place.
+    const bool journalShown = journalWindow_ && journalWindow_->isVisible();
+    if (journalWindow_) {
+        journalWindow_->hide();
+        scheduler_.removeObserver(*journalWindow_);
+        journalWindow_.reset();
+    }
+    runner_.load(exercise);
+    setActionDuration(exercise.durationMs);
+    showProgress();
+    if (journalShown) {
+        showJournal();
+        activateWindow();
+    }
+}
+
+void TForm1::showProgress() {
+    if (scheduler_.selectionCount() != labelledSelection_) {
+        labelledSelection_ = scheduler_.selectionCount();
+        const std::string& name = scheduler_.shownName();
+        // The label lays out only what it can show; assistive technology reads the whole name.
+        lbName->setAccessibleName(textFromCore(name));
+        const QString shown = displayText(name);
+        if (lbName->text() != shown) {
+            lbName->setText(shown);
+            lbName->adjustSize();
+        }
+    }
+    numPriorityDoing->setValue(scheduler_.shownPriority());
+    numTasksCurrent->setValue(scheduler_.shownRemaining());
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_ || event->spontaneous())
+        return;
+    placed_ = true;
+    // The window keeps its place unless part of it would be off the screen, as on a small
+    // screen or at a large scale factor.
+    if (const QScreen* display = screen()) {
+        const QPoint corner = placeWithin(frameGeometry(), display->availableGeometry());
+        if (corner != frameGeometry().topLeft())
+            move(corner);
+    }
+}

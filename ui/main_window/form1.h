@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window: task entry and run controls on the left, the task list and the status
+// grid in the middle, the running task's progress and the editor on the right. Handlers
+// read the user's input and call the scheduler; the views follow the scheduler's models.
+
+#include "core/exercise/exercise_runner.h"
+#include "core/model/task_scheduler.h"
+
+#include <QWidget>
+#include <memory>
+
+class ActionTimer;
+class ExerciseActions;
+class JournalWindow;
+class QAction;
+class RunRecord;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class StatusTableModel;
+class StringGrid;
+class TaskListBox;
+class TaskListModel;
+class TSpinEdit;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(LocalClock clock = systemLocalTime, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const TaskScheduler& scheduler() const noexcept { return scheduler_; }
+    // Everything that happened in the run, kept whether or not the journal is open.
+    const RunRecord& runRecord() const noexcept { return *runRecord_; }
+
+    // One tick through the timer's own handler; refused while the timer runs.
+    void step();
+    // Opens the journal window, or raises it.
+    void showJournal();
+    JournalWindow* journalWindow() const noexcept { return journalWindow_.get(); }
+    QAction* journalAction() const noexcept { return journalAction_; }
+    QAction* stepAction() const noexcept { return stepAction_; }
+
+    // The run controls as other windows use them: the same buttons and field.
+    bool simulationRunning() const noexcept;
+    void startSimulation();
+    void stopSimulation();
+    int actionDuration() const;
+    // Sets "Длительность действия, мс" as if the user had changed it.
+    void setActionDuration(int milliseconds);
+
+    // Every tick goes through the runner, which does an exercise's events before it.
+    const ExerciseRunner& runner() const noexcept { return runner_; }
+    ExerciseActions& exerciseActions() const noexcept { return *exerciseActions_; }
+
+    // Replaces the tasks by the exercise's, as if added by hand, and takes its duration;
+    // the timer stops.
+    void loadExercise(const Exercise& exercise);
+
+signals:
+    // The simulation was started or stopped, or the action duration changed.
+    void runControlsChanged();
+
+public slots:
+    void FormCreate();
+    void btnAddTaskClick();
+    void btnPauseTaskClick();
+    void btnStopTaskClick();
+    void btnStartClick();
+    void btnStopClick();
+    void numIntervalChange();
+    void listTasksClick();
+    void btnSaveClick();
+    void tickerTimer();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildLayout();
+    void describeControls();
+    void connectHandlers();
+    void showProgress();
+    void addJournalActions();
+
+    TaskScheduler scheduler_;
+    std::unique_ptr<RunRecord> runRecord_;
+    ExerciseRunner runner_{scheduler_};
+
+    QFrame* Panel1;
+    QLineEdit* txtName;
+    TSpinEdit* numOpCount;
+    TSpinEdit* numPriority;
+    QPushButton* btnAddTask;
+    QPushButton* btnPauseTask;
+    QPushButton* btnStopTask;
+    QPushButton* btnname;
+    QPushButton* btnStop;
+    TSpinEdit* numInterval;
+
+    QFrame* Panel2;
+    TaskListBox* listTasks;
+    StringGrid* StringGrid1;
+
+    QFrame* Panel3;
+    QLabel* lbName;
+    // The selection whose name lbName shows.
+    std::uint64_t labelledSelection_ = 0;
+    TSpinEdit* numPriorityDoing;
+    TSpinEdit* numTasksCurrent;
+    QLineEdit* txtNameEdit;
+    TSpinEdit* numPriorityEdit;
+    TSpinEdit* numWorkEdit;
+    QCheckBox* chkBlock;
+    QPushButton* btnSave;
+
+    ActionTimer* ticker;
+    // Whether the first showing has put the window on the screen.
+    bool placed_ = false;
+    TaskListModel* taskListModel_;
+    StatusTableModel* statusTableModel_;
+
+    QAction* journalAction_;
+    QAction* stepAction_;
+    std::unique_ptr<JournalWindow> journalWindow_;
+    ExerciseActions* exerciseActions_;
+};

@@ -1,9 +1,0 @@
-#include "program_identity.h"
-
-#include <QGuiApplication>
-#include <QIcon>
-
-void identifyProgram() {
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/task-scheduler.svg")));
-    QGuiApplication::setDesktopFileName(QStringLiteral("task-scheduler"));
-}
