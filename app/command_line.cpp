@@ -230,7 +230,7 @@ std::variant<int, WindowRequest> handleCommandLine(int& argc, char** argv) {
     if (!command)
         return windowRequest(parser);
     // Enough of an application for the help to name the program as it was started, and no
-    // more: no display, no window library.
+    // more: no display, no platform plugin.
     const QCoreApplication application(argc, argv);
     return command->command(parser);
 }

@@ -16,7 +16,7 @@ struct WindowRequest {
 };
 
 // Reads the command line and carries out what needs no window, with no display and no
-// window library: a run, the help, the version, or the refusal of a command line it cannot
+// window machinery: a run, the help, the version, or the refusal of a command line it cannot
 // use. Gives the exit code (0 done, 1 a file that cannot be read or run, 2 bad usage), or
 // what the window should open.
 std::variant<int, WindowRequest> handleCommandLine(int& argc, char** argv);
