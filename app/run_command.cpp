@@ -5,6 +5,7 @@
 #include "core/comparison/comparison_report.h"
 #include "core/comparison/policy_comparison.h"
 #include "core/exercise/exercise_runner.h"
+#include "core/figures/figure_engines.h"
 #include "core/model/task_scheduler.h"
 #include "core/policies/policy_names.h"
 #include "core/record/run_record.h"
