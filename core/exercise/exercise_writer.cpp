@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/exercise/exercise_writer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -64,11 +65,20 @@ void appendTaskValues(std::string& out, const ExerciseTask& task) {
 
 } // namespace
 
-std::string writeExercise(const Exercise& exercise) {
+std::string writeExercise(const Exercise& exercise, std::string_view comment) {
     std::string out;
     // Names are most of a large file; a task's keys add about 60 bytes.
     out.reserve(256 + exercise.tasks.size() * 72);
     out += "# Упражнение для «Планировщика заданий».\n";
+    if (!comment.empty()) {
+        out += "#\n";
+        while (!comment.empty()) {
+            const std::size_t end = std::min(comment.find('\n'), comment.size());
+            out.append("# ").append(comment.substr(0, end)).push_back('\n');
+            comment.remove_prefix(std::min(end + 1, comment.size()));
+        }
+        out += "\n";
+    }
     if (!exercise.title.empty())
         appendText(out, "title", exercise.title);
     if (!exercise.description.empty())

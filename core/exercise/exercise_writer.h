@@ -5,5 +5,7 @@
 #include "core/exercise/exercise.h"
 
 #include <string>
+#include <string_view>
 
-std::string writeExercise(const Exercise& exercise);
+// `comment` goes under the file's first line, each of its lines as a TOML comment.
+std::string writeExercise(const Exercise& exercise, std::string_view comment = {});
