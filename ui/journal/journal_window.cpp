@@ -156,7 +156,8 @@ void JournalWindow::buildViews() {
     taskTable_ = figuresTable(taskModel_, "taskStatistics", QStringLiteral("Статистика задач"));
     summaryTable_ = figuresTable(summaryModel_, "runSummary", QStringLiteral("Итоги прогона"));
     summaryTable_->horizontalHeader()->resizeSection(
-        0, summaryTable_->fontMetrics().horizontalAdvance(RunSummaryModel::figureName(5)) + 24);
+        0,
+        summaryTable_->fontMetrics().horizontalAdvance(RunSummaryModel::longestFigureName()) + 24);
     auto* tables = new QSplitter(Qt::Horizontal);
     tables->addWidget(taskTable_);
     tables->addWidget(summaryTable_);
@@ -420,10 +421,10 @@ void JournalWindow::saveStatistics() {
                                                       QStringLiteral("Таблица CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    const QByteArray text = statisticsText(record_.statistics(), QLatin1Char(',')).toUtf8();
-    saveFile(this, path, text);
+    const std::string csv = statisticsCsv(record_.journal(), record_.statistics());
+    saveFile(this, path, QByteArray::fromStdString(csv));
 }
 
 void JournalWindow::copyStatistics() {
-    QApplication::clipboard()->setText(statisticsText(record_.statistics(), QLatin1Char('\t')));
+    QApplication::clipboard()->setText(statisticsText(record_.statistics()));
 }
