@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/comparison/policy_comparison.h"
 
-#include "core/exercise/exercise_runner.h"
-#include "core/model/task_scheduler.h"
 #include "core/policies/policy_names.h"
 #include "core/record/run_statistics.h"
-#include "core/record/textbook_figures.h"
+#include "core/run/exercise_run.h"
 
 namespace {
 
@@ -37,11 +35,6 @@ private:
     std::size_t added_ = 0;
 };
 
-// The time of day plays no part offline, and no table shows it.
-LocalTime midnight() {
-    return {};
-}
-
 } // namespace
 
 std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::string_view policy,
@@ -50,40 +43,38 @@ std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::strin
     std::unique_ptr<SchedulingPolicy> chosen = makePolicy(policy);
     if (!chosen)
         return std::nullopt;
-    TaskScheduler scheduler(midnight);
-    scheduler.keepNoTable();
-    scheduler.setPolicy(std::move(chosen));
-    scheduler.setTickModel(settings.model);
+    RunSetup setup;
+    // The time of day plays no part offline, and no table shows it.
+    setup.clock = [](std::uint64_t) {
+        return LocalTime{};
+    };
+    setup.policy = std::move(chosen);
+    setup.model = settings.model;
+    setup.statusTable = false;
+    setup.record = false;
+    ExerciseRun run(std::move(setup));
+    TaskScheduler& scheduler = run.scheduler();
     RunStatistics statistics;
-    TextbookFigures textbook;
     RanByTick ran;
     scheduler.addObserver(ran);
     if (settings.model == TickModel::Program)
         scheduler.addObserver(statistics);
-    else
-        scheduler.addObserver(textbook);
-
-    ExerciseRunner runner(scheduler);
-    runner.load(exercise);
-    while (!runner.finished()) {
-        if (settings.tickLimit && scheduler.tickCount() >= *settings.tickLimit)
-            break;
-        if (runner.step() == ExerciseRunner::Step::Stopped)
-            break;
-    }
+    run.load(exercise);
+    run.play(settings.tickLimit);
 
     PolicyOutcome outcome;
     outcome.policy = std::string(policy);
     if (settings.model == TickModel::Program) {
-        const RunFigures run = statistics.run();
-        outcome.averageWaiting = run.averageWaiting;
-        outcome.averageTurnaround = run.averageTurnaround;
-        outcome.averageResponse = run.averageResponse;
-        outcome.contextSwitches = run.contextSwitches;
+        const RunFigures figures = statistics.run();
+        outcome.averageWaiting = figures.averageWaiting;
+        outcome.averageTurnaround = figures.averageTurnaround;
+        outcome.averageResponse = figures.averageResponse;
+        outcome.contextSwitches = figures.contextSwitches;
         outcome.lastTick = statistics.lastTick();
         for (int row = 0; row < statistics.rowCount(); ++row)
             outcome.endTicks.push_back(statistics.figures(row).end);
     } else {
+        const TextbookFigures& textbook = *run.textbook();
         outcome.averageWaiting = textbook.averageWaiting();
         outcome.averageTurnaround = textbook.averageTurnaround();
         outcome.averageResponse = textbook.averageResponse();
@@ -97,7 +88,6 @@ std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::strin
         *taskNames = ran.takeNames();
     scheduler.removeObserver(ran);
     scheduler.removeObserver(statistics);
-    scheduler.removeObserver(textbook);
     return outcome;
 }
 

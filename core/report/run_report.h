@@ -7,21 +7,12 @@
 
 #include "core/record/run_journal.h"
 #include "core/record/run_statistics.h"
+#include "core/run/run_end.h"
 
 #include <cstdint>
 #include <string>
 
 enum class ReportFormat : std::uint8_t { Text, Csv };
-
-// Why the run ended.
-enum class RunEnd : std::uint8_t {
-    // No task was left and no event to come.
-    Done,
-    // A stop event of the exercise.
-    Stopped,
-    // The tick limit asked for.
-    TickLimit,
-};
 
 class RunReport {
 public:
