@@ -5,8 +5,8 @@
 #include "core/comparison/comparison_report.h"
 #include "core/comparison/policy_comparison.h"
 #include "core/exercise/exercise_file.h"
+#include "core/figures/figure_engines.h"
 #include "core/policies/policy_names.h"
-#include "core/report/textbook_report.h"
 #include "core/run/exercise_run.h"
 
 #include <QFile>
@@ -54,10 +54,10 @@ int runExercise(const QString& path, const RunChoice& choice) {
         writeOut(report.newEntries(record.journal()));
         return true;
     });
-    const std::uint64_t ticks = run.scheduler().tickCount();
-    if (const TextbookFigures* textbook = run.textbook())
-        writeOut(textbookStatistics(*textbook, format, end, ticks));
-    else
-        writeOut(report.statistics(record.statistics(), end, ticks));
+    const RunEnding ending{end, run.scheduler().tickCount()};
+    const TextbookFigures* textbook = run.textbook();
+    writeOut(report.statistics(textbook ? textbookFigureTable(*textbook, ending)
+                                        : programFigureTable(record.statistics(), ending),
+                               choice.model));
     return finish();
 }

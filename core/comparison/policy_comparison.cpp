@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/comparison/policy_comparison.h"
 
+#include "core/figures/figure_engines.h"
 #include "core/policies/policy_names.h"
 #include "core/record/run_statistics.h"
 #include "core/run/exercise_run.h"
@@ -35,6 +36,10 @@ private:
     std::size_t added_ = 0;
 };
 
+LocalTime midnight(std::uint64_t) {
+    return {};
+}
+
 } // namespace
 
 std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::string_view policy,
@@ -45,9 +50,7 @@ std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::strin
         return std::nullopt;
     RunSetup setup;
     // The time of day plays no part offline, and no table shows it.
-    setup.clock = [](std::uint64_t) {
-        return LocalTime{};
-    };
+    setup.clock = midnight;
     setup.policy = std::move(chosen);
     setup.model = settings.model;
     setup.statusTable = false;
@@ -64,23 +67,20 @@ std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::strin
 
     PolicyOutcome outcome;
     outcome.policy = std::string(policy);
+    const TextbookFigures* textbook = run.textbook();
+    const FigureTable table =
+        textbook ? textbookFigureTable(*textbook) : programFigureTable(statistics);
+    for (const FigureId id : comparedFigures) {
+        if (const FigureValue* value = table.runFigure(id))
+            outcome.figures.push_back({id, *value});
+    }
     if (settings.model == TickModel::Program) {
-        const RunFigures figures = statistics.run();
-        outcome.averageWaiting = figures.averageWaiting;
-        outcome.averageTurnaround = figures.averageTurnaround;
-        outcome.averageResponse = figures.averageResponse;
-        outcome.contextSwitches = figures.contextSwitches;
         outcome.lastTick = statistics.lastTick();
         for (int row = 0; row < statistics.rowCount(); ++row)
             outcome.endTicks.push_back(statistics.figures(row).end);
     } else {
-        const TextbookFigures& textbook = *run.textbook();
-        outcome.averageWaiting = textbook.averageWaiting();
-        outcome.averageTurnaround = textbook.averageTurnaround();
-        outcome.averageResponse = textbook.averageResponse();
-        outcome.contextSwitches = textbook.contextSwitches();
-        outcome.lastTick = textbook.lastTick();
-        for (const TextbookTask& task : textbook.tasks())
+        outcome.lastTick = textbook->lastTick();
+        for (const TextbookTask& task : textbook->tasks())
             outcome.endTicks.push_back(task.completion);
     }
     outcome.ranByTick = ran.takeTicks();
@@ -89,6 +89,35 @@ std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::strin
     scheduler.removeObserver(ran);
     scheduler.removeObserver(statistics);
     return outcome;
+}
+
+namespace {
+
+template <class Value> Value figureOf(const PolicyOutcome& outcome, FigureId id) {
+    for (const Figure& figure : outcome.figures) {
+        if (figure.id == id)
+            return std::get<Value>(figure.value);
+    }
+    return {};
+}
+
+} // namespace
+
+Ratio PolicyOutcome::averageWaiting() const {
+    const Ratio queued = figureOf<Ratio>(*this, FigureId::AverageQueued);
+    return queued.denominator != 0 ? queued : figureOf<Ratio>(*this, FigureId::AverageWaiting);
+}
+
+Ratio PolicyOutcome::averageTurnaround() const {
+    return figureOf<Ratio>(*this, FigureId::AverageTurnaround);
+}
+
+Ratio PolicyOutcome::averageResponse() const {
+    return figureOf<Ratio>(*this, FigureId::AverageResponse);
+}
+
+std::uint64_t PolicyOutcome::contextSwitches() const {
+    return figureOf<std::uint64_t>(*this, FigureId::ContextSwitches);
 }
 
 Comparison comparePolicies(const Exercise& exercise, const std::vector<std::string>& policies,

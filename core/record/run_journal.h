@@ -7,6 +7,7 @@
 // Lines, with names in «» whole as typed (quotes, line breaks and markup kept):
 //   «Такт 12: выполняется «Сеть» — вытеснила «Драйвер» (приоритет 500 > 200)»
 //   «Такт 10: выполняется «Сеть» — выбрана (приоритет 500)»
+//   (the reason in the policy's own terms, as choice_text.h words it)
 //   «Такт 11: выполняется «Сеть», осталось действий: 4»
 //   «Такт 20: все задачи заблокированы — разблокирована «Драйвер»»
 //   «Такт 13: «Сеть» завершена и снята»
@@ -20,13 +21,18 @@
 //   «Перед тактом 5: изменена «Сеть»: имя «Сеть» → «Шина», приоритет 500 → 200, действий 10 →
 //   4, заблокирована: нет → да» (only what changed; «без изменений» if nothing did)
 //   «Перед тактом 5: снята «Сеть»»
-// A user action made by an exercise script ends with « (по сценарию)».
+// A user action made by an exercise script ends with « (по сценарию)»; so do the script's own
+// notes, which the scheduler does not tell:
+//   «Перед тактом 5: снять «Сеть» — такой задачи нет (по сценарию)» (or «изменить …»)
+// and the last line of an exercise's run:
+//   «Конец: задач и событий сценария не осталось»
 //
 // Beyond `bound` ticks the oldest entries are dropped, as in RunHistory.
 
 #include "core/model/local_clock.h"
 #include "core/model/scheduler_event.h"
 #include "core/model/task.h"
+#include "core/policies/choice_reason.h"
 
 #include <cstdint>
 #include <deque>
@@ -49,7 +55,8 @@ enum class JournalKind : std::uint8_t {
     // Ticks.
     Ran,          // went on with the current task
     Chosen,       // chose a task by priority, which did its first action
-    Preempting,   // chose a task that took over from the running one
+    Preempting,   // chose a task that took over from the running one, ranked above it
+    TurnOver,     // chose a task that took its turn from the running one, whose quantum ran out
     Unblocked,    // every task was blocked: the fall-back unblocked one, which ran
     Finished,     // the removal tick after the last action
     ZeroPriority, // the current task left the list: priority below 1
@@ -63,6 +70,11 @@ enum class JournalKind : std::uint8_t {
     Interrupted,
     Edited,
     RemovedByUser,
+    // Notes of an exercise's script, before a tick: an event that found no task of its name.
+    NoTaskToRemove,
+    NoTaskToEdit,
+    // An exercise's run is over: no task is listed and no event is left.
+    RunOver,
 };
 
 bool isUserAction(JournalKind kind) noexcept;
@@ -73,7 +85,7 @@ struct JournalEntry {
     JournalKind kind = JournalKind::EmptyList;
     // The task the line is about, 0 for none.
     std::uint64_t taskId = 0;
-    // With Preempting: the task that was running.
+    // With Preempting and TurnOver: the task that was running.
     std::uint64_t otherTaskId = 0;
     bool scripted = false;
     // With ZeroPriorityAtSelection and NoActionsAtSelection: the fall-back unblocked it first.
@@ -95,6 +107,12 @@ public:
     // The user-action events from now on come from an exercise script.
     void setScripted(bool scripted) noexcept { scripted_ = scripted; }
     bool scripted() const noexcept { return scripted_; }
+
+    // A note of the script before tick `tick` about the task named `name`: NoTaskToRemove
+    // or NoTaskToEdit.
+    void noteScript(JournalKind kind, std::uint64_t tick, const std::string& name);
+    // The exercise's run ended after its last tick.
+    void noteRunOver();
 
     // Forgets every entry, for a new run; clock, separator and bound stay.
     void clear();
@@ -133,13 +151,19 @@ private:
         bool blockedBefore = false;
         bool blockedAfter = false;
     };
+    // Why a task was chosen, with the tasks the reason names as snapshots.
+    struct Reason {
+        ChoiceReason why;
+        std::uint32_t tookOverFrom = 0xFFFFFFFF;
+        std::uint32_t blocked = 0xFFFFFFFF;
+    };
     struct Stored {
         // From tickBase_.
         std::uint32_t tickOffset = 0;
         // Into snapshots_.
         std::uint32_t task = 0;
-        // Preempting: the other snapshot; Ran: actions left; Edited: index into edits_ from
-        // editsDropped_; Added: the action count.
+        // Chosen, Preempting and TurnOver: index into reasons_ from reasonsDropped_; Ran:
+        // actions left; Edited: index into edits_ from editsDropped_; Added: the action count.
         std::uint32_t detail = 0;
         // kind (5 bits) | scripted << 5 | unblocked << 6 | second of day << 8.
         std::uint32_t packed = 0;
@@ -147,10 +171,9 @@ private:
     // What a tick told before it ended.
     struct Pending {
         bool selected = false;
-        bool preempting = false;
-        bool fellBack = false;
+        SelectionKind selection = SelectionKind::Chosen;
         std::uint32_t selectedTask = 0;
-        std::uint32_t preemptedTask = 0;
+        Reason reason;
         bool removed = false;
         RemovalReason removal = RemovalReason::Finished;
         bool atSelection = false;
@@ -162,6 +185,7 @@ private:
     // The snapshot that names the task now, made if it has none.
     std::uint32_t snapshotOf(const TTask& task);
     std::uint32_t newSnapshot(std::uint64_t id, const TaskName& name, std::int16_t priority);
+    void start(std::uint64_t tick) noexcept;
     void push(std::uint64_t tick, JournalKind kind, std::uint32_t task, std::uint32_t detail,
               bool scripted, bool unblocked);
     void endTick(const SchedulerEvent& event);
@@ -172,6 +196,13 @@ private:
     static JournalKind kindOf(const Stored& stored) noexcept {
         return static_cast<JournalKind>(stored.packed & 0x1F);
     }
+    static bool hasReason(JournalKind kind) noexcept {
+        return kind == JournalKind::Chosen || kind == JournalKind::Preempting ||
+               kind == JournalKind::TurnOver;
+    }
+    const Reason& reasonOf(const Stored& stored) const {
+        return reasons_[stored.detail - reasonsDropped_];
+    }
     std::string quoted(std::uint32_t snapshot) const;
 
     JournalClock clock_;
@@ -180,6 +211,8 @@ private:
     std::deque<Stored> entries_;
     std::deque<Edit> edits_;
     std::uint64_t editsDropped_ = 0;
+    std::deque<Reason> reasons_;
+    std::uint64_t reasonsDropped_ = 0;
     std::vector<Snapshot> snapshots_;
     // The snapshot that names each listed task now.
     std::unordered_map<std::uint64_t, std::uint32_t> snapshotOfId_;

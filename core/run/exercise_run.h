@@ -6,11 +6,11 @@
 // the run without a window and the comparison each hold one, so that they run alike.
 
 #include "core/exercise/exercise_runner.h"
+#include "core/figures/figure_table.h"
 #include "core/model/task_scheduler.h"
 #include "core/record/run_journal.h"
 #include "core/record/run_record.h"
 #include "core/record/textbook_figures.h"
-#include "core/run/run_end.h"
 
 #include <cstdint>
 #include <functional>
@@ -43,6 +43,7 @@ public:
     ExerciseRunner& runner() noexcept { return runner_; }
     const ExerciseRunner& runner() const noexcept { return runner_; }
     // Null when the setup asked for none.
+    RunRecord* record() noexcept { return record_.get(); }
     const RunRecord* record() const noexcept { return record_.get(); }
     // Only on the textbook's tick model; null on the program's.
     const TextbookFigures* textbook() const noexcept { return textbook_.get(); }

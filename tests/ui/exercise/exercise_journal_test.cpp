@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An exercise in the window with its journal: stepped with F10 it gives exactly the journal
-// that `task-scheduler --run` prints, and the journal window names the exercise.
+// and the figures that `task-scheduler --run` prints, and the journal window names the
+// exercise.
 
 #include "core/exercise/exercise_runner.h"
 #include "core/record/run_record.h"
@@ -9,6 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -26,6 +32,39 @@ QStringList printedJournal(const QString& expectedOutput) {
     return lines;
 }
 
+// The rows of a table `--run` printed under its heading, split at the runs of spaces that
+// line up its columns.
+QList<QStringList> printedTable(const QString& expectedOutput, const QString& heading) {
+    QFile file(expectedOutput);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(expectedOutput));
+    const QStringList all = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QList<QStringList> rows;
+    static const QRegularExpression gap(QStringLiteral(" {2,}"));
+    for (qsizetype i = all.indexOf(heading) + 1; i > 0 && i < all.size() && !all[i].isEmpty(); ++i)
+        rows << all[i].split(gap);
+    return rows;
+}
+
+// What a table view of the journal window shows: its header if asked, then each row's cells.
+QList<QStringList> shownTable(const QTableView& view, bool withHeader) {
+    const QAbstractItemModel& model = *view.model();
+    QList<QStringList> rows;
+    if (withHeader) {
+        QStringList header;
+        for (int column = 0; column < model.columnCount(); ++column)
+            header << model.headerData(column, Qt::Horizontal).toString();
+        rows << header;
+    }
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells << model.index(row, column).data().toString();
+        rows << cells;
+    }
+    return rows;
+}
+
 QStringList recordedJournal(const TForm1& form) {
     const RunJournal& journal = form.runRecord().journal();
     QStringList lines;
@@ -34,10 +73,47 @@ QStringList recordedJournal(const TForm1& form) {
     return lines;
 }
 
+// The figures of the statistics that `--run` printed after «Итог», by name.
+QMap<QString, QString> printedSummary(const QString& expectedOutput) {
+    QFile file(expectedOutput);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(expectedOutput));
+    const QStringList all = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QMap<QString, QString> figures;
+    for (qsizetype i = all.indexOf(QStringLiteral("Итог")) + 1; i > 0 && i < all.size(); ++i) {
+        const QString line = all[i];
+        // The name and the value are apart by two spaces at least.
+        const qsizetype gap = line.indexOf(QStringLiteral("  "));
+        if (gap > 0)
+            figures.insert(line.left(gap), line.mid(gap).trimmed());
+    }
+    return figures;
+}
+
+QString expectedOutputOf(QString exercise) {
+    return exercise.replace(QStringLiteral(".toml"), QStringLiteral(".expected.txt"));
+}
+
+const QString runOverLine = QStringLiteral("Конец: задач и событий сценария не осталось");
+
 // F10 until the exercise is over, as the command line runs it.
 void stepToTheEnd(const JournalDriver& driver) {
     for (int i = 0; i < 100000 && !driver.form->runner().finished(); ++i)
         driver.step();
+}
+
+// An exercise of `tasks` tasks of two actions each, at falling priorities.
+std::string manyTasks(int tasks) {
+    std::string text = "title = \"Много задач\"\n";
+    for (int i = 0; i < tasks; ++i)
+        text += "[[task]]\nname = \"Задача " + std::to_string(i + 1) +
+                "\"\nactions = 2\npriority = " + std::to_string(500 - i) + "\n";
+    return text;
+}
+
+bool lastLineShown(JournalView* reasons) {
+    const int last = reasons->model()->rowCount() - 1;
+    return last >= 0 && reasons->viewport()->rect().contains(reasons->rowRect(last));
 }
 
 } // namespace
@@ -84,13 +160,135 @@ private slots:
         driver.activateMain();
         stepToTheEnd(driver);
 
-        QString expected = exercise;
-        expected.replace(QStringLiteral(".toml"), QStringLiteral(".expected.txt"));
-        const QStringList printed = printedJournal(expected);
+        // And the run's end, which the command line prints with the statistics.
+        const QStringList printed = printedJournal(expectedOutputOf(exercise)) << runOverLine;
         QCOMPARE(recordedJournal(*driver.form), printed);
         // The journal window shows that run and nothing of the one before.
         QTRY_COMPARE(driver.reasonLines().size(), printed.size());
         QVERIFY(driver.reasonLines().constLast().endsWith(printed.constLast()));
+
+        // Its statistics tab shows the figures the command line printed, cell for cell; only
+        // how the run ended is the command line's own.
+        const QString expected = expectedOutputOf(exercise);
+        QCOMPARE(shownTable(*driver.journal()->taskStatistics(), true),
+                 printedTable(expected, QStringLiteral("Статистика по задачам")));
+        QList<QStringList> summary = printedTable(expected, QStringLiteral("Итог"));
+        QCOMPARE(summary.takeLast().constFirst(), QStringLiteral("Конец"));
+        QCOMPARE(shownTable(*driver.journal()->runSummary(), false), summary);
+    }
+
+    // More lines than the list shows, from the first step on, whenever the journal opened.
+    void reasonsFollowTheNewestLineOfALongExercise_data() {
+        QTest::addColumn<int>("stepsBeforeOpening");
+        QTest::newRow("opened before loading") << -1;
+        QTest::newRow("opened after loading") << 0;
+        QTest::newRow("opened after some steps") << 7;
+    }
+
+    void reasonsFollowTheNewestLineOfALongExercise() {
+        QFETCH(int, stepsBeforeOpening);
+        const QTemporaryDir folder;
+        const QString path = write(folder, QStringLiteral("many.toml"), manyTasks(16));
+        JournalDriver driver;
+        if (stepsBeforeOpening < 0) {
+            driver.openJournal();
+            driver.activateMain();
+        }
+        QVERIFY(dropFile(driver.child<QFrame>("Panel2"), path));
+        if (stepsBeforeOpening >= 0) {
+            driver.step(stepsBeforeOpening);
+            driver.openJournal();
+            driver.activateMain();
+        }
+        JournalView* reasons = driver.journal()->reasons();
+        QTRY_VERIFY(reasons->model()->rowCount() >= 16);
+        QVERIFY(lastLineShown(reasons));
+        for (int i = 0; i < 40; ++i) {
+            driver.step();
+            QVERIFY2(lastLineShown(reasons), qPrintable(QString::number(i)));
+        }
+        QVERIFY(reasons->following());
+    }
+
+    // Started and left to its timer, an exercise runs to its end and no further: the window's
+    // figures are the command line's answer key, and a step or a start past the end changes
+    // nothing until a task is added by hand.
+    void exerciseRunEndsAtTheAnswerKey_data() {
+        QTest::addColumn<QString>("exercise");
+        const QDir examples(QStringLiteral(EXAMPLES));
+        for (const QString& name : examples.entryList({QStringLiteral("*.toml")}))
+            QTest::newRow(qPrintable(name)) << examples.filePath(name);
+    }
+    void exerciseRunEndsAtTheAnswerKey() {
+        QFETCH(QString, exercise);
+        JournalDriver driver;
+        driver.openJournal();
+        driver.activateMain();
+        QVERIFY(dropFile(driver.child<QFrame>("Panel2"), exercise));
+        driver.startWithManualTicks();
+        ActionTimer* timer = driver.ticker();
+        for (int i = 0; i < 100000 && timer->isActive(); ++i)
+            timer->fireNow();
+        QVERIFY(!driver.form->simulationRunning());
+        QVERIFY(driver.form->exerciseOver());
+
+        const QMap<QString, QString> printed = printedSummary(expectedOutputOf(exercise));
+        QCOMPARE(QString::number(driver.form->scheduler().tickCount()),
+                 printed.value(QStringLiteral("Тактов")));
+        QAbstractItemModel* summary = driver.journal()->runSummary()->model();
+        int compared = 0;
+        for (int row = 0; row < summary->rowCount(); ++row) {
+            const QString name = summary->index(row, 0).data().toString();
+            if (!printed.contains(name))
+                continue;
+            QCOMPARE(summary->index(row, 1).data().toString(), printed.value(name));
+            ++compared;
+        }
+        QVERIFY2(compared >= 8, "the window's figures are not named as the printed ones");
+        QTRY_COMPARE(driver.reasonLines().constLast().mid(QStringLiteral("00:00:00  ").size()),
+                     runOverLine);
+
+        const QStringList lines = driver.reasonLines();
+        const std::uint64_t ticks = driver.form->scheduler().tickCount();
+        driver.step(3);
+        driver.click("btnname");
+        QVERIFY(!driver.form->simulationRunning());
+        QCOMPARE(driver.form->scheduler().tickCount(), ticks);
+        QCOMPARE(driver.reasonLines(), lines);
+        QVERIFY(!driver.form->stepAction()->isEnabled());
+
+        driver.addTask(QStringLiteral("Вручную"), 1, 100);
+        QVERIFY(!driver.form->exerciseOver());
+        driver.step();
+        QCOMPARE(driver.form->scheduler().tickCount(), ticks + 1);
+        QCOMPARE(driver.form->scheduler().shownName(), std::string("Вручную"));
+        // Its end is the exercise's again, a line of its own.
+        driver.step(3);
+        QCOMPARE(driver.form->scheduler().tickCount(), ticks + 2);
+        QTRY_COMPARE(driver.reasonLines().constLast().mid(QStringLiteral("00:00:00  ").size()),
+                     runOverLine);
+    }
+
+    // An exercise with nothing in it is over before its first tick, as on the command line.
+    void emptyExerciseIsOverAtOnce() {
+        JournalDriver driver;
+        QTemporaryDir folder;
+        QVERIFY(dropFile(driver.child<QFrame>("Panel1"),
+                         write(folder, QStringLiteral("пусто.toml"), "title = \"Пусто\"\n")));
+        driver.step();
+        QCOMPARE(driver.form->scheduler().tickCount(), 0u);
+        QVERIFY(driver.form->exerciseOver());
+        QCOMPARE(recordedJournal(*driver.form), QStringList{runOverLine});
+    }
+
+    // Without an exercise the run never ends by itself: an empty list ticks on.
+    void runWithoutExerciseTicksOn() {
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("Одна"), 1, 100);
+        driver.step(5);
+        QCOMPARE(driver.form->scheduler().tickCount(), 5u);
+        QVERIFY(!driver.form->exerciseOver());
+        QVERIFY(driver.form->stepAction()->isEnabled());
     }
 
     void journalTitleNamesTheExercise() {
