@@ -19,7 +19,9 @@
 //   interrupted task ends its turn without an action.
 // - So for every task that has ended, turnaround = end − arrival = actions + waiting +
 //   blocked; response = first run − arrival (only for a task that ran).
-// - Preempted: times another task took over while it was running.
+// - Preempted: times another task took over while it was running and could go on, ranked
+//   above it by the policy (SelectionKind::Preemption); a round-robin quantum running out
+//   is not one.
 // - Context switches: action ticks whose task is not the task of the action tick before
 //   (the first action of the run is none).
 // - CPU use: action ticks / ticks × 100.
@@ -29,6 +31,7 @@
 // - Averages of waiting and turnaround: over the finished tasks; of response: over the
 //   finished tasks that ran.
 
+#include "core/figures/ratio.h"
 #include "core/model/scheduler_event.h"
 #include "core/model/task.h"
 #include "core/record/run_states.h"
@@ -68,10 +71,10 @@ struct RunFigures {
     std::uint64_t contextSwitches = 0;
     std::uint64_t finishedTasks = 0;
     // 0 when there is nothing to average over.
-    double cpuUse = 0;
-    double averageWaiting = 0;
-    double averageTurnaround = 0;
-    double averageResponse = 0;
+    Ratio cpuUse;
+    Ratio averageWaiting;
+    Ratio averageTurnaround;
+    Ratio averageResponse;
 };
 
 class RunStatistics : public SchedulerObserver, private RunStateSink {

@@ -129,7 +129,8 @@ void JournalWindow::buildViews() {
     taskTable_ = figuresTable(taskModel_, "taskStatistics", QStringLiteral("Статистика задач"));
     summaryTable_ = figuresTable(summaryModel_, "runSummary", QStringLiteral("Итоги прогона"));
     summaryTable_->horizontalHeader()->resizeSection(
-        0, summaryTable_->fontMetrics().horizontalAdvance(RunSummaryModel::figureName(5)) + 24);
+        0,
+        summaryTable_->fontMetrics().horizontalAdvance(RunSummaryModel::longestFigureName()) + 24);
     auto* tables = new QSplitter(Qt::Horizontal);
     tables->addWidget(taskTable_);
     tables->addWidget(summaryTable_);
@@ -399,10 +400,11 @@ void JournalWindow::saveStatistics() {
                                                       QStringLiteral("Таблица CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    const QByteArray text = statisticsText(record_.statistics(), QLatin1Char(',')).toUtf8();
+    const std::string csv = statisticsCsv(record_.journal(), record_.statistics());
+    const QByteArray text = QByteArray::fromStdString(csv);
     writeFile(this, path, [&](QIODevice& device) { return device.write(text) == text.size(); });
 }
 
 void JournalWindow::copyStatistics() {
-    QApplication::clipboard()->setText(statisticsText(record_.statistics(), QLatin1Char('\t')));
+    QApplication::clipboard()->setText(statisticsText(record_.statistics()));
 }

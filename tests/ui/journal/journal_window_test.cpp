@@ -618,12 +618,12 @@ private slots:
                                       "0", "2", "0", "0"}));
 
         const QString header = QStringLiteral(
-            "Задача\tПоступление\tПервый запуск\tОкончание\tИтог\tДействия\tОжидание\t"
+            "Задача\tПоступление\tПервый запуск\tОкончание\tИсход\tДействия\tВ очереди\t"
             "Блокировка\tОборот\tОтклик\tВытеснения\n");
         const QString summary = QStringLiteral(
             "\nПоказатель\tЗначение\nТактов\t5\nТактов с действием\t4\nПростоев\t0\n"
-            "Тактов снятия\t1\nЗагрузка процессора, %\t80.0\nПереключений контекста\t2\n"
-            "Завершённых задач\t1\nСреднее ожидание\t0.00\nСредний оборот\t2.00\n"
+            "Тактов снятия\t1\nЗагрузка процессора, %\t80.00\nПереключения контекста\t2\n"
+            "Завершено задач\t1\nСреднее в очереди\t0.00\nСредний оборот\t2.00\n"
             "Средний отклик\t0.00\n");
         driver.clickTool("actionCopyStatistics");
         QCOMPARE(QApplication::clipboard()->text(),
@@ -638,15 +638,16 @@ private slots:
         driver.clickTool("actionSaveStatistics");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QString csv = QString::fromUtf8(file.readAll());
-        // The same table with commas; fields holding one are quoted.
-        QString expected = QApplication::clipboard()->text();
-        expected.replace(QStringLiteral("\"Сеть \"\"1\"\", новая\"\t"), QStringLiteral("@"))
-            .replace(QStringLiteral("Загрузка процессора, %\t"), QStringLiteral("#"))
-            .replace(QLatin1Char('\t'), QLatin1Char(','))
-            .replace(QStringLiteral("@"), QStringLiteral("\"Сеть \"\"1\"\", новая\","))
-            .replace(QStringLiteral("#"), QStringLiteral("\"Загрузка процессора, %\","));
-        QCOMPARE(csv, expected);
+        const QByteArray csv = file.readAll();
+        // The run's one CSV file, as the command line writes it: the journal, then a line a
+        // figure, quoted where a field holds a comma or a quote, lines ended by CR LF.
+        QVERIFY2(csv.startsWith("раздел,такт,время,задача,показатель,значение\r\nжурнал,1,"),
+                 csv.constData());
+        QVERIFY(csv.contains("\r\nзадача,,,A,Исход,в списке\r\nзадача,,,A,Действия,2\r\n"));
+        QVERIFY(csv.contains("\r\nзадача,,,\"Сеть \"\"1\"\", новая\",Окончание,4\r\n"));
+        QVERIFY(csv.contains("\r\nитог,,,,\"Загрузка процессора, %\",80.00\r\n"));
+        QVERIFY(csv.endsWith("\r\nитог,,,,Средний отклик,0.00\r\n"));
+        QCOMPARE(csv.count('\n'), csv.count("\r\n"));
     }
 
     void namesShowAsTyped_data() {
