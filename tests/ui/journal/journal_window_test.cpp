@@ -3,6 +3,8 @@
 // stepped by F10 through the rules of a tick, driven from its tool bar, and kept with its
 // history while closed.
 
+#include "exercise_driver.h"
+#include "file_size_limit.h"
 #include "journal_driver.h"
 #include "ui/journal/statistics_model.h"
 
@@ -11,7 +13,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +26,11 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QWheelEvent>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -677,6 +685,85 @@ private slots:
             driver.journal()->reasons()->model()->index(1, 0).data(Qt::ToolTipRole).toString());
         QVERIFY(tip.toPlainText().contains(QStringLiteral("«") + name + QStringLiteral("»")));
         QCOMPARE(driver.journal()->taskStatistics()->model()->index(0, 0).data().toString(), name);
+    }
+
+    // Each export writes its file whole or keeps the old one and says why.
+    void failedExportKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("fault");
+        const std::pair<const char*, const char*> exports[] = {
+            {"actionSaveStatistics", "статистика.csv"},
+            {"actionExportSvg", "журнал.svg"},
+            {"actionExportPng", "журнал.png"}};
+        for (const auto& [action, name] : exports) {
+            for (const char* fault : {"disk full", "read-only folder", "nowhere to write"})
+                QTest::addRow("%s, %s", name, fault)
+                    << QString::fromLatin1(action) << QString::fromUtf8(name)
+                    << QString::fromLatin1(fault);
+        }
+    }
+
+    void failedExportKeepsTheOldFile() {
+        QFETCH(QString, action);
+        QFETCH(QString, fileName);
+        QFETCH(QString, fault);
+        if (fault == QLatin1String("read-only folder") && geteuid() == 0)
+            QSKIP("permissions do not bind the superuser");
+        JournalDriver driver;
+        driver.openJournal();
+        driver.activateMain();
+        driver.addTask(QStringLiteral("A"), 5, 5);
+        driver.step(2);
+        QTemporaryDir folder;
+        QString path = folder.filePath(fileName);
+        Dialogs dialogs;
+        dialogs.expect(typePath(path));
+        driver.clickTool(action.toLatin1().constData());
+        QVERIFY(dialogs.allAnswered());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray old = saved.readAll();
+        saved.close();
+        QVERIFY(old.size() > 16);
+
+        driver.addTask(QStringLiteral("B"), 5, 9);
+        driver.step(3);
+        QString message;
+        std::optional<FileSizeLimit> limit;
+        QString reason;
+        if (fault == QLatin1String("disk full")) {
+            limit.emplace(16);
+            reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+        } else if (fault == QLatin1String("read-only folder")) {
+            QVERIFY(QFile::setPermissions(folder.path(),
+                                          QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        } else {
+            // Not even the superuser makes a file there.
+            path = QStringLiteral("/proc/") + fileName;
+        }
+        dialogs.expect(typePath(path));
+        if (QFileInfo::exists(path))
+            dialogs.expect(pressButton(QMessageBox::Yes, nullptr, false)); // replace it
+        dialogs.expect(pressButton(QMessageBox::Ok, &message));
+        driver.clickTool(action.toLatin1().constData());
+        limit.reset();
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner);
+        QVERIFY(dialogs.allAnswered());
+
+        QVERIFY2(message.startsWith(QStringLiteral("Не удалось сохранить файл «") + path +
+                                    QStringLiteral("».\n")),
+                 qPrintable(message));
+        const QString detail = message.section(QLatin1Char('\n'), 1);
+        QVERIFY2(!detail.isEmpty() && !detail.contains(QLatin1String("Unknown error")),
+                 qPrintable(detail));
+        if (!reason.isEmpty())
+            QCOMPARE(detail, reason);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), old);
+        // Nothing half-written is left beside it.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{fileName});
     }
 };
 
