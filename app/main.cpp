@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 #include "ui/common/program_identity.h"
+#include "ui/common/qt_translations.h"
 #include "ui/exercise/exercise_actions.h"
 #include "ui/main_window/form1.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     identifyProgram();
+    installQtTranslations(application);
     TForm1 form;
     form.show();
     // Opens the journal beside the main window from the start.
