@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's command line. `--run FILE` runs an exercise with no window and prints its
-// journal and statistics; `--help` and `--version` print and end; anything else opens the
-// window, with the exercise file given, if any.
+// The program's command line, read before any application exists. `--run FILE` runs an
+// exercise with no window and prints its journal and statistics; `--help` and `--version`
+// print and end; anything else opens the window, with the exercise file given, if any.
 
 #include <QString>
-#include <optional>
+#include <variant>
 
 // What the window should open. Set when the command line asks for the window.
 struct WindowRequest {
@@ -15,11 +15,8 @@ struct WindowRequest {
     bool showJournal = false;
 };
 
-// Handles the command lines that need no window (no display either): gives the exit code
-// (0 done, 1 a file that cannot be read or run, 2 bad usage), or nothing when the window is
-// wanted.
-std::optional<int> runWithoutWindow(int& argc, char** argv);
-
-// Reads the window's command line, once the application has taken its own options out of
-// it; nothing, with the reason on standard error, for a command line it cannot use.
-std::optional<WindowRequest> windowRequest(const QStringList& arguments);
+// Reads the command line and carries out what needs no window, with no display and no
+// window machinery: a run, the help, the version, or the refusal of a command line it cannot
+// use. Gives the exit code (0 done, 1 a file that cannot be read or run, 2 bad usage), or
+// what the window should open.
+std::variant<int, WindowRequest> handleCommandLine(int& argc, char** argv);

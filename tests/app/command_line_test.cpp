@@ -26,13 +26,15 @@ Result run(const QStringList& arguments, const QProcessEnvironment& environment)
             process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-// No display of any kind, and a platform that would need one: a program that made a
-// window's application here would fail instead of running.
-QProcessEnvironment withoutDisplay() {
+// No display of any kind, and either no platform chosen or one that does not exist: a
+// program that made a window's application here would abort instead of running.
+QProcessEnvironment withoutDisplay(const QString& platform = QString()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     return environment;
 }
 
@@ -158,6 +160,35 @@ private slots:
         QTest::newRow("nothing to run")
             << QStringList{"--run", path("empty.toml")} << 0 << "Время     Запись\n\nСтатистика"
             << "";
+
+        // Command lines meant for the window are refused before it opens.
+        QTest::newRow("an unknown option for the window") << QStringList{"--bogus"} << 2 << ""
+                                                          << "Unknown option 'bogus'";
+        QTest::newRow("a tick limit without --run")
+            << QStringList{"--ticks", "5"} << 2 << ""
+            << "--ticks и --format нужны только вместе с --run";
+        QTest::newRow("two files for the window")
+            << QStringList{"a.toml", "b.toml"} << 2 << ""
+            << "в окне открывается только один файл упражнения";
+        QTest::newRow("the journal with --run")
+            << QStringList{"--run", preemption, "--journal"} << 2 << ""
+            << "--journal открывает окно, а с --run окна нет";
+        // Qt's own options are the window's, set apart with their values before ours are read.
+        QTest::newRow("Qt's option with its value")
+            << QStringList{"-platform", "offscreen", "--bogus"} << 2 << ""
+            << "Unknown option 'bogus'.";
+        QTest::newRow("Qt's option with its value after =")
+            << QStringList{"--style=fusion", "--ticks", "5"} << 2 << ""
+            << "--ticks и --format нужны только вместе с --run";
+        QTest::newRow("Qt's option without a value")
+            << QStringList{"-reverse", "--compare"} << 2 << ""
+            << "--policy, --compare и --tick-model нужны только вместе с --run";
+        QTest::newRow("Qt's options beside a run")
+            << QStringList{"-style", "fusion", "--run", preemption, "--ticks=3"} << 0
+            << "Конец                   предел в 3 тактов\n"
+            << "";
+        QTest::newRow("after --, files only") << QStringList{"--", "--run", preemption} << 2 << ""
+                                              << "в окне открывается только один файл упражнения";
     }
 
     void exitCodesAndMessages() {
@@ -165,18 +196,20 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, errors);
-        const Result result = run(arguments, withoutDisplay());
-        QCOMPARE(result.exitCode, exitCode);
-        const QString printed = QString::fromUtf8(result.out);
-        const QString complained = QString::fromUtf8(result.errors);
-        if (out.isEmpty())
-            QCOMPARE(printed, QString());
-        else
-            QVERIFY2(printed.contains(out), qPrintable(printed));
-        if (errors.isEmpty())
-            QCOMPARE(complained, QString());
-        else
-            QVERIFY2(complained.contains(errors), qPrintable(complained));
+        for (const QString& platform : {QString(), QStringLiteral("nonesuch")}) {
+            const Result result = run(arguments, withoutDisplay(platform));
+            QCOMPARE(result.exitCode, exitCode);
+            const QString printed = QString::fromUtf8(result.out);
+            const QString complained = QString::fromUtf8(result.errors);
+            if (out.isEmpty())
+                QCOMPARE(printed, QString());
+            else
+                QVERIFY2(printed.contains(out), qPrintable(printed));
+            if (errors.isEmpty())
+                QCOMPARE(complained, QString());
+            else
+                QVERIFY2(complained.contains(errors), qPrintable(complained));
+        }
     }
 
     // One header line, fields quoted by RFC 4180 where they hold a comma, a quote or a line
@@ -233,14 +266,13 @@ private slots:
         QCOMPARE(result.out, contents(example("fallback.expected.txt")));
     }
 
-    // Without --run the window opens, so a command line it cannot use is refused there.
-    void windowRefusesTwoFiles() {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        const Result result =
-            run({example("preemption.toml"), example("fallback.toml")}, environment);
-        QCOMPARE(result.exitCode, 2);
-        QVERIFY2(result.errors.contains("только один файл"), result.errors.constData());
+    // A command line the window can use does open it, and Qt's options reach it: the
+    // platform asked for does not exist, so Qt's application gives up, naming it.
+    void windowTakesQtsOptions() {
+        const Result result = run({"-platform", "nonesuch", example("preemption.toml")},
+                                  withoutDisplay(QStringLiteral("offscreen")));
+        QCOMPARE_NE(result.exitCode, 0);
+        QVERIFY2(result.errors.contains("\"nonesuch\""), result.errors.constData());
     }
 
 private:

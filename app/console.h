@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the program says on its standard output and standard error when it runs without a
+// window, and the exit codes it ends with.
+
+#include <QString>
+#include <string_view>
+
+constexpr int exitDone = 0;
+// A file that cannot be read or run, or output that cannot be written.
+constexpr int exitBadFile = 1;
+constexpr int exitBadUsage = 2;
+
+// Writes to standard output as it is; false once the output has failed.
+bool writeOut(std::string_view text);
+bool writeOut(const QString& text);
+// Flushes standard output; false, with a message on standard error, if anything of it was
+// lost.
+bool finishOutput();
+
+// One line on standard error, after the program's name.
+void complain(const QString& message);
+// Says what is wrong with the command line and where the help is; gives exitBadUsage.
+int badUsage(const QString& message);
