@@ -231,9 +231,12 @@ public:
                 failUnknownKey(place, key, "title, description, duration_ms, task, event", "");
         }
         checkReferences();
-        std::stable_sort(
-            exercise_.events.begin(), exercise_.events.end(),
-            [](const ExerciseEvent& a, const ExerciseEvent& b) { return a.tick < b.tick; });
+        // Tick 0 is the moment of tick 1: their events go together, in file order.
+        std::stable_sort(exercise_.events.begin(), exercise_.events.end(),
+                         [](const ExerciseEvent& a, const ExerciseEvent& b) {
+                             return std::max<std::uint64_t>(a.tick, 1) <
+                                    std::max<std::uint64_t>(b.tick, 1);
+                         });
         return std::move(exercise_);
     }
 

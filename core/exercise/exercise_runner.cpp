@@ -34,6 +34,7 @@ void ExerciseRunner::load(const Exercise& exercise) {
     events_ = exercise.events;
     nextEvent_ = 0;
     loaded_ = exercise;
+    hasExercise_ = true;
 
     const ScriptedActions scripted(record_);
     for (const ExerciseTask& task : exercise.tasks)
@@ -71,9 +72,13 @@ void ExerciseRunner::apply(const ExerciseEvent& event) {
     case EventAction::Remove:
         if (const int position = positionOfName(event.task.name); position >= 0)
             scheduler_.removeTask(position);
+        else
+            noteMissing(JournalKind::NoTaskToRemove, event.task.name);
         break;
     case EventAction::Edit:
-        if (const int position = positionOfName(event.task.name); position >= 0) {
+        if (const int position = positionOfName(event.task.name); position < 0) {
+            noteMissing(JournalKind::NoTaskToEdit, event.task.name);
+        } else {
             const TTask& task = scheduler_.taskList().taskAt(position);
             const TaskChange& change = event.change;
             scheduler_.editTask(position, {change.name.value_or(std::string()),
@@ -85,6 +90,11 @@ void ExerciseRunner::apply(const ExerciseEvent& event) {
     case EventAction::Stop:
         break;
     }
+}
+
+void ExerciseRunner::noteMissing(JournalKind kind, const std::string& name) {
+    if (record_)
+        record_->noteScript(kind, scheduler_.tickCount() + 1, name);
 }
 
 void ExerciseRunner::addTask(const ExerciseTask& task) {

@@ -6,6 +6,7 @@
 
 #include "core/exercise/exercise.h"
 #include "core/model/task_scheduler.h"
+#include "core/record/run_journal.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +47,9 @@ public:
     // comparison to run it again from its start; empty before any.
     const Exercise& loaded() const noexcept { return loaded_; }
 
+    // Whether an exercise was ever loaded: without one, the run is the user's alone and has
+    // no end of its own.
+    bool hasExercise() const noexcept { return hasExercise_; }
     // No task listed and no event left to happen: a run without a window ends here.
     bool finished() const noexcept;
     std::size_t eventsLeft() const noexcept { return events_.size() - nextEvent_; }
@@ -53,6 +57,8 @@ public:
 private:
     void apply(const ExerciseEvent& event);
     void addTask(const ExerciseTask& task);
+    // An event found no task of that name: the journal says so, and the run goes on.
+    void noteMissing(JournalKind kind, const std::string& name);
     // The first listed task whose name is now `name`, -1 if none.
     int positionOfName(const std::string& name) const;
 
@@ -63,4 +69,5 @@ private:
     std::string description_;
     std::vector<ExerciseEvent> events_;
     std::size_t nextEvent_ = 0;
+    bool hasExercise_ = false;
 };

@@ -78,12 +78,31 @@ std::uint32_t RunJournal::snapshotOf(const TTask& task) {
     return newSnapshot(task.id, task.name, task.priority);
 }
 
+void RunJournal::start(std::uint64_t tick) noexcept {
+    if (started_)
+        return;
+    started_ = true;
+    firstTick_ = tick;
+    tickBase_ = tick;
+}
+
+void RunJournal::noteScript(JournalKind kind, std::uint64_t tick, const std::string& name) {
+    start(tick);
+    // A name that no listed task has: a snapshot of its own, of no task.
+    const auto snapshot = static_cast<std::uint32_t>(snapshots_.size());
+    snapshots_.push_back({makeName(name), 0, 0});
+    push(tick, kind, snapshot, 0, true, false);
+}
+
+void RunJournal::noteRunOver() {
+    // Dated by the tick that does not come.
+    const std::uint64_t tick = lastTick_ + 1;
+    start(tick);
+    push(tick, JournalKind::RunOver, noTask, 0, false, false);
+}
+
 void RunJournal::schedulerEvent(const SchedulerEvent& event) {
-    if (!started_) {
-        started_ = true;
-        firstTick_ = event.tick;
-        tickBase_ = event.tick;
-    }
+    start(event.tick);
     const std::uint64_t tick = event.tick;
     std::visit(
         [&](const auto& detail) {
@@ -259,6 +278,8 @@ std::string RunJournal::lineText(std::size_t index) const {
         unblocked ? "все задачи заблокированы — разблокирована " + name + ", снята при выборе: "
                   : name + " снята при выборе: ";
 
+    if (kind == JournalKind::RunOver)
+        return "Конец: задач и событий сценария не осталось";
     std::string text = isUserAction(kind) ? "Перед тактом " : "Такт ";
     text += std::to_string(tickOf(stored));
     text += ": ";
@@ -333,6 +354,14 @@ std::string RunJournal::lineText(std::size_t index) const {
     }
     case JournalKind::RemovedByUser:
         text += "снята " + name;
+        break;
+    case JournalKind::NoTaskToRemove:
+        text += "снять " + name + " — такой задачи нет";
+        break;
+    case JournalKind::NoTaskToEdit:
+        text += "изменить " + name + " — такой задачи нет";
+        break;
+    case JournalKind::RunOver:
         break;
     }
     if ((stored.packed & 1u << 5) != 0)

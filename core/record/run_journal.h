@@ -20,7 +20,11 @@
 //   «Перед тактом 5: изменена «Сеть»: имя «Сеть» → «Шина», приоритет 500 → 200, действий 10 →
 //   4, заблокирована: нет → да» (only what changed; «без изменений» if nothing did)
 //   «Перед тактом 5: снята «Сеть»»
-// A user action made by an exercise script ends with « (по сценарию)».
+// A user action made by an exercise script ends with « (по сценарию)»; so do the script's own
+// notes, which the scheduler does not tell:
+//   «Перед тактом 5: снять «Сеть» — такой задачи нет (по сценарию)» (or «изменить …»)
+// and the last line of an exercise's run:
+//   «Конец: задач и событий сценария не осталось»
 //
 // Beyond `bound` ticks the oldest entries are dropped, as in RunHistory.
 
@@ -63,6 +67,11 @@ enum class JournalKind : std::uint8_t {
     Interrupted,
     Edited,
     RemovedByUser,
+    // Notes of an exercise's script, before a tick: an event that found no task of its name.
+    NoTaskToRemove,
+    NoTaskToEdit,
+    // An exercise's run is over: no task is listed and no event is left.
+    RunOver,
 };
 
 bool isUserAction(JournalKind kind) noexcept;
@@ -95,6 +104,12 @@ public:
     // The user-action events from now on come from an exercise script.
     void setScripted(bool scripted) noexcept { scripted_ = scripted; }
     bool scripted() const noexcept { return scripted_; }
+
+    // A note of the script before tick `tick` about the task named `name`: NoTaskToRemove
+    // or NoTaskToEdit.
+    void noteScript(JournalKind kind, std::uint64_t tick, const std::string& name);
+    // The exercise's run ended after its last tick.
+    void noteRunOver();
 
     // Forgets every entry, for a new run; clock, separator and bound stay.
     void clear();
@@ -162,6 +177,7 @@ private:
     // The snapshot that names the task now, made if it has none.
     std::uint32_t snapshotOf(const TTask& task);
     std::uint32_t newSnapshot(std::uint64_t id, const TaskName& name, std::int16_t priority);
+    void start(std::uint64_t tick) noexcept;
     void push(std::uint64_t tick, JournalKind kind, std::uint32_t task, std::uint32_t detail,
               bool scripted, bool unblocked);
     void endTick(const SchedulerEvent& event);

@@ -23,6 +23,12 @@ public:
     void setScripted(bool scripted) noexcept;
     bool scripted() const noexcept { return history_.scripted(); }
 
+    // The journal's lines that no scheduler event tells (run_journal.h).
+    void noteScript(JournalKind kind, std::uint64_t tick, const std::string& name) {
+        journal_.noteScript(kind, tick, name);
+    }
+    void noteRunOver() { journal_.noteRunOver(); }
+
     // Forgets the run, for a new exercise.
     void clear();
 

@@ -89,6 +89,9 @@ JournalWindow::JournalWindow(TForm1& form) : form_(form), record_(form.runRecord
     connect(&refreshTimer_, &QTimer::timeout, this, &JournalWindow::refresh);
     connect(&form_, &TForm1::runControlsChanged, this, [this] {
         updateRunControls();
+        // The end of an exercise's run comes with a line that no tick tells.
+        if (isVisible())
+            syncViews();
         refresh();
     });
     restoreGeometrySetting();
@@ -315,7 +318,7 @@ void JournalWindow::refresh() {
 
 void JournalWindow::updateRunControls() {
     const bool running = form_.simulationRunning();
-    start_->setEnabled(!running);
+    start_->setEnabled(!running && !form_.exerciseOver());
     stop_->setEnabled(running);
     const int duration = form_.actionDuration();
     slower_->setEnabled(slowerDuration(duration).has_value());

@@ -314,11 +314,11 @@ void TForm1::addJournalActions() {
     connect(btnStop, &QPushButton::clicked, this, &TForm1::runControlsChanged);
     connect(numInterval, &TSpinEdit::changed, this, &TForm1::runControlsChanged);
     connect(this, &TForm1::runControlsChanged, this,
-            [this] { stepAction_->setEnabled(!simulationRunning()); });
+            [this] { stepAction_->setEnabled(!simulationRunning() && !exerciseOver_); });
 }
 
 void TForm1::step() {
-    if (simulationRunning())
+    if (simulationRunning() || exerciseOver_)
         return;
     runGuarded([this] { tickerTimer(); });
 }
@@ -361,7 +361,9 @@ void TForm1::btnAddTaskClick() {
     const QString name = txtName->text();
     if (name.isEmpty())
         return;
-    scheduler_.addTask(textToCore(name), numOpCount->valueInRange(), numPriority->valueInRange());
+    if (scheduler_.addTask(textToCore(name), numOpCount->valueInRange(),
+                           numPriority->valueInRange()))
+        setExerciseOver(false);
     txtName->clear();
 }
 
@@ -377,6 +379,8 @@ void TForm1::btnStopTaskClick() {
 }
 
 void TForm1::btnStartClick() {
+    if (exerciseOver_)
+        return;
     scheduler_.requestSelection();
     ticker->setEnabled(true);
 }
@@ -409,9 +413,16 @@ void TForm1::btnSaveClick() {
 }
 
 void TForm1::tickerTimer() {
+    if (exerciseOver_ || endExerciseIfDone())
+        return;
     try {
-        if (runner_.step() == ExerciseRunner::Step::Stopped)
+        if (runner_.step() == ExerciseRunner::Step::Stopped) {
             stopSimulation();
+        } else {
+            showProgress();
+            endExerciseIfDone();
+            return;
+        }
     } catch (...) {
         // Stopped before the failure is reported: the error box waits for the user, and a
         // timer left running would stack one box on another before any button is in reach.
@@ -419,6 +430,24 @@ void TForm1::tickerTimer() {
         throw;
     }
     showProgress();
+}
+
+bool TForm1::endExerciseIfDone() {
+    if (!runner_.hasExercise() || !runner_.finished())
+        return false;
+    runRecord_->noteRunOver();
+    exerciseOver_ = true;
+    // Tells whoever follows the run controls, the journal among them, even when the timer
+    // was not running.
+    stopSimulation();
+    return true;
+}
+
+void TForm1::setExerciseOver(bool over) {
+    if (exerciseOver_ == over)
+        return;
+    exerciseOver_ = over;
+    emit runControlsChanged();
 }
 
 void TForm1::loadExercise(const Exercise& exercise) {
@@ -432,6 +461,7 @@ void TForm1::loadExercise(const Exercise& exercise) {
         journalWindow_.reset();
     }
     runner_.load(exercise);
+    exerciseOver_ = false;
     setActionDuration(exercise.durationMs);
     showProgress();
     if (journalShown) {

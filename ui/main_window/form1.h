@@ -60,6 +60,10 @@ public:
     // Replaces the tasks by the exercise's, as if added by hand, and takes its duration;
     // the timer stops.
     void loadExercise(const Exercise& exercise);
+    // A loaded exercise's run is over once no task is listed and no event is left: the timer
+    // stops and neither it nor a step ticks any more, until a task is added by hand or an
+    // exercise is loaded.
+    bool exerciseOver() const noexcept { return exerciseOver_; }
 
 signals:
     // The simulation was started or stopped, or the action duration changed.
@@ -86,10 +90,14 @@ private:
     void connectHandlers();
     void showProgress();
     void addJournalActions();
+    // Ends an exercise's run that has nothing left to do; tells whether it is over.
+    bool endExerciseIfDone();
+    void setExerciseOver(bool over);
 
     TaskScheduler scheduler_;
     std::unique_ptr<RunRecord> runRecord_;
     ExerciseRunner runner_{scheduler_};
+    bool exerciseOver_ = false;
 
     QFrame* Panel1;
     QLineEdit* txtName;

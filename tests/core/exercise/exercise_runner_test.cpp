@@ -130,11 +130,16 @@ const Scenario scenarios[] = {
      "[[event]]\ntick = 4\naction = \"edit\"\nname = \"A\"\npriority = 5\n",
      {"1* added A", "1 chose A", "1 ran A 0", "2 removed A finished", "2 idle removal",
       "3 idle empty", "4 idle empty"}},
-    {"TickZeroIsTheMomentBeforeTickOne",
+    // One moment with tick 1, in file order: the remove finds the task added before it.
+    {"TickZeroIsTheMomentOfTickOne",
+     "[[task]]\nname = \"A\"\nactions = 1\n"
      "[[event]]\ntick = 1\naction = \"add\"\nname = \"B\"\nactions = 1\n"
-     "[[event]]\ntick = 0\naction = \"add\"\nname = \"A\"\nactions = 1\n",
-     {"1* added A", "1* added B", "1 chose A", "1 ran A 0", "2 removed A finished",
-      "2 idle removal", "3 chose B", "3 ran B 0", "4 removed B finished", "4 idle removal"}},
+     "[[event]]\ntick = 0\naction = \"remove\"\nname = \"B\"\n"
+     "[[event]]\ntick = 1\naction = \"add\"\nname = \"C\"\nactions = 1\n"
+     "[[event]]\ntick = 0\naction = \"edit\"\nname = \"C\"\npriority = 500\n",
+     {"1* added A", "1* added B", "1* removed B by user", "1* added C", "1* edited C to C 1 500",
+      "1 chose C", "1 ran C 0", "2 removed C finished", "2 idle removal", "3 chose A", "3 ran A 0",
+      "4 removed A finished", "4 idle removal"}},
     {"StopEndsTheStepBeforeItsTickAndTheEventsAfterItWait",
      "[[task]]\nname = \"A\"\nactions = 3\n"
      "[[event]]\ntick = 2\naction = \"stop\"\n"
@@ -183,6 +188,36 @@ TEST(ExerciseRunner, LoadingStartsANewRun) {
     run.runner.step();
     EXPECT_EQ(scheduler.tickCount(), 1u);
     EXPECT_EQ(scheduler.shownName(), "A");
+}
+
+// An event that finds no task leaves a line in the journal, and the run goes on.
+TEST(ExerciseRunner, EventsThatFindNoTaskSaySo) {
+    ScriptedRun run;
+    run.runner.load(exerciseOf("[[task]]\nname = \"A\"\nactions = 1\n"
+                               "[[event]]\ntick = 3\naction = \"remove\"\nname = \"A\"\n"
+                               "[[event]]\ntick = 3\naction = \"edit\"\nname = \"A\"\n"
+                               "priority = 5\n"
+                               "[[event]]\ntick = 4\naction = \"add\"\nname = \"B\"\n"
+                               "actions = 1\n"));
+    run.stepToTheEnd();
+    const RunJournal& journal = run.record.journal();
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < journal.size(); ++i)
+        lines.push_back(journal.lineText(i));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Перед тактом 1: добавлена «A» (действий 1, приоритет 100) (по сценарию)",
+                         "Такт 1: выполняется «A» — выбрана (приоритет 100)",
+                         "Такт 2: «A» завершена и снята",
+                         "Перед тактом 3: снять «A» — такой задачи нет (по сценарию)",
+                         "Перед тактом 3: изменить «A» — такой задачи нет (по сценарию)",
+                         "Такт 3: пусто — задач нет",
+                         "Перед тактом 4: добавлена «B» (действий 1, приоритет 100) (по сценарию)",
+                         "Такт 4: выполняется «B» — выбрана (приоритет 100)",
+                         "Такт 5: «B» завершена и снята",
+                     }));
+    // The notes are of no task, and not the tick's own entry.
+    EXPECT_EQ(journal.entry(3).taskId, 0u);
+    EXPECT_EQ(journal.indexOfTick(3), 5u);
 }
 
 TEST(ExerciseRunner, UserActionsBetweenStepsAreNotTheScripts) {

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 
 namespace {
 
@@ -33,6 +34,29 @@ QStringList recordedJournal(const TForm1& form) {
         lines << QString::fromStdString(journal.lineText(i));
     return lines;
 }
+
+// The figures of the statistics that `--run` printed after «Итог», by name.
+QMap<QString, QString> printedSummary(const QString& expectedOutput) {
+    QFile file(expectedOutput);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(expectedOutput));
+    const QStringList all = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QMap<QString, QString> figures;
+    for (qsizetype i = all.indexOf(QStringLiteral("Итог")) + 1; i > 0 && i < all.size(); ++i) {
+        const QString line = all[i];
+        // The name and the value are apart by two spaces at least.
+        const qsizetype gap = line.indexOf(QStringLiteral("  "));
+        if (gap > 0)
+            figures.insert(line.left(gap), line.mid(gap).trimmed());
+    }
+    return figures;
+}
+
+QString expectedOutputOf(QString exercise) {
+    return exercise.replace(QStringLiteral(".toml"), QStringLiteral(".expected.txt"));
+}
+
+const QString runOverLine = QStringLiteral("Конец: задач и событий сценария не осталось");
 
 // F10 until the exercise is over, as the command line runs it.
 void stepToTheEnd(const JournalDriver& driver) {
@@ -84,13 +108,97 @@ private slots:
         driver.activateMain();
         stepToTheEnd(driver);
 
-        QString expected = exercise;
-        expected.replace(QStringLiteral(".toml"), QStringLiteral(".expected.txt"));
-        const QStringList printed = printedJournal(expected);
+        // And the run's end, which the command line prints with the statistics.
+        const QStringList printed = printedJournal(expectedOutputOf(exercise)) << runOverLine;
         QCOMPARE(recordedJournal(*driver.form), printed);
         // The journal window shows that run and nothing of the one before.
         QTRY_COMPARE(driver.reasonLines().size(), printed.size());
         QVERIFY(driver.reasonLines().constLast().endsWith(printed.constLast()));
+    }
+
+    // Started and left to its timer, an exercise runs to its end and no further: the window's
+    // figures are the command line's answer key, and a step or a start past the end changes
+    // nothing until a task is added by hand.
+    void exerciseRunEndsAtTheAnswerKey_data() {
+        QTest::addColumn<QString>("exercise");
+        const QDir examples(QStringLiteral(EXAMPLES));
+        for (const QString& name : examples.entryList({QStringLiteral("*.toml")}))
+            QTest::newRow(qPrintable(name)) << examples.filePath(name);
+    }
+    void exerciseRunEndsAtTheAnswerKey() {
+        QFETCH(QString, exercise);
+        JournalDriver driver;
+        driver.openJournal();
+        driver.activateMain();
+        QVERIFY(dropFile(driver.child<QFrame>("Panel2"), exercise));
+        driver.startWithManualTicks();
+        ActionTimer* timer = driver.ticker();
+        for (int i = 0; i < 100000 && timer->isActive(); ++i)
+            timer->fireNow();
+        QVERIFY(!driver.form->simulationRunning());
+        QVERIFY(driver.form->exerciseOver());
+
+        const QMap<QString, QString> printed = printedSummary(expectedOutputOf(exercise));
+        QCOMPARE(QString::number(driver.form->scheduler().tickCount()),
+                 printed.value(QStringLiteral("Тактов")));
+        QAbstractItemModel* summary = driver.journal()->runSummary()->model();
+        int compared = 0;
+        for (int row = 0; row < summary->rowCount(); ++row) {
+            const QString name = summary->index(row, 0).data().toString();
+            if (!printed.contains(name))
+                continue;
+            const QString shown = summary->index(row, 1).data().toString();
+            // The window may show fewer decimals than the printed answer key.
+            const qsizetype decimals =
+                shown.contains(QLatin1Char('.')) ? shown.size() - shown.indexOf('.') - 1 : 0;
+            QCOMPARE(shown, QString::number(printed.value(name).toDouble(), 'f', decimals));
+            ++compared;
+        }
+        QVERIFY2(compared >= 8, "the window's figures are not named as the printed ones");
+        QTRY_COMPARE(driver.reasonLines().constLast().mid(QStringLiteral("00:00:00  ").size()),
+                     runOverLine);
+
+        const QStringList lines = driver.reasonLines();
+        const std::uint64_t ticks = driver.form->scheduler().tickCount();
+        driver.step(3);
+        driver.click("btnname");
+        QVERIFY(!driver.form->simulationRunning());
+        QCOMPARE(driver.form->scheduler().tickCount(), ticks);
+        QCOMPARE(driver.reasonLines(), lines);
+        QVERIFY(!driver.form->stepAction()->isEnabled());
+
+        driver.addTask(QStringLiteral("Вручную"), 1, 100);
+        QVERIFY(!driver.form->exerciseOver());
+        driver.step();
+        QCOMPARE(driver.form->scheduler().tickCount(), ticks + 1);
+        QCOMPARE(driver.form->scheduler().shownName(), std::string("Вручную"));
+        // Its end is the exercise's again, a line of its own.
+        driver.step(3);
+        QCOMPARE(driver.form->scheduler().tickCount(), ticks + 2);
+        QTRY_COMPARE(driver.reasonLines().constLast().mid(QStringLiteral("00:00:00  ").size()),
+                     runOverLine);
+    }
+
+    // An exercise with nothing in it is over before its first tick, as on the command line.
+    void emptyExerciseIsOverAtOnce() {
+        JournalDriver driver;
+        QTemporaryDir folder;
+        QVERIFY(dropFile(driver.child<QFrame>("Panel1"),
+                         write(folder, QStringLiteral("пусто.toml"), "title = \"Пусто\"\n")));
+        driver.step();
+        QCOMPARE(driver.form->scheduler().tickCount(), 0u);
+        QVERIFY(driver.form->exerciseOver());
+        QCOMPARE(recordedJournal(*driver.form), QStringList{runOverLine});
+    }
+
+    // Without an exercise the run never ends by itself: an empty list ticks on.
+    void runWithoutExerciseTicksOn() {
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("Одна"), 1, 100);
+        driver.step(5);
+        QCOMPARE(driver.form->scheduler().tickCount(), 5u);
+        QVERIFY(!driver.form->exerciseOver());
+        QVERIFY(driver.form->stepAction()->isEnabled());
     }
 
     void journalTitleNamesTheExercise() {
