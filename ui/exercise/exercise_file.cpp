@@ -29,12 +29,15 @@ std::variant<Exercise, QString> readExerciseFile(const QString& path) {
 }
 
 std::optional<QString> saveExerciseFile(const QString& path, const Exercise& exercise) {
+    return saveExerciseText(path, writeExercise(exercise));
+}
+
+std::optional<QString> saveExerciseText(const QString& path, std::string_view text) {
     QSaveFile file(path);
     // Unbuffered, so that a write the disk cannot take fails here: a buffered one would fail
     // only in the flush that commit() does, and commit() would put the cut file in place.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    const std::string text = writeExercise(exercise);
     errno = 0;
     const qint64 written = file.write(text.data(), static_cast<qint64>(text.size()));
     // A full disk takes part of the text and refuses the rest, which is told only by errno.
