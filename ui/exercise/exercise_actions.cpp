@@ -43,7 +43,10 @@ ExerciseActions::ExerciseActions(TForm1& form) : QObject(&form), form_(form) {
     form.addAction(random_);
     connect(open_, &QAction::triggered, this, &ExerciseActions::chooseAndOpen);
     connect(save_, &QAction::triggered, this, &ExerciseActions::chooseAndSave);
-    connect(random_, &QAction::triggered, this, &ExerciseActions::chooseRandom);
+    // Later, from the event loop: loading gives the journal a new window, and the old one's
+    // button must not go while it is still handling the click.
+    connect(random_, &QAction::triggered, this, &ExerciseActions::chooseRandom,
+            Qt::QueuedConnection);
 
     // A file may land on any part of the window; the fields that take dropped text would
     // otherwise take the file's address as text.

@@ -405,6 +405,8 @@ void ExerciseActionsTest::randomExerciseFromTheJournalShowsItsSeed() {
     QCOMPARE(ui.form->runner().loaded(), generateExercise(chosen));
     QCOMPARE(ui.form->runner().title(), "Случайное упражнение, зерно 2026");
     QCOMPARE(ui.listTexts(), QStringList{"A"});
+    // The journal that asked follows the new run in a window of its own.
+    QTRY_VERIFY(ui.form->journalWindow() && ui.form->journalWindow()->isVisible());
 }
 
 void ExerciseActionsTest::randomExerciseRefusesBadFieldsAndAsksBeforeReplacing() {
