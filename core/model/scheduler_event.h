@@ -11,17 +11,23 @@
 // The tasks named by an event are valid only while the observer is being told.
 
 #include "core/model/task.h"
+#include "core/policies/choice_reason.h"
 
 #include <cstdint>
 #include <variant>
 
-enum class SelectionReason : std::uint8_t {
-    // The unblocked task of highest priority, nearest the top on a tie.
-    HighestPriority,
-    // As HighestPriority, and it takes over from the task that was running: listed, not
-    // blocked, with actions left and a priority above 0.
+// What a selection did to the run; the policy's own reason comes beside it.
+enum class SelectionKind : std::uint8_t {
+    // A task was chosen with no running task to take over from: at the start, after a turn
+    // ended, or the running task chosen once more.
+    Chosen,
+    // The chosen task takes over from the running task (listed, not blocked, with actions
+    // left and a priority above 0), which the policy ranked below it.
     Preemption,
-    // Every listed task was blocked: the one of highest priority was unblocked.
+    // The chosen task takes its turn from the running task, whose quantum ran out: not a
+    // preemption.
+    TurnOver,
+    // Every listed task was blocked: the one the policy chose was unblocked.
     Fallback,
 };
 
@@ -72,9 +78,11 @@ struct TaskAdded {
 struct TaskSelected {
     const TTask* task;
     int position;
-    SelectionReason reason;
-    // With Preemption: the task that was running.
-    const TTask* preempted;
+    SelectionKind kind;
+    // With Preemption and TurnOver: the task that was running.
+    const TTask* tookOverFrom;
+    // The policy's own, or Fallback.
+    ChoiceReason reason;
 };
 
 struct ActionDone {

@@ -30,6 +30,12 @@ void StatusTable::setRowCount(int count) {
     }
 }
 
+void StatusTable::writeHeader() {
+    static const char* const headers[columnCount] = {"Имя", "Приоритет", "Статус", "Время"};
+    for (int column = 0; column < columnCount; ++column)
+        setCell(column, 0, headers[column]);
+}
+
 void StatusTable::checkCell(int column, int row) const {
     if (column < 0 || column >= columnCount || row < 0 || row >= rowCount())
         throw std::out_of_range("no status table cell at this column and row");

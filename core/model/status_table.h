@@ -68,6 +68,8 @@ public:
     void reserveOneMore();
 
     void setCell(int column, int row, std::string_view text);
+    // The four headers into row 0: «Имя», «Приоритет», «Статус», «Время».
+    void writeHeader();
     // A cell's text, or its first `maxBytes` bytes: a view that draws only the start of a
     // long name need not copy the whole.
     std::string cell(int column, int row,

@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/model/task_scheduler.h"
 
+#include "core/model/tick_rules.h"
 #include "core/policies/preemptive_priority_policy.h"
 
 #include <algorithm>
 #include <span>
-
-namespace {
-
-const char* const headerTexts[StatusTable::columnCount] = {"Имя", "Приоритет", "Статус", "Время"};
-
-} // namespace
 
 TaskValues valuesOf(const TTask& task) {
     return {task.name, task.opCount, task.priority, task.blocked};
@@ -19,7 +14,13 @@ TaskValues valuesOf(const TTask& task) {
 TaskScheduler::TaskScheduler(LocalClock clock, std::string timeSeparator)
     : table_(std::move(timeSeparator)), placeholder_(makeTask({}, 0, -1)),
       shownName_(placeholder_->name), clock_(std::move(clock)),
-      policy_(std::make_unique<PreemptivePriorityPolicy>()) {}
+      policy_(std::make_unique<PreemptivePriorityPolicy>()),
+      tickRules_(&tickRulesOf(TickModel::Program)) {}
+
+void TaskScheduler::setTickModel(TickModel model) noexcept {
+    tickModel_ = model;
+    tickRules_ = &tickRulesOf(model);
+}
 
 void TaskScheduler::setShownPriority(std::int64_t value) noexcept {
     shownPriority_ = static_cast<int>(std::clamp<std::int64_t>(value, 0, maxShownPriority));
@@ -53,14 +54,7 @@ const TTask& TaskScheduler::selectNextTask() {
 }
 
 bool TaskScheduler::hasGreaterTask() const noexcept {
-    if (!currentTask_)
-        return false;
-    const std::int16_t current = currentTask_->priority;
-    for (const TaskList::ScanKey& key : taskList_.scanKeys()) {
-        if (key.priority > current)
-            return true;
-    }
-    return false;
+    return currentTask_ && firstGreaterPosition(taskList_, currentTask_->priority) >= 0;
 }
 
 int TaskScheduler::positionOfCurrentTask() const noexcept {
@@ -73,13 +67,37 @@ int TaskScheduler::positionOfCurrentTask() const noexcept {
     return currentPositionHint_;
 }
 
-void TaskScheduler::select(std::uint64_t tick) {
-    const TaskRef previous = currentTask_;
-    // A task whose turn has ended but was not yet noticed is passed over, not preempted.
-    const bool wasRunning =
-        taskActive_ && previous && !turnEnds(*previous, positionOfCurrentTask());
+Candidates TaskScheduler::candidates(std::uint64_t tick) const noexcept {
+    Candidates view{taskList_};
+    view.tick = tick;
+    if (taskActive_ && currentTask_ && currentTask_ != placeholder_) {
+        view.current = currentTask_.get();
+        view.currentPosition = positionOfCurrentTask();
+        view.currentCanGoOn = turnEnd() == TurnEnd::None;
+    }
+    return view;
+}
 
-    const int position = policy_->choose(*this);
+TurnEnd TaskScheduler::turnEnd() const noexcept {
+    if (!currentTask_ || currentTask_ == placeholder_)
+        return TurnEnd::NoTask;
+    if (positionOfCurrentTask() < 0)
+        return TurnEnd::NotListed;
+    if (currentTask_->blocked)
+        return TurnEnd::Blocked;
+    if (currentTask_->priority < 1)
+        return TurnEnd::ZeroPriority;
+    if (currentTask_->opCount < 1)
+        return TurnEnd::NoActions;
+    return TurnEnd::None;
+}
+
+void TaskScheduler::select(std::uint64_t tick) {
+    const Candidates view = candidates(tick);
+    // A task whose turn has ended but was not yet noticed is passed over, not taken over from.
+    const TTask* running = view.running();
+    Choice choice = policy_->choose(view);
+    const int position = choice.position;
     const bool fellBack = unblockChosen(position);
     currentTask_ = position < 0 ? placeholder_ : taskList_.sharedTaskAt(position);
     currentPositionHint_ = position;
@@ -91,18 +109,64 @@ void TaskScheduler::select(std::uint64_t tick) {
     if (position < 0)
         return;
 
-    SelectionReason reason = SelectionReason::HighestPriority;
-    if (fellBack)
-        reason = SelectionReason::Fallback;
-    else if (wasRunning && previous != currentTask_)
-        reason = SelectionReason::Preemption;
+    SelectionKind kind = SelectionKind::Chosen;
+    const TTask* tookOverFrom = nullptr;
+    if (fellBack) {
+        kind = SelectionKind::Fallback;
+        choice.reason = reason::Fallback{};
+    } else if (running && running != currentTask_.get()) {
+        kind = preempts(choice.reason) ? SelectionKind::Preemption : SelectionKind::TurnOver;
+        tookOverFrom = running;
+    }
     tell(tick,
-         event::TaskSelected{currentTask_.get(), position, reason,
-                             reason == SelectionReason::Preemption ? previous.get() : nullptr});
+         event::TaskSelected{currentTask_.get(), position, kind, tookOverFrom, choice.reason});
 }
 
-bool TaskScheduler::turnEnds(const TTask& task, int position) noexcept {
-    return position < 0 || task.priority < 1 || task.opCount < 1 || task.blocked;
+bool TaskScheduler::TickSteps::mustChooseAgain() {
+    return scheduler_.policy_->mustChooseAgain(scheduler_.candidates(tick_));
+}
+
+void TaskScheduler::TickSteps::select() {
+    scheduler_.select(tick_);
+}
+
+bool TaskScheduler::TickSteps::endTurn(TurnEnd end, bool atSelection) {
+    TaskScheduler& s = scheduler_;
+    s.taskActive_ = false;
+    if (end != TurnEnd::ZeroPriority && end != TurnEnd::NoActions)
+        return false;
+    // The one place that says why a task leaves the list at a tick.
+    const RemovalReason reason = end == TurnEnd::ZeroPriority ? RemovalReason::ZeroPriority
+                                 : atSelection                ? RemovalReason::NoActions
+                                                              : RemovalReason::Finished;
+    s.removeEntry(s.positionOfCurrentTask(), reason, atSelection, tick_);
+    return true;
+}
+
+void TaskScheduler::TickSteps::writeRows() {
+    if (time_ && scheduler_.writtenRowCount() > 0)
+        scheduler_.writeAllRows(*time_);
+}
+
+void TaskScheduler::TickSteps::act() {
+    TaskScheduler& s = scheduler_;
+    TTask& current = *s.currentTask_;
+    s.setShownRemaining(std::int64_t{s.shownRemaining_} - 1);
+    current.opCount = s.shownRemaining_;
+    s.tell(tick_, event::ActionDone{&current, s.shownRemaining_});
+}
+
+void TaskScheduler::TickSteps::idle(TurnEnd end, bool left) {
+    TaskScheduler& s = scheduler_;
+    IdleReason reason = IdleReason::CurrentBlocked;
+    if (left)
+        reason = IdleReason::RemovalTick;
+    else if (end == TurnEnd::NoTask)
+        reason = s.taskList_.count() == 0 ? IdleReason::EmptyList : IdleReason::NegativePriorities;
+    else if (end == TurnEnd::NotListed)
+        reason = IdleReason::CurrentRemoved;
+    const TTask* task = end == TurnEnd::NoTask ? nullptr : s.currentTask_.get();
+    s.tell(tick_, event::IdleTick{reason, task});
 }
 
 void TaskScheduler::tick() {
@@ -114,40 +178,8 @@ void TaskScheduler::tick() {
     if (writesRows)
         time = clock_();
     tickCount_ = tick;
-    if (tickModel_ == TickModel::Textbook) {
-        textbookTick(tick, writesRows ? &time : nullptr);
-        return;
-    }
-
-    const bool selecting = !taskActive_ || policy_->mustChooseAgain(*this);
-    if (selecting)
-        select(tick);
-
-    if (writesRows)
-        writeAllRows(time);
-
-    TTask& current = *currentTask_;
-    const int position = positionOfCurrentTask();
-    if (turnEnds(current, position)) {
-        IdleReason idle = IdleReason::CurrentBlocked;
-        if (position >= 0 && !current.blocked) {
-            const RemovalReason reason = current.priority < 1 ? RemovalReason::ZeroPriority
-                                         : selecting          ? RemovalReason::NoActions
-                                                              : RemovalReason::Finished;
-            removeEntry(position, reason, selecting, tick);
-            idle = IdleReason::RemovalTick;
-        } else if (currentTask_ == placeholder_) {
-            idle = taskList_.count() == 0 ? IdleReason::EmptyList : IdleReason::NegativePriorities;
-        } else if (position < 0) {
-            idle = IdleReason::CurrentRemoved;
-        }
-        taskActive_ = false;
-        tell(tick, event::IdleTick{idle, currentTask_ == placeholder_ ? nullptr : &current});
-        return;
-    }
-    setShownRemaining(std::int64_t{shownRemaining_} - 1);
-    current.opCount = shownRemaining_;
-    tell(tick, event::ActionDone{&current, shownRemaining_});
+    TickSteps steps(*this, tick, writesRows ? &time : nullptr);
+    tickRules_->run(steps);
 }
 
 void TaskScheduler::blockCurrent() {
@@ -231,8 +263,7 @@ TaskStatus TaskScheduler::statusOf(const TTask& task) const noexcept {
 }
 
 void TaskScheduler::writeHeader() {
-    for (int column = 0; column < StatusTable::columnCount; ++column)
-        table_.setCell(column, 0, headerTexts[column]);
+    table_.writeHeader();
 }
 
 void TaskScheduler::resizeTable() {

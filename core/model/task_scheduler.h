@@ -29,8 +29,13 @@ struct TaskEdit {
     bool blocked = false;
 };
 
+class TickRules;
+
 class TaskScheduler {
 public:
+    // The steps of a tick, which the rules of a tick model put in order (tick_rules.h).
+    class TickSteps;
+
     static constexpr int maxShownPriority = 1000;
     static constexpr int maxShownRemaining = 1000000;
 
@@ -56,7 +61,8 @@ public:
     int positionOfCurrentTask() const noexcept;
 
     // How a tick chooses; null gives back the program's own rule, which is also the start.
-    // selectNextTask() and hasGreaterTask() are that rule whatever the policy.
+    // selectNextTask() and hasGreaterTask() are that rule whatever the policy: they call into
+    // the priority policy's own functions.
     void setPolicy(std::unique_ptr<SchedulingPolicy> policy);
     const SchedulingPolicy& policy() const noexcept { return *policy_; }
     // A run that nobody watches (a comparison offline) can do without the status table,
@@ -64,7 +70,7 @@ public:
     // Set before the first task is added.
     void keepNoTable() noexcept { tableKept_ = false; }
     // The program's own by default; see tick_model.h.
-    void setTickModel(TickModel model) noexcept { tickModel_ = model; }
+    void setTickModel(TickModel model) noexcept;
     TickModel tickModel() const noexcept { return tickModel_; }
 
     // The rules of a tick, one by one.
@@ -102,19 +108,16 @@ public:
 private:
     // Unblocks the chosen task if it is blocked (the fall-back); tells whether it did.
     bool unblockChosen(int position);
-    // The current task is listed, unblocked, and has actions and priority left.
-    bool currentCanAct() const noexcept;
-    // The rest of a tick in the textbook model, from its choice on; the time is null when
-    // the tick writes no row.
-    void textbookTick(std::uint64_t tick, const LocalTime* time);
+    // What the policy sees at this tick.
+    Candidates candidates(std::uint64_t tick) const noexcept;
+    // Why the current task can do no action now, TurnEnd::None while it can.
+    TurnEnd turnEnd() const noexcept;
     // Writes the rows of every entry with the time, and tells the table's observers.
     void writeAllRows(const LocalTime& time);
     // Writes the rows of the entries at positions first..last with the time.
     void writeRows(int first, int last, const LocalTime& time);
     // The rows that follow list positions: a tick never writes the headers.
     int writtenRowCount() const noexcept;
-    // Step 4 of the tick: the current task, found at `position`, does no action this tick.
-    static bool turnEnds(const TTask& task, int position) noexcept;
     void select(std::uint64_t tick);
     void removeEntry(int position, RemovalReason reason, bool atSelection, std::uint64_t tick);
     void tell(std::uint64_t tick, EventDetail detail);
@@ -140,6 +143,7 @@ private:
     LocalClock clock_;
     std::unique_ptr<SchedulingPolicy> policy_;
     TickModel tickModel_ = TickModel::Program;
+    const TickRules* tickRules_;
     bool tableKept_ = true;
     ObserverList<SchedulerObserver> observers_;
 };

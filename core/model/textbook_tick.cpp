@@ -2,57 +2,43 @@
 // The tick of the textbook model (tick_model.h): the same choices as the program's tick, but
 // no tick is spent on a task leaving or on a turn the user ended.
 
-#include "core/model/task_scheduler.h"
+#include "core/model/tick_rules.h"
 
-bool TaskScheduler::currentCanAct() const noexcept {
-    const TTask* current = currentTask_.get();
-    return current && positionOfCurrentTask() >= 0 && !current->blocked && current->priority >= 1 &&
-           current->opCount >= 1;
-}
+namespace {
 
-void TaskScheduler::textbookTick(std::uint64_t tick, const LocalTime* time) {
-    if (taskActive_ && !currentCanAct()) {
+class TextbookTick final : public TickRules {
+public:
+    void run(TaskScheduler::TickSteps& tick) const override {
         // The user ended the turn since the last tick, or left the task nothing to do.
-        const int position = positionOfCurrentTask();
-        if (position >= 0 && !currentTask_->blocked) {
-            removeEntry(position,
-                        currentTask_->priority < 1 ? RemovalReason::ZeroPriority
-                                                   : RemovalReason::Finished,
-                        false, tick);
-        }
-        taskActive_ = false;
-    }
-    bool selecting = !taskActive_ || policy_->mustChooseAgain(*this);
-    while (selecting) {
-        select(tick);
-        const int position = positionOfCurrentTask();
-        if (position < 0 || currentCanAct())
-            break;
-        // Chosen with nothing to do: it leaves, and the same tick chooses again.
-        removeEntry(position,
-                    currentTask_->priority < 1 ? RemovalReason::ZeroPriority
-                                               : RemovalReason::NoActions,
-                    true, tick);
-        taskActive_ = false;
-    }
+        if (tick.turnInProgress() && tick.turnEnd() != TurnEnd::None)
+            tick.endTurn(tick.turnEnd(), false);
 
-    // Tasks that left at selection may have taken the last rows with them.
-    if (time && writtenRowCount() > 0)
-        writeAllRows(*time);
-    const int position = positionOfCurrentTask();
-    if (position < 0) {
-        taskActive_ = false;
-        tell(tick, event::IdleTick{taskList_.count() == 0 ? IdleReason::EmptyList
-                                                          : IdleReason::NegativePriorities,
-                                   nullptr});
-        return;
+        bool selecting = !tick.turnInProgress() || tick.mustChooseAgain();
+        while (selecting) {
+            tick.select();
+            const TurnEnd end = tick.turnEnd();
+            if (end == TurnEnd::None || end == TurnEnd::NoTask)
+                break;
+            // Chosen with nothing to do: it leaves, and the same tick chooses again.
+            tick.endTurn(end, true);
+        }
+
+        tick.writeRows();
+        if (tick.turnEnd() == TurnEnd::NoTask) {
+            tick.endTurn(TurnEnd::NoTask, false);
+            tick.idle(TurnEnd::NoTask, false);
+            return;
+        }
+        tick.act();
+        // A finished task leaves in the tick of its last action.
+        if (tick.turnEnd() == TurnEnd::NoActions)
+            tick.endTurn(TurnEnd::NoActions, false);
     }
-    TTask& current = *currentTask_;
-    setShownRemaining(std::int64_t{shownRemaining_} - 1);
-    current.opCount = shownRemaining_;
-    tell(tick, event::ActionDone{&current, shownRemaining_});
-    if (current.opCount < 1) {
-        removeEntry(position, RemovalReason::Finished, false, tick);
-        taskActive_ = false;
-    }
+};
+
+} // namespace
+
+const TickRules& textbookTickRules() noexcept {
+    static const TextbookTick rules;
+    return rules;
 }

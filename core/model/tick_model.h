@@ -18,6 +18,20 @@
 
 enum class TickModel : std::uint8_t { Program, Textbook };
 
+// Why the current task can do no action at a tick, in the order the tick asks: a task that
+// is blocked stays listed whatever else holds, and priority 0 is told before no actions.
+enum class TurnEnd : std::uint8_t {
+    // It can act.
+    None,
+    // No task was chosen, or only the placeholder (nothing could be).
+    NoTask,
+    // It left the list (removed by the user).
+    NotListed,
+    Blocked,
+    ZeroPriority,
+    NoActions,
+};
+
 // "program" or "textbook".
 std::optional<TickModel> tickModelNamed(std::string_view name) noexcept;
 const char* tickModelName(TickModel model) noexcept;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/policies/aging_policy.h"
 
-#include "core/model/task_scheduler.h"
-
 #include <algorithm>
 
 AgingPolicy::AgingPolicy(std::uint64_t ticksPerStep)
@@ -13,12 +11,12 @@ void AgingPolicy::clear() {
     waitingSince_.clear();
 }
 
-void AgingPolicy::follow(const TaskScheduler& scheduler) {
-    const std::uint64_t tick = scheduler.tickCount();
+void AgingPolicy::follow(const Candidates& candidates) {
+    const std::uint64_t tick = candidates.tick;
     if (tick == followedTick_)
         return;
     followedTick_ = tick;
-    const TaskList& list = scheduler.taskList();
+    const TaskList& list = candidates.list;
     const auto keys = list.scanKeys();
     for (int i = 0; i < list.count(); ++i) {
         const std::uint64_t id = list.taskAt(i).id;
@@ -35,36 +33,43 @@ void AgingPolicy::ranAt(std::uint64_t taskId, std::uint64_t tick) {
         waitingSince_[taskId] = tick + 1;
 }
 
-std::int64_t AgingPolicy::agedPriority(const TaskScheduler& scheduler, int position) const {
-    const TTask& task = scheduler.taskList().taskAt(position);
-    const std::uint64_t tick = scheduler.tickCount();
+std::int64_t AgingPolicy::agedPriority(const Candidates& candidates, int position) const {
+    const TTask& task = candidates.list.taskAt(position);
+    const std::uint64_t tick = candidates.tick;
     const std::uint64_t since = task.id < waitingSince_.size() ? waitingSince_[task.id] : tick;
     const std::uint64_t waited = since != 0 && since < tick ? tick - since : 0;
     return task.priority + static_cast<std::int64_t>(waited / ticksPerStep_);
 }
 
-bool AgingPolicy::mustChooseAgain(const TaskScheduler& scheduler) {
-    follow(scheduler);
-    if (turnEnding(scheduler))
+bool AgingPolicy::mustChooseAgain(const Candidates& candidates) {
+    follow(candidates);
+    const TTask* running = candidates.running();
+    if (!running)
         return false;
-    const TaskList& list = scheduler.taskList();
+    const TaskList& list = candidates.list;
     const auto keys = list.scanKeys();
-    const int current = scheduler.positionOfCurrentTask();
-    const std::int64_t own = list.taskAt(current).priority;
+    const std::int64_t own = running->priority;
     for (int i = 0; i < list.count(); ++i) {
-        if (i != current && !keys[i].blocked && agedPriority(scheduler, i) > own)
+        if (i != candidates.currentPosition && !keys[i].blocked &&
+            agedPriority(candidates, i) > own)
             return true;
     }
-    ranAt(list.taskAt(current).id, scheduler.tickCount());
+    ranAt(running->id, candidates.tick);
     return false;
 }
 
-int AgingPolicy::choose(const TaskScheduler& scheduler) {
-    follow(scheduler);
-    const int chosen = bestPosition(scheduler.taskList(), [&](int a, int b) {
-        return agedPriority(scheduler, a) > agedPriority(scheduler, b);
+Choice AgingPolicy::choose(const Candidates& candidates) {
+    follow(candidates);
+    const int chosen = bestPosition(candidates.list, [&](int a, int b) {
+        return agedPriority(candidates, a) > agedPriority(candidates, b);
     });
-    if (chosen >= 0)
-        ranAt(scheduler.taskList().taskAt(chosen).id, scheduler.tickCount());
-    return chosen;
+    if (chosen < 0)
+        return {chosen, reason::AgedPriority{}};
+    const TTask& task = candidates.list.taskAt(chosen);
+    reason::AgedPriority why{task.priority, agedPriority(candidates, chosen) - task.priority, {}};
+    const TTask* running = candidates.running();
+    if (running && running != &task)
+        why.other = agedPriority(candidates, candidates.currentPosition);
+    ranAt(task.id, candidates.tick);
+    return {chosen, why};
 }

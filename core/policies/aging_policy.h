@@ -17,16 +17,15 @@ public:
 
     std::uint64_t ticksPerStep() const noexcept { return ticksPerStep_; }
 
-    bool mustChooseAgain(const TaskScheduler& scheduler) override;
-    int choose(const TaskScheduler& scheduler) override;
+    bool mustChooseAgain(const Candidates& candidates) override;
+    Choice choose(const Candidates& candidates) override;
     void clear() override;
 
-    // The priority of the task at `position` with its gain, as of the scheduler's tick.
-    std::int64_t agedPriority(const TaskScheduler& scheduler, int position) const;
-
 private:
+    // The priority of the task at `position` with its gain, as of the tick.
+    std::int64_t agedPriority(const Candidates& candidates, int position) const;
     // Brings the waiting of every listed task up to this tick, once a tick.
-    void follow(const TaskScheduler& scheduler);
+    void follow(const Candidates& candidates);
     void ranAt(std::uint64_t taskId, std::uint64_t tick);
 
     std::uint64_t ticksPerStep_;

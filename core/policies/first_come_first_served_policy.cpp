@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/policies/first_come_first_served_policy.h"
 
-#include "core/model/task_scheduler.h"
-
-int FirstComeFirstServedPolicy::choose(const TaskScheduler& scheduler) {
-    return bestPosition(scheduler.taskList(), [](int, int) { return false; });
+Choice FirstComeFirstServedPolicy::choose(const Candidates& candidates) {
+    return {bestPosition(candidates.list, [](int, int) { return false; }), reason::FirstCome{}};
 }

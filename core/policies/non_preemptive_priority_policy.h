@@ -7,6 +7,6 @@
 
 class NonPreemptivePriorityPolicy final : public SchedulingPolicy {
 public:
-    bool mustChooseAgain(const TaskScheduler&) override { return false; }
-    int choose(const TaskScheduler& scheduler) override;
+    bool mustChooseAgain(const Candidates&) override { return false; }
+    Choice choose(const Candidates& candidates) override;
 };

@@ -61,23 +61,16 @@ std::string policyNamesHelp() {
     return "priority, priority-np, fcfs, sjf, srtf, rr:Q, aging:K";
 }
 
-namespace {
-
-// "1 такт", "2 такта", "5 тактов".
-std::string ticksText(std::string_view number) {
-    std::uint64_t value = 0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
-    const std::uint64_t last = value % 10;
-    const std::uint64_t lastTwo = value % 100;
+std::string tickCountText(std::uint64_t count) {
+    const std::uint64_t last = count % 10;
+    const std::uint64_t lastTwo = count % 100;
     const char* word = "тактов";
     if (last == 1 && lastTwo != 11)
         word = "такт";
     else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
         word = "такта";
-    return std::string(number) + " " + word;
+    return std::to_string(count) + " " + word;
 }
-
-} // namespace
 
 std::string policyTitle(std::string_view name) {
     if (!makePolicy(name))
@@ -93,8 +86,8 @@ std::string policyTitle(std::string_view name) {
     if (name == "srtf")
         return "наименьший остаток первым, с вытеснением";
     const std::string_view kind = name.substr(0, name.find(':'));
-    const std::string_view parameter = name.substr(name.find(':') + 1);
+    const std::uint64_t parameter = parameterOf(name.substr(name.find(':') + 1)).value_or(0);
     if (kind == "rr")
-        return "круговая, квант " + ticksText(parameter);
-    return "приоритет со старением: +1 за " + ticksText(parameter) + " ожидания";
+        return "круговая, квант " + tickCountText(parameter);
+    return "приоритет со старением: +1 за " + tickCountText(parameter) + " ожидания";
 }

@@ -23,6 +23,9 @@ const std::vector<std::string>& comparedPolicies();
 // The known names for a message, such as "priority, priority-np, fcfs, ...".
 std::string policyNamesHelp();
 
+// "1 такт", "2 такта", "5 тактов".
+std::string tickCountText(std::uint64_t count);
+
 // What a valid name means, in Russian, for a legend: "круговая, квант 2 такта", ...; empty
 // for a name makePolicy() does not know.
 std::string policyTitle(std::string_view name);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/policies/preemptive_priority_policy.h"
 
-#include "core/model/task_scheduler.h"
-
 #include <span>
 
 int highestPriorityPosition(const TaskList& list) noexcept {
@@ -28,10 +26,36 @@ int highestPriorityPosition(const TaskList& list) noexcept {
     return best;
 }
 
-bool PreemptivePriorityPolicy::mustChooseAgain(const TaskScheduler& scheduler) {
-    return scheduler.hasGreaterTask();
+int firstGreaterPosition(const TaskList& list, std::int16_t priority) noexcept {
+    const std::span<const TaskList::ScanKey> keys = list.scanKeys();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].priority > priority)
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
-int PreemptivePriorityPolicy::choose(const TaskScheduler& scheduler) {
-    return highestPriorityPosition(scheduler.taskList());
+bool PreemptivePriorityPolicy::mustChooseAgain(const Candidates& candidates) {
+    return candidates.current &&
+           firstGreaterPosition(candidates.list, candidates.current->priority) >= 0;
+}
+
+Choice PreemptivePriorityPolicy::choose(const Candidates& candidates) {
+    const int position = highestPriorityPosition(candidates.list);
+    if (position < 0)
+        return {position, reason::HighestPriority{}};
+    const auto keys = candidates.list.scanKeys();
+    const std::int16_t priority = keys[static_cast<std::size_t>(position)].priority;
+    const TTask* running = candidates.running();
+    if (!running)
+        return {position, reason::HighestPriority{priority}};
+    if (priority > running->priority)
+        return {position, reason::HigherPriority{priority, running->priority}};
+    // Nothing unblocked is above the running task, so what made the tick choose again is a
+    // blocked task of higher priority.
+    const int blocked = firstGreaterPosition(candidates.list, running->priority);
+    if (blocked < 0)
+        return {position, reason::HighestPriority{priority}};
+    return {position, reason::BlockedHigher{priority, &candidates.list.taskAt(blocked),
+                                            keys[static_cast<std::size_t>(blocked)].priority}};
 }

@@ -15,9 +15,12 @@ inline constexpr std::int16_t placeholderPriority = -1;
 // The rule's two passes over the list, -1 when neither finds a task (then the placeholder
 // runs). Only tasks of priority 0 and above are ever chosen.
 int highestPriorityPosition(const TaskList& list) noexcept;
+// The first listed task, blocked or not, whose priority is strictly above `priority`; -1 if
+// none.
+int firstGreaterPosition(const TaskList& list, std::int16_t priority) noexcept;
 
 class PreemptivePriorityPolicy final : public SchedulingPolicy {
 public:
-    bool mustChooseAgain(const TaskScheduler& scheduler) override;
-    int choose(const TaskScheduler& scheduler) override;
+    bool mustChooseAgain(const Candidates& candidates) override;
+    Choice choose(const Candidates& candidates) override;
 };

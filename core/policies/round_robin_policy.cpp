@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/policies/round_robin_policy.h"
 
-#include "core/model/task_scheduler.h"
-
 #include <algorithm>
+#include <utility>
 
 RoundRobinPolicy::RoundRobinPolicy(std::uint64_t quantum)
     : quantum_(std::max<std::uint64_t>(quantum, 1)) {}
@@ -20,28 +19,27 @@ RoundRobinPolicy::Place& RoundRobinPolicy::placeOf(std::uint64_t taskId) {
     return places_[taskId];
 }
 
-bool RoundRobinPolicy::mustChooseAgain(const TaskScheduler& scheduler) {
-    if (turnEnding(scheduler) || scheduler.tickCount() - quantumStart_ < quantum_)
+bool RoundRobinPolicy::mustChooseAgain(const Candidates& candidates) {
+    if (!candidates.currentCanGoOn || candidates.tick - quantumStart_ < quantum_)
         return false;
-    const TaskList& list = scheduler.taskList();
+    const TaskList& list = candidates.list;
     const auto keys = list.scanKeys();
-    const int current = scheduler.positionOfCurrentTask();
     for (int i = 0; i < list.count(); ++i) {
-        if (i != current && !keys[i].blocked) {
+        if (i != candidates.currentPosition && !keys[i].blocked) {
             quantumUsedUp_ = true;
             return true;
         }
     }
-    quantumStart_ = scheduler.tickCount();
+    quantumStart_ = candidates.tick;
     return false;
 }
 
-int RoundRobinPolicy::choose(const TaskScheduler& scheduler) {
-    const std::uint64_t tick = scheduler.tickCount();
-    const TaskList& list = scheduler.taskList();
-    if (quantumUsedUp_ && scheduler.currentTask())
-        placeOf(scheduler.currentTask()->id).key = 2 * tick + 1;
-    quantumUsedUp_ = false;
+Choice RoundRobinPolicy::choose(const Candidates& candidates) {
+    const std::uint64_t tick = candidates.tick;
+    const TaskList& list = candidates.list;
+    const bool quantumUsedUp = std::exchange(quantumUsedUp_, false);
+    if (quantumUsedUp && candidates.current)
+        placeOf(candidates.current->id).key = 2 * tick + 1;
 
     const auto scan = list.scanKeys();
     for (int i = 0; i < list.count(); ++i) {
@@ -55,5 +53,8 @@ int RoundRobinPolicy::choose(const TaskScheduler& scheduler) {
     };
     const int chosen = bestPosition(list, [&](int a, int b) { return key(a) < key(b); });
     quantumStart_ = tick;
-    return chosen;
+    const TTask* running = candidates.running();
+    if (quantumUsedUp && running && chosen >= 0 && &list.taskAt(chosen) != running)
+        return {chosen, reason::QuantumUsedUp{quantum_}};
+    return {chosen, reason::FirstCome{}};
 }

@@ -17,8 +17,8 @@ public:
 
     std::uint64_t quantum() const noexcept { return quantum_; }
 
-    bool mustChooseAgain(const TaskScheduler& scheduler) override;
-    int choose(const TaskScheduler& scheduler) override;
+    bool mustChooseAgain(const Candidates& candidates) override;
+    Choice choose(const Candidates& candidates) override;
     void clear() override;
 
 private:

@@ -1,28 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the scheduler chooses, apart from how it ticks: a policy answers only which listed task
-// runs now, and whether a tick must choose again before it acts. Everything else (one action
-// per tick, when a finished task leaves, the events) is the scheduler's and the same for every
-// policy, so that two runs under different policies differ only where the choice does.
+// runs now and why, and whether a tick must choose again before it acts. Everything else (one
+// action per tick, when a finished task leaves, the fall-back, the events) is the scheduler's
+// and the same for every policy, so that two runs under different policies differ only where
+// the choice does.
 
 #include "core/model/task_list.h"
+#include "core/policies/choice_reason.h"
 
+#include <cstdint>
 #include <span>
 
-class TaskScheduler;
+// What a policy sees when it decides, never the scheduler itself: the listed tasks in list
+// order (the order they arrived in), the current turn and the tick.
+struct Candidates {
+    const TaskList& list;
+    // The task of the turn in progress, which may have left the list; null between turns.
+    const TTask* current = nullptr;
+    // Its position, -1 when it is not listed.
+    int currentPosition = -1;
+    // The current task can go on at this tick: listed, not blocked, with actions and
+    // priority left. Only such a task can be taken over from.
+    bool currentCanGoOn = false;
+    // The tick being run, counted from 1.
+    std::uint64_t tick = 0;
+
+    // The running task that a choice would take over from, null if none.
+    const TTask* running() const noexcept { return currentCanGoOn ? current : nullptr; }
+};
+
+struct Choice {
+    // The listed task to run from this tick on, -1 for none (only when the list is empty).
+    int position = -1;
+    ChoiceReason reason;
+};
 
 class SchedulingPolicy {
 public:
     virtual ~SchedulingPolicy() = default;
 
-    // Asked at the start of every tick of a turn (taskActive() true), before the tick acts:
-    // true makes the tick choose again first. The tick number is tickCount().
-    virtual bool mustChooseAgain(const TaskScheduler& scheduler) = 0;
+    // Asked at the start of every tick of a turn (a current task is set), before the tick
+    // acts: true makes the tick choose again first.
+    virtual bool mustChooseAgain(const Candidates& candidates) = 0;
 
-    // The position of the listed task to run from this tick on, -1 for none (only when the
-    // list is empty). A blocked task may be chosen only when every listed task is blocked:
-    // the scheduler then unblocks it (the fall-back), so that a run never stalls.
-    virtual int choose(const TaskScheduler& scheduler) = 0;
+    // A blocked task may be chosen only when every listed task is blocked: the scheduler then
+    // unblocks it (the fall-back, which is then the reason), so that a run never stalls.
+    virtual Choice choose(const Candidates& candidates) = 0;
 
     // Forgets what it learned of the run, for a new one.
     virtual void clear() {}
@@ -47,7 +71,3 @@ template <class Better> int bestPosition(const TaskList& list, Better better) {
     }
     return best;
 }
-
-// The current task's turn ends at this tick whatever the policy says (it left the list, is
-// blocked, or has no actions or no priority left), so the tick spends itself on that.
-bool turnEnding(const TaskScheduler& scheduler) noexcept;

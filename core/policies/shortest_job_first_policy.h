@@ -7,8 +7,8 @@
 
 class ShortestJobFirstPolicy final : public SchedulingPolicy {
 public:
-    bool mustChooseAgain(const TaskScheduler&) override { return false; }
-    int choose(const TaskScheduler& scheduler) override;
+    bool mustChooseAgain(const Candidates&) override { return false; }
+    Choice choose(const Candidates& candidates) override;
 };
 
 // The task with the fewest actions left, by bestPosition()'s rules.

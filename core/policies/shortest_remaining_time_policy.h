@@ -7,6 +7,6 @@
 
 class ShortestRemainingTimePolicy final : public SchedulingPolicy {
 public:
-    bool mustChooseAgain(const TaskScheduler& scheduler) override;
-    int choose(const TaskScheduler& scheduler) override;
+    bool mustChooseAgain(const Candidates& candidates) override;
+    Choice choose(const Candidates& candidates) override;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/record/run_journal.h"
 
+#include "core/record/choice_text.h"
+
 #include <algorithm>
 #include <limits>
 #include <type_traits>
@@ -53,6 +55,8 @@ void RunJournal::clear() {
     entries_.clear();
     edits_.clear();
     editsDropped_ = 0;
+    reasons_.clear();
+    reasonsDropped_ = 0;
     snapshots_.clear();
     snapshotOfId_.clear();
     pending_ = {};
@@ -114,11 +118,16 @@ void RunJournal::schedulerEvent(const SchedulerEvent& event) {
             } else if constexpr (std::is_same_v<Detail, event::TaskSelected>) {
                 pending_.selected = true;
                 pending_.selectedTask = snapshotOf(*detail.task);
-                pending_.fellBack = detail.reason == SelectionReason::Fallback;
-                pending_.preempting =
-                    detail.reason == SelectionReason::Preemption && detail.preempted;
-                if (pending_.preempting)
-                    pending_.preemptedTask = snapshotOf(*detail.preempted);
+                pending_.selection = detail.kind;
+                pending_.reason = {detail.reason, noTask, noTask};
+                if (detail.tookOverFrom)
+                    pending_.reason.tookOverFrom = snapshotOf(*detail.tookOverFrom);
+                if (auto* higher = std::get_if<reason::BlockedHigher>(&pending_.reason.why)) {
+                    if (higher->blocked)
+                        pending_.reason.blocked = snapshotOf(*higher->blocked);
+                    // The task may be gone by the time the line is read.
+                    higher->blocked = nullptr;
+                }
             } else if constexpr (std::is_same_v<Detail, event::TaskBlocked>) {
                 // "Прервать задачу" still reaches a current task the user has removed, but
                 // nothing is interrupted then.
@@ -174,10 +183,24 @@ void RunJournal::endTick(const SchedulerEvent& event) {
             detail = static_cast<std::uint32_t>(done->remaining);
         } else {
             task = pending.selectedTask;
-            kind = pending.preempting ? JournalKind::Preempting
-                   : pending.fellBack ? JournalKind::Unblocked
-                                      : JournalKind::Chosen;
-            detail = pending.preemptedTask;
+            switch (pending.selection) {
+            case SelectionKind::Chosen:
+                kind = JournalKind::Chosen;
+                break;
+            case SelectionKind::Preemption:
+                kind = JournalKind::Preempting;
+                break;
+            case SelectionKind::TurnOver:
+                kind = JournalKind::TurnOver;
+                break;
+            case SelectionKind::Fallback:
+                kind = JournalKind::Unblocked;
+                break;
+            }
+            if (hasReason(kind)) {
+                reasons_.push_back(pending.reason);
+                detail = static_cast<std::uint32_t>(reasonsDropped_ + reasons_.size() - 1);
+            }
         }
     } else {
         const auto& idle = std::get<event::IdleTick>(event.detail);
@@ -188,7 +211,7 @@ void RunJournal::endTick(const SchedulerEvent& event) {
             break;
         case IdleReason::RemovalTick:
             task = pending.removedTask;
-            unblocked = pending.atSelection && pending.fellBack;
+            unblocked = pending.atSelection && pending.selection == SelectionKind::Fallback;
             if (pending.removal == RemovalReason::Finished)
                 kind = JournalKind::Finished;
             else if (pending.removal == RemovalReason::NoActions)
@@ -234,9 +257,13 @@ void RunJournal::push(std::uint64_t tick, JournalKind kind, std::uint32_t task,
 
 void RunJournal::dropBefore(std::uint64_t tick) {
     while (!entries_.empty() && tickOf(entries_.front()) < tick) {
-        if (kindOf(entries_.front()) == JournalKind::Edited) {
+        const JournalKind kind = kindOf(entries_.front());
+        if (kind == JournalKind::Edited) {
             edits_.pop_front();
             ++editsDropped_;
+        } else if (hasReason(kind)) {
+            reasons_.pop_front();
+            ++reasonsDropped_;
         }
         entries_.pop_front();
         ++droppedEntries_;
@@ -251,8 +278,11 @@ JournalEntry RunJournal::entry(std::size_t index) const {
     entry.kind = kindOf(stored);
     if (stored.task != noTask)
         entry.taskId = snapshots_[stored.task].id;
-    if (entry.kind == JournalKind::Preempting)
-        entry.otherTaskId = snapshots_[stored.detail].id;
+    if (hasReason(entry.kind)) {
+        const std::uint32_t other = reasonOf(stored).tookOverFrom;
+        if (other != noTask)
+            entry.otherTaskId = snapshots_[other].id;
+    }
     entry.scripted = (stored.packed & 1u << 5) != 0;
     entry.unblocked = (stored.packed & 1u << 6) != 0;
     entry.time = timeOfDay(stored.packed >> 8);
@@ -288,13 +318,14 @@ std::string RunJournal::lineText(std::size_t index) const {
         text += "выполняется " + name + ", осталось действий: " + std::to_string(stored.detail);
         break;
     case JournalKind::Chosen:
-        text += "выполняется " + name + " — выбрана (приоритет " + priority(stored.task) + ")";
-        break;
-    case JournalKind::Preempting: {
-        const std::string own = priority(stored.task);
-        const std::string other = priority(stored.detail);
-        text += "выполняется " + name + " — вытеснила " + quoted(stored.detail) + " (приоритет " +
-                own + (own == other ? " = " + other + ", выше в списке)" : " > " + other + ")");
+    case JournalKind::Preempting:
+    case JournalKind::TurnOver: {
+        const Reason& reason = reasonOf(stored);
+        const std::string other =
+            reason.tookOverFrom == noTask ? std::string() : quoted(reason.tookOverFrom);
+        text += "выполняется " + name + " — " +
+                choiceText(reason.why, other,
+                           reason.blocked == noTask ? std::string() : quoted(reason.blocked));
         break;
     }
     case JournalKind::Unblocked:
@@ -389,10 +420,10 @@ std::size_t RunJournal::indexOfTick(std::uint64_t tick) const noexcept {
 
 std::size_t RunJournal::memoryBytes() const noexcept {
     constexpr std::size_t mapNode = 32;
-    std::size_t bytes = sizeof(*this) + entries_.size() * sizeof(Stored) +
-                        edits_.size() * sizeof(Edit) + snapshots_.capacity() * sizeof(Snapshot) +
-                        snapshotOfId_.bucket_count() * sizeof(void*) +
-                        snapshotOfId_.size() * mapNode;
+    std::size_t bytes =
+        sizeof(*this) + entries_.size() * sizeof(Stored) + edits_.size() * sizeof(Edit) +
+        reasons_.size() * sizeof(Reason) + snapshots_.capacity() * sizeof(Snapshot) +
+        snapshotOfId_.bucket_count() * sizeof(void*) + snapshotOfId_.size() * mapNode;
     for (const Snapshot& snapshot : snapshots_)
         bytes += nameBytes(snapshot.name);
     return bytes;

@@ -7,6 +7,7 @@
 // Lines, with names in «» whole as typed (quotes, line breaks and markup kept):
 //   «Такт 12: выполняется «Сеть» — вытеснила «Драйвер» (приоритет 500 > 200)»
 //   «Такт 10: выполняется «Сеть» — выбрана (приоритет 500)»
+//   (the reason in the policy's own terms, as choice_text.h words it)
 //   «Такт 11: выполняется «Сеть», осталось действий: 4»
 //   «Такт 20: все задачи заблокированы — разблокирована «Драйвер»»
 //   «Такт 13: «Сеть» завершена и снята»
@@ -31,6 +32,7 @@
 #include "core/model/local_clock.h"
 #include "core/model/scheduler_event.h"
 #include "core/model/task.h"
+#include "core/policies/choice_reason.h"
 
 #include <cstdint>
 #include <deque>
@@ -53,7 +55,8 @@ enum class JournalKind : std::uint8_t {
     // Ticks.
     Ran,          // went on with the current task
     Chosen,       // chose a task by priority, which did its first action
-    Preempting,   // chose a task that took over from the running one
+    Preempting,   // chose a task that took over from the running one, ranked above it
+    TurnOver,     // chose a task that took its turn from the running one, whose quantum ran out
     Unblocked,    // every task was blocked: the fall-back unblocked one, which ran
     Finished,     // the removal tick after the last action
     ZeroPriority, // the current task left the list: priority below 1
@@ -82,7 +85,7 @@ struct JournalEntry {
     JournalKind kind = JournalKind::EmptyList;
     // The task the line is about, 0 for none.
     std::uint64_t taskId = 0;
-    // With Preempting: the task that was running.
+    // With Preempting and TurnOver: the task that was running.
     std::uint64_t otherTaskId = 0;
     bool scripted = false;
     // With ZeroPriorityAtSelection and NoActionsAtSelection: the fall-back unblocked it first.
@@ -148,13 +151,19 @@ private:
         bool blockedBefore = false;
         bool blockedAfter = false;
     };
+    // Why a task was chosen, with the tasks the reason names as snapshots.
+    struct Reason {
+        ChoiceReason why;
+        std::uint32_t tookOverFrom = 0xFFFFFFFF;
+        std::uint32_t blocked = 0xFFFFFFFF;
+    };
     struct Stored {
         // From tickBase_.
         std::uint32_t tickOffset = 0;
         // Into snapshots_.
         std::uint32_t task = 0;
-        // Preempting: the other snapshot; Ran: actions left; Edited: index into edits_ from
-        // editsDropped_; Added: the action count.
+        // Chosen, Preempting and TurnOver: index into reasons_ from reasonsDropped_; Ran:
+        // actions left; Edited: index into edits_ from editsDropped_; Added: the action count.
         std::uint32_t detail = 0;
         // kind (5 bits) | scripted << 5 | unblocked << 6 | second of day << 8.
         std::uint32_t packed = 0;
@@ -162,10 +171,9 @@ private:
     // What a tick told before it ended.
     struct Pending {
         bool selected = false;
-        bool preempting = false;
-        bool fellBack = false;
+        SelectionKind selection = SelectionKind::Chosen;
         std::uint32_t selectedTask = 0;
-        std::uint32_t preemptedTask = 0;
+        Reason reason;
         bool removed = false;
         RemovalReason removal = RemovalReason::Finished;
         bool atSelection = false;
@@ -188,6 +196,13 @@ private:
     static JournalKind kindOf(const Stored& stored) noexcept {
         return static_cast<JournalKind>(stored.packed & 0x1F);
     }
+    static bool hasReason(JournalKind kind) noexcept {
+        return kind == JournalKind::Chosen || kind == JournalKind::Preempting ||
+               kind == JournalKind::TurnOver;
+    }
+    const Reason& reasonOf(const Stored& stored) const {
+        return reasons_[stored.detail - reasonsDropped_];
+    }
     std::string quoted(std::uint32_t snapshot) const;
 
     JournalClock clock_;
@@ -196,6 +211,8 @@ private:
     std::deque<Stored> entries_;
     std::deque<Edit> edits_;
     std::uint64_t editsDropped_ = 0;
+    std::deque<Reason> reasons_;
+    std::uint64_t reasonsDropped_ = 0;
     std::vector<Snapshot> snapshots_;
     // The snapshot that names each listed task now.
     std::unordered_map<std::uint64_t, std::uint32_t> snapshotOfId_;

@@ -25,13 +25,14 @@ void RunStateFollower::follow(const SchedulerEvent& event, RunStateSink& sink) {
             } else if constexpr (std::is_same_v<Detail, event::TaskSelected>) {
                 const std::uint64_t id = detail.task->id;
                 // A task that ran and is not chosen again waits from now on, whether it was
-                // preempted or a start of the timer asked for a fresh choice.
+                // preempted, its quantum ran out or a start of the timer asked for a fresh
+                // choice; only a preemption marks it.
                 if (currentRunning_ && currentId_ != id) {
                     sink.stateFrom(currentId_, tick, TaskState::Ready);
-                    if (detail.reason == SelectionReason::Preemption)
+                    if (detail.kind == SelectionKind::Preemption)
                         sink.marked(currentId_, tick, TaskMarkKind::Preempted);
                 }
-                if (detail.reason == SelectionReason::Fallback)
+                if (detail.kind == SelectionKind::Fallback)
                     sink.marked(id, tick, TaskMarkKind::Unblocked);
                 sink.stateFrom(id, tick, TaskState::Running);
                 currentId_ = id;

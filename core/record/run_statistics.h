@@ -19,7 +19,9 @@
 //   interrupted task ends its turn without an action.
 // - So for every task that has ended, turnaround = end − arrival = actions + waiting +
 //   blocked; response = first run − arrival (only for a task that ran).
-// - Preempted: times another task took over while it was running.
+// - Preempted: times another task took over while it was running and could go on, ranked
+//   above it by the policy (SelectionKind::Preemption); a round-robin quantum running out
+//   is not one.
 // - Context switches: action ticks whose task is not the task of the action tick before
 //   (the first action of the run is none).
 // - CPU use: action ticks / ticks × 100.

@@ -9,13 +9,15 @@ std::uint64_t idOf(const TTask* task) {
     return task ? task->id : 0;
 }
 
-const char* nameOf(SelectionReason reason) {
-    switch (reason) {
-    case SelectionReason::HighestPriority:
-        return "highest priority";
-    case SelectionReason::Preemption:
+const char* nameOf(SelectionKind kind) {
+    switch (kind) {
+    case SelectionKind::Chosen:
+        return "choice";
+    case SelectionKind::Preemption:
         return "preemption";
-    case SelectionReason::Fallback:
+    case SelectionKind::TurnOver:
+        return "turn over";
+    case SelectionKind::Fallback:
         return "fallback";
     }
     return "?";
@@ -63,7 +65,7 @@ struct Describe {
         out << "task " << e.task << " added at " << e.position;
     }
     void operator()(const recorded::TaskSelected& e) const {
-        out << "task " << e.task << " selected at " << e.position << " by " << nameOf(e.reason);
+        out << "task " << e.task << " selected at " << e.position << " by " << nameOf(e.kind);
         if (e.preempted != 0)
             out << " of task " << e.preempted;
     }
@@ -93,7 +95,7 @@ struct Record {
         return recorded::TaskAdded{idOf(e.task), e.position};
     }
     RecordedEvent::Detail operator()(const event::TaskSelected& e) const {
-        return recorded::TaskSelected{idOf(e.task), e.position, e.reason, idOf(e.preempted)};
+        return recorded::TaskSelected{idOf(e.task), e.position, e.kind, idOf(e.tookOverFrom)};
     }
     RecordedEvent::Detail operator()(const event::ActionDone& e) const {
         return recorded::ActionDone{idOf(e.task), e.remaining};

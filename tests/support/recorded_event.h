@@ -33,7 +33,8 @@ struct TaskAdded {
 struct TaskSelected {
     std::uint64_t task = 0;
     int position = 0;
-    SelectionReason reason = SelectionReason::HighestPriority;
+    SelectionKind kind = SelectionKind::Chosen;
+    // With Preemption and TurnOver.
     std::uint64_t preempted = 0;
 
     bool operator==(const TaskSelected&) const = default;

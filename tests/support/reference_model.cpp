@@ -151,12 +151,12 @@ void ReferenceModel::tick(const std::string& timeText) {
         shownRemaining = std::clamp<int>(currentTask->opCount, 0, 1000000);
         shownPriority = std::clamp<int>(currentTask->priority, 0, 1000);
         if (currentTask != placeholder) {
-            SelectionReason reason = SelectionReason::HighestPriority;
+            SelectionKind reason = SelectionKind::Chosen;
             std::uint64_t preempted = 0;
             if (fellBack) {
-                reason = SelectionReason::Fallback;
+                reason = SelectionKind::Fallback;
             } else if (previousRuns && previous != currentTask) {
-                reason = SelectionReason::Preemption;
+                reason = SelectionKind::Preemption;
                 preempted = previous->id;
             }
             tell(tick, recorded::TaskSelected{currentTask->id, positionOfTask(currentTask), reason,

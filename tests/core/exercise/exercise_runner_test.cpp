@@ -38,8 +38,8 @@ public:
 private:
     static std::string describe(const event::TaskAdded& e) { return "added " + *e.task->name; }
     static std::string describe(const event::TaskSelected& e) {
-        static const char* const reasons[] = {"", " preempting", " unblocked"};
-        return "chose " + *e.task->name + reasons[static_cast<int>(e.reason)];
+        static const char* const kinds[] = {"", " preempting", " taking the turn", " unblocked"};
+        return "chose " + *e.task->name + kinds[static_cast<int>(e.kind)];
     }
     static std::string describe(const event::ActionDone& e) {
         return "ran " + *e.task->name + " " + std::to_string(e.remaining);

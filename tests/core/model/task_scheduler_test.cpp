@@ -60,7 +60,7 @@ struct Added {
 struct Selected {
     std::string task;
     int position;
-    SelectionReason reason = SelectionReason::HighestPriority;
+    SelectionKind kind = SelectionKind::Chosen;
     // With Preemption.
     std::string preempted = {};
 };
@@ -89,7 +89,7 @@ struct Idle {
 };
 using Event = std::variant<Added, Selected, Done, Blocked, Edited, Removed, Idle>;
 
-using enum SelectionReason;
+using enum SelectionKind;
 using enum RemovalReason;
 using enum IdleReason;
 
@@ -173,7 +173,7 @@ protected:
         return recorded::TaskAdded{id(e.task), e.position};
     }
     RecordedEvent::Detail recordedOf(const Selected& e) const {
-        return recorded::TaskSelected{id(e.task), e.position, e.reason, id(e.preempted)};
+        return recorded::TaskSelected{id(e.task), e.position, e.kind, id(e.preempted)};
     }
     RecordedEvent::Detail recordedOf(const Done& e) const {
         return recorded::ActionDone{id(e.task), e.remaining};

@@ -176,9 +176,9 @@ public:
     void schedulerEvent(const SchedulerEvent& event) override {
         const TaskList& list = scheduler_.taskList();
         if (const auto* selected = std::get_if<event::TaskSelected>(&event.detail)) {
-            if (selected->reason == SelectionReason::Preemption && !preempts_)
+            if (selected->kind == SelectionKind::Preemption && !preempts_)
                 fault("a policy that never chooses again preempted");
-            if (selected->reason == SelectionReason::Fallback) {
+            if (selected->kind == SelectionKind::Fallback) {
                 for (int i = 0; i < list.count(); ++i) {
                     // The program's rule never chooses a negative priority: such a task
                     // is not ready to it.

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -64,6 +65,20 @@ void stepToTheEnd(const JournalDriver& driver) {
         driver.step();
 }
 
+// An exercise of `tasks` tasks of two actions each, at falling priorities.
+std::string manyTasks(int tasks) {
+    std::string text = "title = \"Много задач\"\n";
+    for (int i = 0; i < tasks; ++i)
+        text += "[[task]]\nname = \"Задача " + std::to_string(i + 1) +
+                "\"\nactions = 2\npriority = " + std::to_string(500 - i) + "\n";
+    return text;
+}
+
+bool lastLineShown(JournalView* reasons) {
+    const int last = reasons->model()->rowCount() - 1;
+    return last >= 0 && reasons->viewport()->rect().contains(reasons->rowRect(last));
+}
+
 } // namespace
 
 class ExerciseJournalTest : public QObject {
@@ -114,6 +129,39 @@ private slots:
         // The journal window shows that run and nothing of the one before.
         QTRY_COMPARE(driver.reasonLines().size(), printed.size());
         QVERIFY(driver.reasonLines().constLast().endsWith(printed.constLast()));
+    }
+
+    // More lines than the list shows, from the first step on, whenever the journal opened.
+    void reasonsFollowTheNewestLineOfALongExercise_data() {
+        QTest::addColumn<int>("stepsBeforeOpening");
+        QTest::newRow("opened before loading") << -1;
+        QTest::newRow("opened after loading") << 0;
+        QTest::newRow("opened after some steps") << 7;
+    }
+
+    void reasonsFollowTheNewestLineOfALongExercise() {
+        QFETCH(int, stepsBeforeOpening);
+        const QTemporaryDir folder;
+        const QString path = write(folder, QStringLiteral("many.toml"), manyTasks(16));
+        JournalDriver driver;
+        if (stepsBeforeOpening < 0) {
+            driver.openJournal();
+            driver.activateMain();
+        }
+        QVERIFY(dropFile(driver.child<QFrame>("Panel2"), path));
+        if (stepsBeforeOpening >= 0) {
+            driver.step(stepsBeforeOpening);
+            driver.openJournal();
+            driver.activateMain();
+        }
+        JournalView* reasons = driver.journal()->reasons();
+        QTRY_VERIFY(reasons->model()->rowCount() >= 16);
+        QVERIFY(lastLineShown(reasons));
+        for (int i = 0; i < 40; ++i) {
+            driver.step();
+            QVERIFY2(lastLineShown(reasons), qPrintable(QString::number(i)));
+        }
+        QVERIFY(reasons->following());
     }
 
     // Started and left to its timer, an exercise runs to its end and no further: the window's
