@@ -5,11 +5,11 @@
 #include "core/comparison/comparison_report.h"
 #include "core/comparison/policy_comparison.h"
 #include "core/exercise/exercise_runner.h"
+#include "core/figures/figure_engines.h"
 #include "core/model/task_scheduler.h"
 #include "core/policies/policy_names.h"
 #include "core/record/run_record.h"
 #include "core/record/textbook_figures.h"
-#include "core/report/textbook_report.h"
 #include "ui/exercise/exercise_file.h"
 
 #include <variant>
@@ -78,10 +78,11 @@ int runExercise(const QString& path, const RunChoice& choice) {
             break;
         }
     }
-    if (choice.model == TickModel::Textbook)
-        output += textbookStatistics(textbook, format, end, scheduler.tickCount());
-    else
-        output += report.statistics(record.statistics(), end, scheduler.tickCount());
+    const RunEnding ending{end, scheduler.tickCount()};
+    output += report.statistics(choice.model == TickModel::Textbook
+                                    ? textbookFigureTable(textbook, ending)
+                                    : programFigureTable(record.statistics(), ending),
+                                choice.model);
     scheduler.removeObserver(textbook);
     scheduler.removeObserver(record);
     return writeAll(output);

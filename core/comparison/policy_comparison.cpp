@@ -2,6 +2,7 @@
 #include "core/comparison/policy_comparison.h"
 
 #include "core/exercise/exercise_runner.h"
+#include "core/figures/figure_engines.h"
 #include "core/model/task_scheduler.h"
 #include "core/policies/policy_names.h"
 #include "core/record/run_statistics.h"
@@ -74,20 +75,17 @@ std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::strin
 
     PolicyOutcome outcome;
     outcome.policy = std::string(policy);
+    const FigureTable table = settings.model == TickModel::Program ? programFigureTable(statistics)
+                                                                   : textbookFigureTable(textbook);
+    for (const FigureId id : comparedFigures) {
+        if (const FigureValue* value = table.runFigure(id))
+            outcome.figures.push_back({id, *value});
+    }
     if (settings.model == TickModel::Program) {
-        const RunFigures run = statistics.run();
-        outcome.averageWaiting = run.averageWaiting;
-        outcome.averageTurnaround = run.averageTurnaround;
-        outcome.averageResponse = run.averageResponse;
-        outcome.contextSwitches = run.contextSwitches;
         outcome.lastTick = statistics.lastTick();
         for (int row = 0; row < statistics.rowCount(); ++row)
             outcome.endTicks.push_back(statistics.figures(row).end);
     } else {
-        outcome.averageWaiting = textbook.averageWaiting();
-        outcome.averageTurnaround = textbook.averageTurnaround();
-        outcome.averageResponse = textbook.averageResponse();
-        outcome.contextSwitches = textbook.contextSwitches();
         outcome.lastTick = textbook.lastTick();
         for (const TextbookTask& task : textbook.tasks())
             outcome.endTicks.push_back(task.completion);
@@ -99,6 +97,35 @@ std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::strin
     scheduler.removeObserver(statistics);
     scheduler.removeObserver(textbook);
     return outcome;
+}
+
+namespace {
+
+template <class Value> Value figureOf(const PolicyOutcome& outcome, FigureId id) {
+    for (const Figure& figure : outcome.figures) {
+        if (figure.id == id)
+            return std::get<Value>(figure.value);
+    }
+    return {};
+}
+
+} // namespace
+
+Ratio PolicyOutcome::averageWaiting() const {
+    const Ratio queued = figureOf<Ratio>(*this, FigureId::AverageQueued);
+    return queued.denominator != 0 ? queued : figureOf<Ratio>(*this, FigureId::AverageWaiting);
+}
+
+Ratio PolicyOutcome::averageTurnaround() const {
+    return figureOf<Ratio>(*this, FigureId::AverageTurnaround);
+}
+
+Ratio PolicyOutcome::averageResponse() const {
+    return figureOf<Ratio>(*this, FigureId::AverageResponse);
+}
+
+std::uint64_t PolicyOutcome::contextSwitches() const {
+    return figureOf<std::uint64_t>(*this, FigureId::ContextSwitches);
 }
 
 Comparison comparePolicies(const Exercise& exercise, const std::vector<std::string>& policies,

@@ -3,6 +3,7 @@
 
 #include "core/exercise/exercise.h"
 #include "core/exercise/exercise_generator.h"
+#include "ui/common/file_saving.h"
 #include "ui/exercise/exercise_file.h"
 #include "ui/exercise/random_exercise_dialog.h"
 #include "ui/main_window/form1.h"
@@ -145,12 +146,7 @@ Exercise ExerciseActions::currentExercise() const {
 }
 
 void ExerciseActions::refuse(const QString& text, const QString& reason) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Планировщик заданий"), text,
-                    QMessageBox::Ok, &form_);
-    // Paths and the file's own text are shown as they are, never as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(reason);
-    box.exec();
+    warnPlainly(&form_, QStringLiteral("Планировщик заданий"), text, reason);
 }
 
 QString ExerciseActions::droppedFile(const QEvent* event) {

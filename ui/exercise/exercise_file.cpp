@@ -3,12 +3,10 @@
 
 #include "core/exercise/exercise_reader.h"
 #include "core/exercise/exercise_writer.h"
+#include "ui/common/file_saving.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <cerrno>
-#include <cstring>
 
 std::variant<Exercise, QString> readExerciseFile(const QString& path) {
     if (QFileInfo(path).isDir())
@@ -33,23 +31,9 @@ std::optional<QString> saveExerciseFile(const QString& path, const Exercise& exe
 }
 
 std::optional<QString> saveExerciseText(const QString& path, std::string_view text) {
-    QSaveFile file(path);
-    // Unbuffered, so that a write the disk cannot take fails here: a buffered one would fail
-    // only in the flush that commit() does, and commit() would put the cut file in place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    errno = 0;
-    const qint64 written = file.write(text.data(), static_cast<qint64>(text.size()));
-    // A full disk takes part of the text and refuses the rest, which is told only by errno.
-    const int writeError = errno;
-    if (written != static_cast<qint64>(text.size())) {
-        file.cancelWriting();
-        if (written < 0 || writeError == 0)
-            return file.errorString();
-        return QString::fromLocal8Bit(std::strerror(writeError));
-    }
-    // Only here does the new file take the old one's place.
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    // Refused before anything is written: the program would not open such a file again.
+    if (text.size() > maxExerciseBytes)
+        return QStringLiteral("упражнение заняло бы %1 байт, а открыть можно файл не больше 16 МиБ")
+            .arg(text.size());
+    return replaceFile(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }

@@ -2,6 +2,7 @@
 #include "ui/journal/journal_window.h"
 
 #include "core/record/run_record.h"
+#include "ui/common/file_saving.h"
 #include "ui/comparison/comparison_view.h"
 #include "ui/exercise/exercise_actions.h"
 #include "ui/journal/journal_model.h"
@@ -14,12 +15,13 @@
 #include "ui/main_window/form1.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QImageWriter>
 #include <QLabel>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
@@ -28,7 +30,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <functional>
+#include <optional>
 #include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -66,14 +70,37 @@ QTableView* figuresTable(QAbstractItemModel* model, const char* name, const QStr
     return table;
 }
 
-bool writeFile(QWidget* parent, const QString& path, const std::function<bool(QIODevice&)>& write) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && write(file) && file.commit())
-        return true;
-    QMessageBox::warning(parent, QStringLiteral("Журнал выполнения"),
-                         QStringLiteral("Не удалось сохранить файл «%1»: %2")
-                             .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return false;
+void saveFile(QWidget* parent, const QString& path,
+              const std::variant<QByteArray, QString>& contents) {
+    const auto* bytes = std::get_if<QByteArray>(&contents);
+    const std::optional<QString> reason =
+        bytes ? replaceFile(path, *bytes) : std::get<QString>(contents);
+    if (reason)
+        warnPlainly(
+            parent, QStringLiteral("Журнал выполнения"),
+            QStringLiteral("Не удалось сохранить файл «%1».").arg(QDir::toNativeSeparators(path)),
+            *reason);
+}
+
+// The whole picture is drawn before the file is touched: a failure to draw it keeps the old
+// file, and a failure to write it is then the system's to tell.
+std::variant<QByteArray, QString> pngBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    if (!writer.write(image))
+        return writer.errorString();
+    return bytes;
+}
+
+std::variant<QByteArray, QString> svgBytes(const RunHistory& history, const TimelineFrame& frame) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!writeTimelineSvg(history, frame, buffer))
+        return buffer.errorString();
+    return bytes;
 }
 
 } // namespace
@@ -129,7 +156,8 @@ void JournalWindow::buildViews() {
     taskTable_ = figuresTable(taskModel_, "taskStatistics", QStringLiteral("Статистика задач"));
     summaryTable_ = figuresTable(summaryModel_, "runSummary", QStringLiteral("Итоги прогона"));
     summaryTable_->horizontalHeader()->resizeSection(
-        0, summaryTable_->fontMetrics().horizontalAdvance(RunSummaryModel::figureName(5)) + 24);
+        0,
+        summaryTable_->fontMetrics().horizontalAdvance(RunSummaryModel::longestFigureName()) + 24);
     auto* tables = new QSplitter(Qt::Horizontal);
     tables->addWidget(taskTable_);
     tables->addWidget(summaryTable_);
@@ -388,15 +416,9 @@ void JournalWindow::exportTimeline(bool svg) {
         return;
     const TimelineFrame frame = timeline_->exportFrame();
     const auto& history = record_.history();
-    if (svg) {
-        writeFile(this, path,
-                  [&](QIODevice& device) { return writeTimelineSvg(history, frame, device); });
-        return;
-    }
     const qreal ratio = std::max<qreal>(2, devicePixelRatioF());
-    writeFile(this, path, [&](QIODevice& device) {
-        return timelineImage(history, frame, ratio).save(&device, "PNG");
-    });
+    saveFile(this, path,
+             svg ? svgBytes(history, frame) : pngBytes(timelineImage(history, frame, ratio)));
 }
 
 void JournalWindow::saveStatistics() {
@@ -405,10 +427,10 @@ void JournalWindow::saveStatistics() {
                                                       QStringLiteral("Таблица CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    const QByteArray text = statisticsText(record_.statistics(), QLatin1Char(',')).toUtf8();
-    writeFile(this, path, [&](QIODevice& device) { return device.write(text) == text.size(); });
+    const std::string csv = statisticsCsv(record_.journal(), record_.statistics());
+    saveFile(this, path, QByteArray::fromStdString(csv));
 }
 
 void JournalWindow::copyStatistics() {
-    QApplication::clipboard()->setText(statisticsText(record_.statistics(), QLatin1Char('\t')));
+    QApplication::clipboard()->setText(statisticsText(record_.statistics()));
 }
