@@ -117,6 +117,7 @@ JournalWindow::JournalWindow(TForm1& form) : form_(form), record_(form.runRecord
     setAttribute(Qt::WA_QuitOnClose, false);
     buildViews();
     buildToolBars();
+    buildMenus();
     refreshTimer_.setSingleShot(true);
     refreshTimer_.setInterval(refreshMs);
     connect(&refreshTimer_, &QTimer::timeout, this, &JournalWindow::refresh);
@@ -291,6 +292,12 @@ void JournalWindow::buildToolBars() {
     addAction(form_.exerciseActions().openAction());
     addAction(form_.exerciseActions().saveAction());
     updateZoomControls();
+
+    QToolBar* exercise = addToolBar(QStringLiteral("Упражнение"));
+    exercise->setObjectName(QStringLiteral("exerciseToolBar"));
+    exercise->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The main window's own action, so that both windows make the exercise the same way.
+    exercise->addAction(form_.exerciseActions().randomAction());
 }
 
 void JournalWindow::schedulerEvent(const SchedulerEvent& event) {
