@@ -3,6 +3,7 @@
 
 #include "core/policies/policy_names.h"
 #include "core/report/report_text.h"
+#include "core/text/words.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,26 +13,21 @@ namespace {
 // As in the run report: one long name must not push every column off the screen.
 constexpr std::size_t maxNameColumn = 40;
 
-std::vector<std::string> header(const Comparison& comparison, TickModel model) {
-    std::vector<std::string> row = {"Политика",
-                                    "Среднее ожидание",
-                                    "Средний оборот",
-                                    "Средний отклик",
-                                    "Переключения контекста",
-                                    model == TickModel::Program ? "Последний такт"
-                                                                : "Длительность"};
+std::vector<std::string> header(const Comparison& comparison) {
+    std::vector<std::string> row = {words::policyHeader()};
+    if (!comparison.outcomes.empty()) {
+        for (const Figure& figure : comparison.outcomes.front().figures)
+            row.push_back(words::figure(figure.id));
+    }
     for (const std::string& name : comparison.taskNames)
         row.push_back(name);
     return row;
 }
 
 std::vector<std::string> figures(const PolicyOutcome& outcome) {
-    std::vector<std::string> row = {outcome.policy,
-                                    decimal(outcome.averageWaiting),
-                                    decimal(outcome.averageTurnaround),
-                                    decimal(outcome.averageResponse),
-                                    std::to_string(outcome.contextSwitches),
-                                    std::to_string(outcome.lastTick)};
+    std::vector<std::string> row = {outcome.policy};
+    for (const Figure& figure : outcome.figures)
+        row.push_back(figureText(figure.value));
     for (const auto& end : outcome.endTicks)
         row.push_back(number(end));
     return row;
@@ -43,30 +39,26 @@ std::string comparisonReport(const Comparison& comparison, ReportFormat format, 
                              const std::string& title) {
     std::string out;
     if (format == ReportFormat::Csv) {
-        appendCsvRow(out, header(comparison, model));
+        appendCsvRow(out, header(comparison));
         for (const PolicyOutcome& outcome : comparison.outcomes)
             appendCsvRow(out, figures(outcome));
         return out;
     }
 
     if (!title.empty())
-        out += "Упражнение: " + oneLine(title) + "\n";
-    if (model == TickModel::Program) {
-        out += "Такты программы: задача снимается на такте после последнего действия; "
-               "время в тактах с 1.\nПо задачам — такт, на котором задача снята.\n\n";
-    } else {
-        out += "Такты учебника: задача уходит в такте последнего действия; время от 0.\n"
-               "По задачам — время завершения.\n\n";
-    }
+        out += words::exerciseLine(oneLine(title)) + "\n";
+    out += model == TickModel::Program ? words::programTicksExplained()
+                                       : words::textbookTicksExplained();
+    out += "\n\n";
     std::vector<std::vector<std::string>> table;
-    table.push_back(header(comparison, model));
+    table.push_back(header(comparison));
     for (std::string& name : table.front())
         name = cut(oneLine(name), maxNameColumn);
     for (const PolicyOutcome& outcome : comparison.outcomes) {
         std::vector<std::string> row = figures(outcome);
         for (std::string& value : row) {
             if (value.empty())
-                value = "—";
+                value = words::noValue();
         }
         table.push_back(std::move(row));
     }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/comparison/policy_comparison.h"
 
-#include "core/exercise/exercise_runner.h"
-#include "core/model/task_scheduler.h"
+#include "core/figures/figure_engines.h"
 #include "core/policies/policy_names.h"
 #include "core/record/run_statistics.h"
-#include "core/record/textbook_figures.h"
+#include "core/run/exercise_run.h"
 
 namespace {
 
@@ -37,8 +36,7 @@ private:
     std::size_t added_ = 0;
 };
 
-// The time of day plays no part offline, and no table shows it.
-LocalTime midnight() {
+LocalTime midnight(std::uint64_t) {
     return {};
 }
 
@@ -50,46 +48,39 @@ std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::strin
     std::unique_ptr<SchedulingPolicy> chosen = makePolicy(policy);
     if (!chosen)
         return std::nullopt;
-    TaskScheduler scheduler(midnight);
-    scheduler.keepNoTable();
-    scheduler.setPolicy(std::move(chosen));
-    scheduler.setTickModel(settings.model);
+    RunSetup setup;
+    // The time of day plays no part offline, and no table shows it.
+    setup.clock = midnight;
+    setup.policy = std::move(chosen);
+    setup.model = settings.model;
+    setup.statusTable = false;
+    setup.record = false;
+    ExerciseRun run(std::move(setup));
+    TaskScheduler& scheduler = run.scheduler();
     RunStatistics statistics;
-    TextbookFigures textbook;
     RanByTick ran;
     scheduler.addObserver(ran);
     if (settings.model == TickModel::Program)
         scheduler.addObserver(statistics);
-    else
-        scheduler.addObserver(textbook);
-
-    ExerciseRunner runner(scheduler);
-    runner.load(exercise);
-    while (!runner.finished()) {
-        if (settings.tickLimit && scheduler.tickCount() >= *settings.tickLimit)
-            break;
-        if (runner.step() == ExerciseRunner::Step::Stopped)
-            break;
-    }
+    run.load(exercise);
+    run.play(settings.tickLimit);
 
     PolicyOutcome outcome;
     outcome.policy = std::string(policy);
+    const TextbookFigures* textbook = run.textbook();
+    const FigureTable table =
+        textbook ? textbookFigureTable(*textbook) : programFigureTable(statistics);
+    for (const FigureId id : comparedFigures) {
+        if (const FigureValue* value = table.runFigure(id))
+            outcome.figures.push_back({id, *value});
+    }
     if (settings.model == TickModel::Program) {
-        const RunFigures run = statistics.run();
-        outcome.averageWaiting = run.averageWaiting;
-        outcome.averageTurnaround = run.averageTurnaround;
-        outcome.averageResponse = run.averageResponse;
-        outcome.contextSwitches = run.contextSwitches;
         outcome.lastTick = statistics.lastTick();
         for (int row = 0; row < statistics.rowCount(); ++row)
             outcome.endTicks.push_back(statistics.figures(row).end);
     } else {
-        outcome.averageWaiting = textbook.averageWaiting();
-        outcome.averageTurnaround = textbook.averageTurnaround();
-        outcome.averageResponse = textbook.averageResponse();
-        outcome.contextSwitches = textbook.contextSwitches();
-        outcome.lastTick = textbook.lastTick();
-        for (const TextbookTask& task : textbook.tasks())
+        outcome.lastTick = textbook->lastTick();
+        for (const TextbookTask& task : textbook->tasks())
             outcome.endTicks.push_back(task.completion);
     }
     outcome.ranByTick = ran.takeTicks();
@@ -97,8 +88,36 @@ std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::strin
         *taskNames = ran.takeNames();
     scheduler.removeObserver(ran);
     scheduler.removeObserver(statistics);
-    scheduler.removeObserver(textbook);
     return outcome;
+}
+
+namespace {
+
+template <class Value> Value figureOf(const PolicyOutcome& outcome, FigureId id) {
+    for (const Figure& figure : outcome.figures) {
+        if (figure.id == id)
+            return std::get<Value>(figure.value);
+    }
+    return {};
+}
+
+} // namespace
+
+Ratio PolicyOutcome::averageWaiting() const {
+    const Ratio queued = figureOf<Ratio>(*this, FigureId::AverageQueued);
+    return queued.denominator != 0 ? queued : figureOf<Ratio>(*this, FigureId::AverageWaiting);
+}
+
+Ratio PolicyOutcome::averageTurnaround() const {
+    return figureOf<Ratio>(*this, FigureId::AverageTurnaround);
+}
+
+Ratio PolicyOutcome::averageResponse() const {
+    return figureOf<Ratio>(*this, FigureId::AverageResponse);
+}
+
+std::uint64_t PolicyOutcome::contextSwitches() const {
+    return figureOf<std::uint64_t>(*this, FigureId::ContextSwitches);
 }
 
 Comparison comparePolicies(const Exercise& exercise, const std::vector<std::string>& policies,

@@ -5,6 +5,7 @@
 // the choice differs. Nothing here touches a running simulation.
 
 #include "core/exercise/exercise.h"
+#include "core/figures/figure_table.h"
 #include "core/model/tick_model.h"
 
 #include <cstdint>
@@ -19,10 +20,9 @@
 // (textbook_figures.h).
 struct PolicyOutcome {
     std::string policy;
-    double averageWaiting = 0;
-    double averageTurnaround = 0;
-    double averageResponse = 0;
-    std::uint64_t contextSwitches = 0;
+    // The figures of the run that a comparison shows (comparedFigures), in that order, as
+    // the tick model's engine gave them (figure_engines.h).
+    std::vector<Figure> figures;
     // The program's: the number of the last tick run. The textbook's: the time it ended.
     std::uint64_t lastTick = 0;
     // Per task in the order of adding: the program's end tick (the tick it left the list at)
@@ -31,7 +31,19 @@ struct PolicyOutcome {
     // Per tick from tick 1: which task did the tick's action, as 1 + its index in the order
     // of adding; 0 for a tick without an action.
     std::vector<std::uint32_t> ranByTick;
+
+    // The average waiting in either tick model, and the other figures every comparison has.
+    Ratio averageWaiting() const;
+    Ratio averageTurnaround() const;
+    Ratio averageResponse() const;
+    std::uint64_t contextSwitches() const;
 };
+
+// The run figures a comparison shows, in this order, where the tick model has them.
+inline constexpr FigureId comparedFigures[] = {
+    FigureId::AverageQueued,   FigureId::AverageWaiting,  FigureId::AverageTurnaround,
+    FigureId::AverageResponse, FigureId::ContextSwitches, FigureId::Ticks,
+    FigureId::Duration};
 
 struct Comparison {
     // The names the tasks were added under, in the order of adding: the same for every

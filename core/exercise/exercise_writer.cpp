@@ -8,7 +8,7 @@
 namespace {
 
 // A TOML basic string: every character as it is, but for the quote, the backslash and the
-// control characters, which TOML does not allow unescaped.
+// control characters other than the tab, which TOML does not allow unescaped.
 void appendString(std::string& out, std::string_view text) {
     out.push_back('"');
     for (const char c : text) {
@@ -26,7 +26,8 @@ void appendString(std::string& out, std::string_view text) {
             out += "\\r";
             break;
         case '\t':
-            out += "\\t";
+            // TOML takes a tab as it is; written as an escape, a name of tabs would double.
+            out.push_back(c);
             break;
         default:
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
@@ -87,6 +88,8 @@ std::string writeExercise(const Exercise& exercise, std::string_view comment) {
     for (const ExerciseTask& task : exercise.tasks) {
         out += "\n[[task]]\n";
         appendTaskValues(out, task);
+        if (task.arrival > 0)
+            appendNumber(out, "arrival", static_cast<long long>(task.arrival));
     }
     for (const ExerciseEvent& event : exercise.events) {
         out += "\n[[event]]\n";

@@ -135,12 +135,9 @@ TaskFigures RunStatistics::figures(int row) const {
 
 RunFigures RunStatistics::run() const {
     RunFigures figures = run_;
-    const auto average = [](std::uint64_t sum, std::uint64_t count) {
-        return count == 0 ? 0.0 : static_cast<double>(sum) / static_cast<double>(count);
-    };
-    figures.cpuUse = average(run_.actionTicks * 100, run_.ticks);
-    figures.averageWaiting = average(waitingOfFinished_, run_.finishedTasks);
-    figures.averageTurnaround = average(turnaroundOfFinished_, run_.finishedTasks);
-    figures.averageResponse = average(responseOfFinished_, finishedThatRan_);
+    figures.cpuUse = {run_.actionTicks * 100, run_.ticks};
+    figures.averageWaiting = {waitingOfFinished_, run_.finishedTasks};
+    figures.averageTurnaround = {turnaroundOfFinished_, run_.finishedTasks};
+    figures.averageResponse = {responseOfFinished_, finishedThatRan_};
     return figures;
 }

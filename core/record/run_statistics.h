@@ -31,6 +31,7 @@
 // - Averages of waiting and turnaround: over the finished tasks; of response: over the
 //   finished tasks that ran.
 
+#include "core/figures/ratio.h"
 #include "core/model/scheduler_event.h"
 #include "core/model/task.h"
 #include "core/record/run_states.h"
@@ -70,10 +71,10 @@ struct RunFigures {
     std::uint64_t contextSwitches = 0;
     std::uint64_t finishedTasks = 0;
     // 0 when there is nothing to average over.
-    double cpuUse = 0;
-    double averageWaiting = 0;
-    double averageTurnaround = 0;
-    double averageResponse = 0;
+    Ratio cpuUse;
+    Ratio averageWaiting;
+    Ratio averageTurnaround;
+    Ratio averageResponse;
 };
 
 class RunStatistics : public SchedulerObserver, private RunStateSink {

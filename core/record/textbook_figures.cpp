@@ -72,7 +72,7 @@ void TextbookFigures::schedulerEvent(const SchedulerEvent& event) {
 
 namespace {
 
-template <class Figure> double averageOver(const std::vector<TextbookTask>& tasks, Figure figure) {
+template <class Figure> Ratio averageOver(const std::vector<TextbookTask>& tasks, Figure figure) {
     std::uint64_t sum = 0;
     std::uint64_t count = 0;
     for (const TextbookTask& task : tasks) {
@@ -83,19 +83,19 @@ template <class Figure> double averageOver(const std::vector<TextbookTask>& task
             ++count;
         }
     }
-    return count == 0 ? 0.0 : static_cast<double>(sum) / static_cast<double>(count);
+    return {sum, count};
 }
 
 } // namespace
 
-double TextbookFigures::averageWaiting() const {
+Ratio TextbookFigures::averageWaiting() const {
     return averageOver(tasks_, [](const TextbookTask& task) { return task.waiting(); });
 }
 
-double TextbookFigures::averageTurnaround() const {
+Ratio TextbookFigures::averageTurnaround() const {
     return averageOver(tasks_, [](const TextbookTask& task) { return task.turnaround(); });
 }
 
-double TextbookFigures::averageResponse() const {
+Ratio TextbookFigures::averageResponse() const {
     return averageOver(tasks_, [](const TextbookTask& task) { return task.response(); });
 }

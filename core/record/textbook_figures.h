@@ -13,6 +13,7 @@
 //   over those of them that ran. Tasks removed for priority 0 or by the user are not counted.
 // - Context switches: action ticks whose task is not the task of the action tick before.
 
+#include "core/figures/ratio.h"
 #include "core/model/scheduler_event.h"
 
 #include <cstdint>
@@ -40,9 +41,9 @@ public:
 
     // One per task ever added, in the order of adding.
     const std::vector<TextbookTask>& tasks() const noexcept { return tasks_; }
-    double averageWaiting() const;
-    double averageTurnaround() const;
-    double averageResponse() const;
+    Ratio averageWaiting() const;
+    Ratio averageTurnaround() const;
+    Ratio averageResponse() const;
     std::uint64_t contextSwitches() const noexcept { return contextSwitches_; }
     // The end of the last tick that did an action: the length of the run. A tick that found
     // nothing to do after it does not count.

@@ -2,7 +2,6 @@
 #include "core/report/report_text.h"
 
 #include <algorithm>
-#include <charconv>
 
 std::size_t characterCount(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -71,13 +70,6 @@ void appendCsvRow(std::string& out, std::initializer_list<std::string_view> fiel
 
 void appendCsvRow(std::string& out, const std::vector<std::string>& fields) {
     appendFields(out, fields);
-}
-
-std::string decimal(double value) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    return std::string(buffer, result.ptr);
 }
 
 std::string number(std::optional<std::uint64_t> value) {

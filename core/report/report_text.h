@@ -26,8 +26,6 @@ std::string csvField(std::string_view text);
 void appendCsvRow(std::string& out, std::initializer_list<std::string_view> fields);
 void appendCsvRow(std::string& out, const std::vector<std::string>& fields);
 
-// Two decimals, whatever the locale.
-std::string decimal(double value);
 // Empty for none.
 std::string number(std::optional<std::uint64_t> value);
 

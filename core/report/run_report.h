@@ -1,27 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The printed record of a run without a window: the journal, one line per entry with its
-// time, then the statistics. Text lines up columns for reading; CSV (RFC 4180, one header
-// line) is one long table for spreadsheets. Nothing depends on the locale or the clock, so
+// The printed record of a run: the journal, one line per entry with its time, then the
+// figures. Text lines up columns for reading; CSV (RFC 4180, lines ending in CRLF, one header
+// line) is one long table for spreadsheets, the one CSV file of a run that the window saves
+// too. Nothing depends on the locale or the clock, so
 // the same run gives the same bytes everywhere.
 
+#include "core/figures/figure_table.h"
+#include "core/model/tick_model.h"
 #include "core/record/run_journal.h"
-#include "core/record/run_statistics.h"
 
 #include <cstdint>
 #include <string>
 
 enum class ReportFormat : std::uint8_t { Text, Csv };
-
-// Why the run ended.
-enum class RunEnd : std::uint8_t {
-    // No task was left and no event to come.
-    Done,
-    // A stop event of the exercise.
-    Stopped,
-    // The tick limit asked for.
-    TickLimit,
-};
 
 class RunReport {
 public:
@@ -32,8 +24,8 @@ public:
     // The entries the journal gained since the last call; call it at least once every
     // journal bound's worth of ticks, before old entries are dropped.
     std::string newEntries(const RunJournal& journal);
-    // After the last entry. `ticks` is the number of ticks run.
-    std::string statistics(const RunStatistics& statistics, RunEnd end, std::uint64_t ticks) const;
+    // After the last entry: the figures of the run as the tick model counts them.
+    std::string statistics(const FigureTable& figures, TickModel model) const;
 
 private:
     ReportFormat format_;

@@ -141,21 +141,22 @@ private slots:
             << "";
         QTest::newRow("the textbook's figures")
             << QStringList{"--run", preemption, "--policy", "fcfs", "--tick-model", "textbook"} << 0
-            << "Задача  Поступление  Первый запуск  Завершение  Действия  Ожидание  Оборот  "
+            << "Задача  Поступление  Первый запуск  Завершение  Действия  Время ожидания  Оборот  "
                "Отклик\n"
-               "Фон               0              0           6         6         0       6       "
+               "Фон               0              0           6         6               0       6   "
+               "    "
                "0\n"
             << "";
         // rr:3: Фон 1-3, Диск 4-5 (gone at 6), Сеть 7-8 (gone at 9), Фон 10-12 (gone at 13).
         QTest::newRow("chosen policies compared")
             << QStringList{"--run", preemption, "--compare", "--policy", "rr:3", "--policy", "sjf"}
             << 0
-            << "Политика  Среднее ожидание  Средний оборот  Средний отклик  Переключения "
-               "контекста  Последний такт  Фон  Диск  Сеть\n"
-               "rr:3                  4.33            7.67            2.33                    "
-               "   3              13   13     6     9\n"
-               "sjf                   2.33            5.67            2.33                    "
-               "   2              13   13     3     6\n"
+            << "Политика  Среднее в очереди  Средний оборот  Средний отклик  Переключения "
+               "контекста  Тактов  Фон  Диск  Сеть\n"
+               "rr:3                   4.33            7.67            2.33                    "
+               "   3      13   13     6     9\n"
+               "sjf                    2.33            5.67            2.33                    "
+               "   2      13   13     3     6\n"
             << "";
         QTest::newRow("nothing to run")
             << QStringList{"--run", path("empty.toml")} << 0 << "Время     Запись\n\nСтатистика"
@@ -230,9 +231,9 @@ private slots:
         QVERIFY2(result.out.startsWith(expected), result.out.constData());
         QVERIFY(result.out.endsWith("итог,,,,Средний отклик,0.00\r\n"
                                     "итог,,,,Конец,задач и событий сценария не осталось\r\n"));
-        // The header, the title, three journal entries, nine figures of the task, eleven of
+        // The header, the title, three journal entries, ten figures of the task, eleven of
         // the run: a line break inside a field ends no line.
-        QCOMPARE(result.out.count("\r\n"), 2 + 3 + 9 + 11);
+        QCOMPARE(result.out.count("\r\n"), 2 + 3 + 10 + 11);
     }
 
     // The comparison as one CSV table: a header line with the task names, a line a policy.
@@ -241,11 +242,10 @@ private slots:
             {"--run", path("quoted.toml"), "--compare", "--policy", "fcfs,rr:1", "--format", "csv"},
             withoutDisplay());
         QCOMPARE(result.exitCode, 0);
-        QCOMPARE(result.out,
-                 QByteArray("Политика,Среднее ожидание,Средний оборот,Средний отклик,"
-                            "Переключения контекста,Последний такт,\"a,\"\"b\"\"\nc\"\r\n"
-                            "fcfs,0.00,1.00,0.00,0,2,2\r\n"
-                            "rr:1,0.00,1.00,0.00,0,2,2\r\n"));
+        QCOMPARE(result.out, QByteArray("Политика,Среднее в очереди,Средний оборот,Средний отклик,"
+                                        "Переключения контекста,Тактов,\"a,\"\"b\"\"\nc\"\r\n"
+                                        "fcfs,0.00,1.00,0.00,0,2,2\r\n"
+                                        "rr:1,0.00,1.00,0.00,0,2,2\r\n"));
     }
 
     // Names keep to their line in the text output, whatever they hold.

@@ -114,8 +114,8 @@ inline void checkRun(const PolicyCase& run, std::string_view policy,
     for (const std::optional<std::uint64_t>& end : outcome.endTicks)
         ends.push_back(end.value_or(0));
     EXPECT_EQ(ends, run.ends);
-    EXPECT_NEAR(outcome.averageWaiting, run.waiting, 1e-9);
-    EXPECT_NEAR(outcome.averageTurnaround, run.turnaround, 1e-9);
-    EXPECT_NEAR(outcome.averageResponse, run.response, 1e-9);
-    EXPECT_EQ(outcome.contextSwitches, run.switches);
+    EXPECT_NEAR(outcome.averageWaiting().value(), run.waiting, 1e-9);
+    EXPECT_NEAR(outcome.averageTurnaround().value(), run.turnaround, 1e-9);
+    EXPECT_NEAR(outcome.averageResponse().value(), run.response, 1e-9);
+    EXPECT_EQ(outcome.contextSwitches(), run.switches);
 }

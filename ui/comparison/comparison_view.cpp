@@ -2,6 +2,7 @@
 #include "ui/comparison/comparison_view.h"
 
 #include "core/policies/policy_names.h"
+#include "core/text/words.h"
 #include "ui/comparison/comparison_strips.h"
 
 #include <QCheckBox>
@@ -17,15 +18,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cstdio>
 
 namespace {
-
-QString decimalText(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return QString::fromLatin1(text);
-}
 
 QTableWidgetItem* cell(const QString& text, bool number) {
     auto* item = new QTableWidgetItem(text);
@@ -191,38 +185,40 @@ void ComparisonView::showComparison(const Comparison& comparison) {
     strips_->setTickWidth(strips_->tickWidthToFit(stripsArea_->viewport()->width()));
 
     const bool textbook = settings_.model == TickModel::Textbook;
-    QStringList headers = {QStringLiteral("Политика"),
-                           QStringLiteral("Среднее ожидание"),
-                           QStringLiteral("Средний оборот"),
-                           QStringLiteral("Средний отклик"),
-                           QStringLiteral("Переключения контекста"),
-                           textbook ? QStringLiteral("Длительность")
-                                    : QStringLiteral("Последний такт")};
+    // The policy, the figures every outcome has alike, then each task's end.
+    QStringList headers = {QString::fromStdString(words::policyHeader())};
+    const std::size_t figureCount =
+        comparison.outcomes.empty() ? 0 : comparison.outcomes.front().figures.size();
+    if (!comparison.outcomes.empty()) {
+        for (const Figure& figure : comparison.outcomes.front().figures)
+            headers << QString::fromStdString(words::figure(figure.id));
+    }
+    const int firstTaskColumn = 1 + static_cast<int>(figureCount);
     for (const std::string& name : comparison.taskNames)
         headers << QString::fromStdString(name);
     table_->clear();
     table_->setColumnCount(static_cast<int>(headers.size()));
     table_->setHorizontalHeaderLabels(headers);
     table_->setRowCount(static_cast<int>(comparison.outcomes.size()));
+    const QString noValue = QString::fromStdString(words::noValue());
     for (int row = 0; row < table_->rowCount(); ++row) {
         const PolicyOutcome& outcome = comparison.outcomes[std::size_t(row)];
         auto* policy = cell(QString::fromStdString(outcome.policy), false);
         policy->setToolTip(QString::fromStdString(policyTitle(outcome.policy)));
         table_->setItem(row, 0, policy);
-        table_->setItem(row, 1, cell(decimalText(outcome.averageWaiting), true));
-        table_->setItem(row, 2, cell(decimalText(outcome.averageTurnaround), true));
-        table_->setItem(row, 3, cell(decimalText(outcome.averageResponse), true));
-        table_->setItem(row, 4, cell(QString::number(outcome.contextSwitches), true));
-        table_->setItem(row, 5, cell(QString::number(outcome.lastTick), true));
+        for (std::size_t figure = 0; figure < outcome.figures.size(); ++figure)
+            table_->setItem(
+                row, 1 + int(figure),
+                cell(QString::fromStdString(figureText(outcome.figures[figure].value)), true));
         for (std::size_t task = 0; task < outcome.endTicks.size(); ++task) {
             const auto& end = outcome.endTicks[task];
-            table_->setItem(row, 6 + int(task),
-                            cell(end ? QString::number(*end) : QStringLiteral("—"), true));
+            table_->setItem(row, firstTaskColumn + int(task),
+                            cell(end ? QString::number(*end) : noValue, true));
         }
     }
     // The task columns wear their strip colour, so the table and the strips read together.
     for (std::size_t task = 0; task < comparison.taskNames.size(); ++task) {
-        if (QTableWidgetItem* header = table_->horizontalHeaderItem(6 + int(task)))
+        if (QTableWidgetItem* header = table_->horizontalHeaderItem(firstTaskColumn + int(task)))
             header->setIcon([&] {
                 QPixmap swatch(12, 12);
                 swatch.fill(taskColour(task));

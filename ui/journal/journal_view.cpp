@@ -121,9 +121,10 @@ void JournalView::scrollContentsBy(int, int) {
 }
 
 void JournalView::resizeEvent(QResizeEvent* event) {
-    const bool end = atEnd();
+    // The viewport has its new size already, so whether the view was at the end is known
+    // only from before.
     QAbstractScrollArea::resizeEvent(event);
-    first_ = end ? lastFirstRow() : std::min(first_, lastFirstRow());
+    first_ = following_ ? lastFirstRow() : std::min(first_, lastFirstRow());
     updateScrollBar();
     viewport()->update();
 }
@@ -185,7 +186,7 @@ void JournalView::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         rowHeight_ = fontMetrics().height() + 4;
-        first_ = std::min(first_, lastFirstRow());
+        first_ = following_ ? lastFirstRow() : std::min(first_, lastFirstRow());
         updateScrollBar();
         viewport()->update();
     }
@@ -204,11 +205,10 @@ void JournalView::focusOutEvent(QFocusEvent* event) {
 void JournalView::rowsInserted(const QModelIndex& parent, int first, int last) {
     if (parent.isValid())
         return;
-    const bool end = atEnd();
     rows_ = model_->rowCount();
     if (current_ >= first)
         current_ += last - first + 1;
-    if (end)
+    if (following_)
         scrollToRow(lastFirstRow());
     updateScrollBarSoon();
     const QRect added = rowRect(first).united(rowRect(last)).intersected(viewport()->rect());
@@ -220,12 +220,14 @@ void JournalView::modelReset() {
     rows_ = model_ ? model_->rowCount() : 0;
     current_ = -1;
     first_ = lastFirstRow();
+    following_ = true;
     updateScrollBar();
     viewport()->update();
 }
 
 void JournalView::scrollToRow(int first) {
     first = std::clamp(first, 0, lastFirstRow());
+    following_ = first >= lastFirstRow();
     const int delta = first_ - first;
     if (delta == 0)
         return;

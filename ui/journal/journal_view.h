@@ -28,8 +28,11 @@ public:
     // On the viewport.
     QRect rowRect(int row) const;
     int rowAt(const QPoint& viewportPosition) const;
-    // Whether the last row is in view, so that added rows scroll into view.
+    // Whether the last row is in view.
     bool atEnd() const;
+    // Whether added rows scroll into view: true until the user scrolls away from the end,
+    // and again once they come back to it. A change of size keeps it as it is.
+    bool following() const noexcept { return following_; }
 
 signals:
     // The user chose a row, by mouse or keys.
@@ -69,6 +72,7 @@ private:
     int rowHeight_ = 16;
     // The row at the top.
     int first_ = 0;
+    bool following_ = true;
     QTimer scrollBarTimer_;
     bool settingScrollBar_ = false;
 };

@@ -2,6 +2,8 @@
 #include "ui/journal/journal_window.h"
 
 #include "core/record/run_record.h"
+#include "ui/common/file_saving.h"
+#include "ui/common/window_placement.h"
 #include "ui/comparison/comparison_view.h"
 #include "ui/exercise/exercise_actions.h"
 #include "ui/journal/journal_model.h"
@@ -14,12 +16,13 @@
 #include "ui/main_window/form1.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QImageWriter>
 #include <QLabel>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
@@ -28,13 +31,20 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <functional>
+#include <optional>
 #include <type_traits>
+#include <variant>
 
 namespace {
 
 // The figures and the title follow a fast run a few times a second; reading more often shows
 // nothing more.
 constexpr int refreshMs = 150;
+
+// Room for the timeline of a dozen tasks and every column of the statistics; the journal
+// opens smaller only where the screen has no room beside the main window for it.
+constexpr QSize preferredSize(900, 600);
+constexpr QSize minimumPlacedSize(640, 440);
 
 const QString geometryKey = QStringLiteral("journal/geometry");
 const QString splitterKey = QStringLiteral("journal/splitter");
@@ -66,14 +76,37 @@ QTableView* figuresTable(QAbstractItemModel* model, const char* name, const QStr
     return table;
 }
 
-bool writeFile(QWidget* parent, const QString& path, const std::function<bool(QIODevice&)>& write) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && write(file) && file.commit())
-        return true;
-    QMessageBox::warning(parent, QStringLiteral("Журнал выполнения"),
-                         QStringLiteral("Не удалось сохранить файл «%1»: %2")
-                             .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return false;
+void saveFile(QWidget* parent, const QString& path,
+              const std::variant<QByteArray, QString>& contents) {
+    const auto* bytes = std::get_if<QByteArray>(&contents);
+    const std::optional<QString> reason =
+        bytes ? replaceFile(path, *bytes) : std::get<QString>(contents);
+    if (reason)
+        warnPlainly(
+            parent, QStringLiteral("Журнал выполнения"),
+            QStringLiteral("Не удалось сохранить файл «%1».").arg(QDir::toNativeSeparators(path)),
+            *reason);
+}
+
+// The whole picture is drawn before the file is touched: a failure to draw it keeps the old
+// file, and a failure to write it is then the system's to tell.
+std::variant<QByteArray, QString> pngBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    if (!writer.write(image))
+        return writer.errorString();
+    return bytes;
+}
+
+std::variant<QByteArray, QString> svgBytes(const RunHistory& history, const TimelineFrame& frame) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!writeTimelineSvg(history, frame, buffer))
+        return buffer.errorString();
+    return bytes;
 }
 
 } // namespace
@@ -129,7 +162,8 @@ void JournalWindow::buildViews() {
     taskTable_ = figuresTable(taskModel_, "taskStatistics", QStringLiteral("Статистика задач"));
     summaryTable_ = figuresTable(summaryModel_, "runSummary", QStringLiteral("Итоги прогона"));
     summaryTable_->horizontalHeader()->resizeSection(
-        0, summaryTable_->fontMetrics().horizontalAdvance(RunSummaryModel::figureName(5)) + 24);
+        0,
+        summaryTable_->fontMetrics().horizontalAdvance(RunSummaryModel::longestFigureName()) + 24);
     auto* tables = new QSplitter(Qt::Horizontal);
     tables->addWidget(taskTable_);
     tables->addWidget(summaryTable_);
@@ -346,21 +380,37 @@ void JournalWindow::saveGeometrySetting() const {
 }
 
 void JournalWindow::restoreGeometrySetting() {
+    const QScreen* screen = form_.screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    // The frame is not known before the window is shown: the main window's is the best guess.
+    const QMargins frame(form_.geometry().left() - form_.frameGeometry().left(),
+                         form_.geometry().top() - form_.frameGeometry().top(),
+                         form_.frameGeometry().right() - form_.geometry().right(),
+                         form_.frameGeometry().bottom() - form_.geometry().bottom());
     const QSettings store = settings();
-    if (restoreGeometry(store.value(geometryKey).toByteArray()))
+    if (restoreGeometry(store.value(geometryKey).toByteArray())) {
+        // Where the user left it, unless the screen has shrunk since.
+        if (available.isValid()) {
+            const QRect placed = geometry().marginsAdded(frame);
+            const QSize size = placed.size().boundedTo(available.size()) -
+                               QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+            if (size != this->size())
+                resize(size);
+            move(placeWithin(QRect(placed.topLeft(), size.grownBy(frame)), available));
+        }
         return;
-    // Beside the main window, where there is room.
-    resize(900, 600);
-    const QRect main = form_.frameGeometry();
-    QPoint place(main.right() + 8, main.top());
-    if (const QScreen* screen = form_.screen()) {
-        const QRect available = screen->availableGeometry();
-        if (place.x() + width() > available.right())
-            place.setX(std::max(available.left(), available.right() - width()));
-        place.setY(std::clamp(place.y(), available.top(),
-                              std::max(available.top(), available.bottom() - height())));
     }
-    move(place);
+    if (!available.isValid()) {
+        resize(preferredSize);
+        return;
+    }
+    const QSize margins(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize minimum = minimumPlacedSize.expandedTo(minimumSizeHint());
+    const QRect placed =
+        placeBeside(form_.frameGeometry(), preferredSize.expandedTo(minimum) + margins,
+                    minimum + margins, available);
+    resize(placed.size() - margins);
+    move(placed.topLeft());
 }
 
 void JournalWindow::reasonChosen(int row) {
@@ -382,15 +432,9 @@ void JournalWindow::exportTimeline(bool svg) {
         return;
     const TimelineFrame frame = timeline_->exportFrame();
     const auto& history = record_.history();
-    if (svg) {
-        writeFile(this, path,
-                  [&](QIODevice& device) { return writeTimelineSvg(history, frame, device); });
-        return;
-    }
     const qreal ratio = std::max<qreal>(2, devicePixelRatioF());
-    writeFile(this, path, [&](QIODevice& device) {
-        return timelineImage(history, frame, ratio).save(&device, "PNG");
-    });
+    saveFile(this, path,
+             svg ? svgBytes(history, frame) : pngBytes(timelineImage(history, frame, ratio)));
 }
 
 void JournalWindow::saveStatistics() {
@@ -399,10 +443,10 @@ void JournalWindow::saveStatistics() {
                                                       QStringLiteral("Таблица CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    const QByteArray text = statisticsText(record_.statistics(), QLatin1Char(',')).toUtf8();
-    writeFile(this, path, [&](QIODevice& device) { return device.write(text) == text.size(); });
+    const std::string csv = statisticsCsv(record_.journal(), record_.statistics());
+    saveFile(this, path, QByteArray::fromStdString(csv));
 }
 
 void JournalWindow::copyStatistics() {
-    QApplication::clipboard()->setText(statisticsText(record_.statistics(), QLatin1Char('\t')));
+    QApplication::clipboard()->setText(statisticsText(record_.statistics()));
 }

@@ -1,33 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Shows the figures of a run to table views: one row per task ever added, and a summary of
-// the whole run as pairs of a name and a value. Both read the figures when a view asks, and
-// copy out as text for a spreadsheet (tab-separated for the clipboard, CSV for a file).
+// Shows the figures of a run to table views: one row per task ever added under the program's
+// task columns, and a summary of the whole run as pairs of a name and a value, both as the
+// figure engine gives them (figure_engines.h). Both read the figures when a view asks, and
+// copy out as text for a spreadsheet (tab-separated for the clipboard; the CSV file is the
+// run report's).
 
+#include "core/figures/figure_table.h"
 #include "core/record/run_statistics.h"
 
 #include <QAbstractTableModel>
 #include <QString>
 
+class RunJournal;
+
 class TaskStatisticsModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column {
-        NameColumn,
-        ArrivalColumn,
-        FirstRunColumn,
-        EndColumn,
-        EndReasonColumn,
-        ActionsColumn,
-        WaitingColumn,
-        BlockedColumn,
-        TurnaroundColumn,
-        ResponseColumn,
-        PreemptedColumn,
-        ColumnCount
-    };
-
     explicit TaskStatisticsModel(const RunStatistics& statistics, QObject* parent = nullptr);
 
     // Tasks added since become rows at the end.
@@ -40,10 +30,6 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
-
-    // The text of a cell, empty where a figure does not exist yet.
-    static QString cell(const RunStatistics& statistics, int row, int column);
-    static QString header(int column);
 
 private:
     const RunStatistics& statistics_;
@@ -64,14 +50,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    static int figureCount();
-    static QString figureName(int row);
-    static QString figureValue(const RunStatistics& statistics, int row);
+    // The longest figure's name, for sizing its column.
+    static QString longestFigureName();
 
 private:
     const RunStatistics& statistics_;
 };
 
-// The task table with its header, an empty line, and the summary, fields split by
-// `separator`; a field holding the separator, a quote or a line break is quoted.
-QString statisticsText(const RunStatistics& statistics, QChar separator);
+// The task table with its header, an empty line, and the summary, fields split by tabs; a
+// field holding a tab, a quote or a line break is quoted.
+QString statisticsText(const RunStatistics& statistics);
+// The run's CSV file: the same bytes the command line writes for the same journal and
+// figures (run_report.h).
+std::string statisticsCsv(const RunJournal& journal, const RunStatistics& statistics);

@@ -122,12 +122,12 @@ TEST_P(HandComputedRun, FiguresMatchTheTable) {
     EXPECT_EQ(run.actionTicks, want.actionTicks);
     EXPECT_EQ(run.idleTicks, want.idleTicks);
     EXPECT_EQ(run.removalTicks, want.removalTicks);
-    EXPECT_DOUBLE_EQ(run.cpuUse, want.cpuUse);
+    EXPECT_DOUBLE_EQ(run.cpuUse.value(), want.cpuUse);
     EXPECT_EQ(run.contextSwitches, want.contextSwitches);
     EXPECT_EQ(run.finishedTasks, want.finishedTasks);
-    EXPECT_DOUBLE_EQ(run.averageWaiting, want.averageWaiting);
-    EXPECT_DOUBLE_EQ(run.averageTurnaround, want.averageTurnaround);
-    EXPECT_DOUBLE_EQ(run.averageResponse, want.averageResponse);
+    EXPECT_DOUBLE_EQ(run.averageWaiting.value(), want.averageWaiting);
+    EXPECT_DOUBLE_EQ(run.averageTurnaround.value(), want.averageTurnaround);
+    EXPECT_DOUBLE_EQ(run.averageResponse.value(), want.averageResponse);
 }
 
 INSTANTIATE_TEST_SUITE_P(Statistics, HandComputedRun, testing::ValuesIn(runs));
@@ -152,7 +152,7 @@ TEST(RunStatistics, ReadMidRunCountsUpToTheLastTick) {
     statistics.clear();
     EXPECT_EQ(statistics.rowCount(), 0);
     EXPECT_EQ(statistics.run().ticks, 0u);
-    EXPECT_DOUBLE_EQ(statistics.run().cpuUse, 0.0);
+    EXPECT_DOUBLE_EQ(statistics.run().cpuUse.value(), 0.0);
 }
 
 } // namespace

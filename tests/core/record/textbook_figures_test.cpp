@@ -43,9 +43,9 @@ TEST_P(TextbookExamples, GiveThePublishedFigures) {
     for (const auto& end : outcome.endTicks)
         completions.push_back(end.value_or(0));
     EXPECT_EQ(completions, example.completions);
-    EXPECT_NEAR(outcome.averageWaiting, example.waiting, 1e-9);
-    EXPECT_NEAR(outcome.averageTurnaround, example.turnaround, 1e-9);
-    EXPECT_NEAR(outcome.averageResponse, example.response, 1e-9);
+    EXPECT_NEAR(outcome.averageWaiting().value(), example.waiting, 1e-9);
+    EXPECT_NEAR(outcome.averageTurnaround().value(), example.turnaround, 1e-9);
+    EXPECT_NEAR(outcome.averageResponse().value(), example.response, 1e-9);
     EXPECT_EQ(outcome.lastTick,
               example.completions.empty()
                   ? 0

@@ -3,6 +3,8 @@
 // cannot be read says why too.
 
 #include "core/exercise/exercise_reader.h"
+#include "core/exercise/exercise_writer.h"
+#include "file_size_limit.h"
 #include "ui/exercise/exercise_file.h"
 
 #include <QDir>
@@ -10,9 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -30,29 +30,6 @@ QByteArray contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
-
-// Writes beyond `bytes` fail for this process as on a full disk, until it goes.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        // Past the limit the kernel would stop the process instead of failing the write.
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = nullptr;
-};
 
 } // namespace
 
@@ -140,6 +117,50 @@ private slots:
         const auto reading = readExerciseFile(path);
         QVERIFY(std::holds_alternative<QString>(reading));
         QCOMPARE(std::get<QString>(reading), reason);
+    }
+
+    // What the program saves, it opens again: up to the reader's limit the file reads back the
+    // same; past it the save is refused before anything is written.
+    void saveAgreesWithTheReadersLimit_data() {
+        QTest::addColumn<int>("tasks");
+        QTest::addColumn<char>("filler");
+        QTest::addColumn<int>("over");
+        for (const int over : {0, 1}) {
+            const char* size = over ? "one byte over" : "at the limit";
+            QTest::addRow("one long name, %s", size) << 1 << 'x' << over;
+            QTest::addRow("one name of tabs, %s", size) << 1 << '\t' << over;
+            QTest::addRow("many tasks, %s", size) << 150000 << 'x' << over;
+        }
+    }
+
+    void saveAgreesWithTheReadersLimit() {
+        QFETCH(int, tasks);
+        QFETCH(char, filler);
+        QFETCH(int, over);
+        Exercise exercise = someTasks(tasks);
+        // The last name fills the file up to the limit, and `over` bytes past it.
+        exercise.tasks.back().name.clear();
+        const std::size_t rest = maxExerciseBytes - writeExercise(exercise).size();
+        exercise.tasks.back().name.assign(rest + static_cast<std::size_t>(over), filler);
+        QCOMPARE(writeExercise(exercise).size(), maxExerciseBytes + static_cast<std::size_t>(over));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("упражнение.toml"));
+        const Exercise before = someTasks(3);
+        QCOMPARE(saveExerciseFile(path, before), std::nullopt);
+        const QByteArray oldText = contents(path);
+        const std::optional<QString> reason = saveExerciseFile(path, exercise);
+        if (over) {
+            QCOMPARE(reason.value_or(QString()),
+                     QStringLiteral("упражнение заняло бы 16777217 байт, а открыть можно "
+                                    "файл не больше 16 МиБ"));
+            QCOMPARE(contents(path), oldText);
+            return;
+        }
+        QCOMPARE(reason, std::nullopt);
+        const auto reading = readExerciseFile(path);
+        QVERIFY(std::holds_alternative<Exercise>(reading));
+        QVERIFY(std::get<Exercise>(reading) == exercise);
     }
 };
 

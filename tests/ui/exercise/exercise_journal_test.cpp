@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An exercise in the window with its journal: stepped with F10 it gives exactly the journal
-// that `task-scheduler --run` prints, and the journal window names the exercise.
+// and the figures that `task-scheduler --run` prints, and the journal window names the
+// exercise.
 
 #include "core/exercise/exercise_runner.h"
 #include "core/record/run_record.h"
@@ -9,7 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QMap>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -25,6 +30,39 @@ QStringList printedJournal(const QString& expectedOutput) {
     for (qsizetype i = first; i < all.size() && !all[i].isEmpty(); ++i)
         lines << all[i].mid(time);
     return lines;
+}
+
+// The rows of a table `--run` printed under its heading, split at the runs of spaces that
+// line up its columns.
+QList<QStringList> printedTable(const QString& expectedOutput, const QString& heading) {
+    QFile file(expectedOutput);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(expectedOutput));
+    const QStringList all = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QList<QStringList> rows;
+    static const QRegularExpression gap(QStringLiteral(" {2,}"));
+    for (qsizetype i = all.indexOf(heading) + 1; i > 0 && i < all.size() && !all[i].isEmpty(); ++i)
+        rows << all[i].split(gap);
+    return rows;
+}
+
+// What a table view of the journal window shows: its header if asked, then each row's cells.
+QList<QStringList> shownTable(const QTableView& view, bool withHeader) {
+    const QAbstractItemModel& model = *view.model();
+    QList<QStringList> rows;
+    if (withHeader) {
+        QStringList header;
+        for (int column = 0; column < model.columnCount(); ++column)
+            header << model.headerData(column, Qt::Horizontal).toString();
+        rows << header;
+    }
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells << model.index(row, column).data().toString();
+        rows << cells;
+    }
+    return rows;
 }
 
 QStringList recordedJournal(const TForm1& form) {
@@ -62,6 +100,20 @@ const QString runOverLine = QStringLiteral("Конец: задач и событ
 void stepToTheEnd(const JournalDriver& driver) {
     for (int i = 0; i < 100000 && !driver.form->runner().finished(); ++i)
         driver.step();
+}
+
+// An exercise of `tasks` tasks of two actions each, at falling priorities.
+std::string manyTasks(int tasks) {
+    std::string text = "title = \"Много задач\"\n";
+    for (int i = 0; i < tasks; ++i)
+        text += "[[task]]\nname = \"Задача " + std::to_string(i + 1) +
+                "\"\nactions = 2\npriority = " + std::to_string(500 - i) + "\n";
+    return text;
+}
+
+bool lastLineShown(JournalView* reasons) {
+    const int last = reasons->model()->rowCount() - 1;
+    return last >= 0 && reasons->viewport()->rect().contains(reasons->rowRect(last));
 }
 
 } // namespace
@@ -114,6 +166,48 @@ private slots:
         // The journal window shows that run and nothing of the one before.
         QTRY_COMPARE(driver.reasonLines().size(), printed.size());
         QVERIFY(driver.reasonLines().constLast().endsWith(printed.constLast()));
+
+        // Its statistics tab shows the figures the command line printed, cell for cell; only
+        // how the run ended is the command line's own.
+        const QString expected = expectedOutputOf(exercise);
+        QCOMPARE(shownTable(*driver.journal()->taskStatistics(), true),
+                 printedTable(expected, QStringLiteral("Статистика по задачам")));
+        QList<QStringList> summary = printedTable(expected, QStringLiteral("Итог"));
+        QCOMPARE(summary.takeLast().constFirst(), QStringLiteral("Конец"));
+        QCOMPARE(shownTable(*driver.journal()->runSummary(), false), summary);
+    }
+
+    // More lines than the list shows, from the first step on, whenever the journal opened.
+    void reasonsFollowTheNewestLineOfALongExercise_data() {
+        QTest::addColumn<int>("stepsBeforeOpening");
+        QTest::newRow("opened before loading") << -1;
+        QTest::newRow("opened after loading") << 0;
+        QTest::newRow("opened after some steps") << 7;
+    }
+
+    void reasonsFollowTheNewestLineOfALongExercise() {
+        QFETCH(int, stepsBeforeOpening);
+        const QTemporaryDir folder;
+        const QString path = write(folder, QStringLiteral("many.toml"), manyTasks(16));
+        JournalDriver driver;
+        if (stepsBeforeOpening < 0) {
+            driver.openJournal();
+            driver.activateMain();
+        }
+        QVERIFY(dropFile(driver.child<QFrame>("Panel2"), path));
+        if (stepsBeforeOpening >= 0) {
+            driver.step(stepsBeforeOpening);
+            driver.openJournal();
+            driver.activateMain();
+        }
+        JournalView* reasons = driver.journal()->reasons();
+        QTRY_VERIFY(reasons->model()->rowCount() >= 16);
+        QVERIFY(lastLineShown(reasons));
+        for (int i = 0; i < 40; ++i) {
+            driver.step();
+            QVERIFY2(lastLineShown(reasons), qPrintable(QString::number(i)));
+        }
+        QVERIFY(reasons->following());
     }
 
     // Started and left to its timer, an exercise runs to its end and no further: the window's
@@ -147,11 +241,7 @@ private slots:
             const QString name = summary->index(row, 0).data().toString();
             if (!printed.contains(name))
                 continue;
-            const QString shown = summary->index(row, 1).data().toString();
-            // The window may show fewer decimals than the printed answer key.
-            const qsizetype decimals =
-                shown.contains(QLatin1Char('.')) ? shown.size() - shown.indexOf('.') - 1 : 0;
-            QCOMPARE(shown, QString::number(printed.value(name).toDouble(), 'f', decimals));
+            QCOMPARE(summary->index(row, 1).data().toString(), printed.value(name));
             ++compared;
         }
         QVERIFY2(compared >= 8, "the window's figures are not named as the printed ones");

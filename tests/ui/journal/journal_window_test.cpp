@@ -3,6 +3,8 @@
 // stepped by F10 through the rules of a tick, driven from its tool bar, and kept with its
 // history while closed.
 
+#include "exercise_driver.h"
+#include "file_size_limit.h"
 #include "journal_driver.h"
 #include "ui/journal/statistics_model.h"
 
@@ -11,7 +13,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +26,11 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QWheelEvent>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -503,7 +511,7 @@ private slots:
         {
             JournalDriver driver;
             JournalWindow* journal = driver.openJournal();
-            journal->setGeometry(QRect(100, 120, 710, 430));
+            journal->setGeometry(QRect(40, 120, 710, 430));
             placed = journal->geometry();
             journal->close();
         }
@@ -618,12 +626,12 @@ private slots:
                                       "0", "2", "0", "0"}));
 
         const QString header = QStringLiteral(
-            "Задача\tПоступление\tПервый запуск\tОкончание\tИтог\tДействия\tОжидание\t"
+            "Задача\tПоступление\tПервый запуск\tОкончание\tИсход\tДействия\tВ очереди\t"
             "Блокировка\tОборот\tОтклик\tВытеснения\n");
         const QString summary = QStringLiteral(
             "\nПоказатель\tЗначение\nТактов\t5\nТактов с действием\t4\nПростоев\t0\n"
-            "Тактов снятия\t1\nЗагрузка процессора, %\t80.0\nПереключений контекста\t2\n"
-            "Завершённых задач\t1\nСреднее ожидание\t0.00\nСредний оборот\t2.00\n"
+            "Тактов снятия\t1\nЗагрузка процессора, %\t80.00\nПереключения контекста\t2\n"
+            "Завершено задач\t1\nСреднее в очереди\t0.00\nСредний оборот\t2.00\n"
             "Средний отклик\t0.00\n");
         driver.clickTool("actionCopyStatistics");
         QCOMPARE(QApplication::clipboard()->text(),
@@ -638,15 +646,16 @@ private slots:
         driver.clickTool("actionSaveStatistics");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QString csv = QString::fromUtf8(file.readAll());
-        // The same table with commas; fields holding one are quoted.
-        QString expected = QApplication::clipboard()->text();
-        expected.replace(QStringLiteral("\"Сеть \"\"1\"\", новая\"\t"), QStringLiteral("@"))
-            .replace(QStringLiteral("Загрузка процессора, %\t"), QStringLiteral("#"))
-            .replace(QLatin1Char('\t'), QLatin1Char(','))
-            .replace(QStringLiteral("@"), QStringLiteral("\"Сеть \"\"1\"\", новая\","))
-            .replace(QStringLiteral("#"), QStringLiteral("\"Загрузка процессора, %\","));
-        QCOMPARE(csv, expected);
+        const QByteArray csv = file.readAll();
+        // The run's one CSV file, as the command line writes it: the journal, then a line a
+        // figure, quoted where a field holds a comma or a quote, lines ended by CR LF.
+        QVERIFY2(csv.startsWith("раздел,такт,время,задача,показатель,значение\r\nжурнал,1,"),
+                 csv.constData());
+        QVERIFY(csv.contains("\r\nзадача,,,A,Исход,в списке\r\nзадача,,,A,Действия,2\r\n"));
+        QVERIFY(csv.contains("\r\nзадача,,,\"Сеть \"\"1\"\", новая\",Окончание,4\r\n"));
+        QVERIFY(csv.contains("\r\nитог,,,,\"Загрузка процессора, %\",80.00\r\n"));
+        QVERIFY(csv.endsWith("\r\nитог,,,,Средний отклик,0.00\r\n"));
+        QCOMPARE(csv.count('\n'), csv.count("\r\n"));
     }
 
     void namesShowAsTyped_data() {
@@ -676,6 +685,85 @@ private slots:
             driver.journal()->reasons()->model()->index(1, 0).data(Qt::ToolTipRole).toString());
         QVERIFY(tip.toPlainText().contains(QStringLiteral("«") + name + QStringLiteral("»")));
         QCOMPARE(driver.journal()->taskStatistics()->model()->index(0, 0).data().toString(), name);
+    }
+
+    // Each export writes its file whole or keeps the old one and says why.
+    void failedExportKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("fault");
+        const std::pair<const char*, const char*> exports[] = {
+            {"actionSaveStatistics", "статистика.csv"},
+            {"actionExportSvg", "журнал.svg"},
+            {"actionExportPng", "журнал.png"}};
+        for (const auto& [action, name] : exports) {
+            for (const char* fault : {"disk full", "read-only folder", "nowhere to write"})
+                QTest::addRow("%s, %s", name, fault)
+                    << QString::fromLatin1(action) << QString::fromUtf8(name)
+                    << QString::fromLatin1(fault);
+        }
+    }
+
+    void failedExportKeepsTheOldFile() {
+        QFETCH(QString, action);
+        QFETCH(QString, fileName);
+        QFETCH(QString, fault);
+        if (fault == QLatin1String("read-only folder") && geteuid() == 0)
+            QSKIP("permissions do not bind the superuser");
+        JournalDriver driver;
+        driver.openJournal();
+        driver.activateMain();
+        driver.addTask(QStringLiteral("A"), 5, 5);
+        driver.step(2);
+        QTemporaryDir folder;
+        QString path = folder.filePath(fileName);
+        Dialogs dialogs;
+        dialogs.expect(typePath(path));
+        driver.clickTool(action.toLatin1().constData());
+        QVERIFY(dialogs.allAnswered());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray old = saved.readAll();
+        saved.close();
+        QVERIFY(old.size() > 16);
+
+        driver.addTask(QStringLiteral("B"), 5, 9);
+        driver.step(3);
+        QString message;
+        std::optional<FileSizeLimit> limit;
+        QString reason;
+        if (fault == QLatin1String("disk full")) {
+            limit.emplace(16);
+            reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+        } else if (fault == QLatin1String("read-only folder")) {
+            QVERIFY(QFile::setPermissions(folder.path(),
+                                          QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        } else {
+            // Not even the superuser makes a file there.
+            path = QStringLiteral("/proc/") + fileName;
+        }
+        dialogs.expect(typePath(path));
+        if (QFileInfo::exists(path))
+            dialogs.expect(pressButton(QMessageBox::Yes, nullptr, false)); // replace it
+        dialogs.expect(pressButton(QMessageBox::Ok, &message));
+        driver.clickTool(action.toLatin1().constData());
+        limit.reset();
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner);
+        QVERIFY(dialogs.allAnswered());
+
+        QVERIFY2(message.startsWith(QStringLiteral("Не удалось сохранить файл «") + path +
+                                    QStringLiteral("».\n")),
+                 qPrintable(message));
+        const QString detail = message.section(QLatin1Char('\n'), 1);
+        QVERIFY2(!detail.isEmpty() && !detail.contains(QLatin1String("Unknown error")),
+                 qPrintable(detail));
+        if (!reason.isEmpty())
+            QCOMPARE(detail, reason);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), old);
+        // Nothing half-written is left beside it.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{fileName});
     }
 };
 

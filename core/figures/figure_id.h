@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Which figure a column or a summary line holds. Every view names a figure by its id alone
+// (the catalogue has its words), so the same figure reads the same everywhere.
+
+#include <cstdint>
+
+enum class FigureId : std::uint8_t {
+    // Per task.
+    Task,
+    Arrival,
+    FirstRun,
+    // The program's tick model: the first tick it was no longer listed at.
+    End,
+    // The textbook's: the time it completed.
+    Completion,
+    Outcome,
+    Actions,
+    // Ticks listed, not blocked and not running.
+    Queued,
+    // The textbook's: turnaround − actions, blocked ticks included.
+    Waiting,
+    Blocked,
+    Turnaround,
+    Response,
+    Preempted,
+    // Per run.
+    Ticks,
+    ActionTicks,
+    IdleTicks,
+    RemovalTicks,
+    CpuUse,
+    Duration,
+    ContextSwitches,
+    FinishedTasks,
+    AverageQueued,
+    AverageWaiting,
+    AverageTurnaround,
+    AverageResponse,
+    RunEnd,
+};

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The one way the program writes a file: the new contents take the old file's place only once
+// all of them are on disk, so that a full disk, a read-only folder or a lost device leaves the
+// old file as it was, and the reason is told.
+
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// Why `path` could not be replaced by `bytes`, in the system's words; nothing when it was.
+std::optional<QString> replaceFile(const QString& path, QByteArrayView bytes);
+
+// A warning whose text and detail are shown as they are, never as markup: both may quote a
+// path or a file's own text.
+void warnPlainly(QWidget* parent, const QString& title, const QString& text, const QString& detail);
