@@ -4,7 +4,7 @@
 #include "core/exercise/exercise.h"
 #include "ui/common/file_saving.h"
 #include "ui/exercise/exercise_file.h"
-#include "ui/main_window/form1.h"
+#include "ui/simulation/simulation.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -25,31 +25,32 @@ QString fileName(const QString& path) {
 
 } // namespace
 
-ExerciseActions::ExerciseActions(TForm1& form) : QObject(&form), form_(form) {
+ExerciseActions::ExerciseActions(QWidget& window, Simulation& simulation)
+    : QObject(&window), window_(window), simulation_(simulation) {
     setObjectName(QStringLiteral("exerciseActions"));
-    open_ = new QAction(QStringLiteral("Открыть упражнение…"), &form);
+    open_ = new QAction(QStringLiteral("Открыть упражнение…"), &window);
     open_->setObjectName(QStringLiteral("actionOpenExercise"));
     open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    save_ = new QAction(QStringLiteral("Сохранить упражнение…"), &form);
+    save_ = new QAction(QStringLiteral("Сохранить упражнение…"), &window);
     save_->setObjectName(QStringLiteral("actionSaveExercise"));
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    form.addAction(open_);
-    form.addAction(save_);
+    window.addAction(open_);
+    window.addAction(save_);
     connect(open_, &QAction::triggered, this, &ExerciseActions::chooseAndOpen);
     connect(save_, &QAction::triggered, this, &ExerciseActions::chooseAndSave);
 
     // A file may land on any part of the window; the fields that take dropped text would
     // otherwise take the file's address as text.
-    form.setAcceptDrops(true);
-    form.installEventFilter(this);
-    for (QWidget* child : form.findChildren<QWidget*>()) {
+    window.setAcceptDrops(true);
+    window.installEventFilter(this);
+    for (QWidget* child : window.findChildren<QWidget*>()) {
         if (child->acceptDrops())
             child->installEventFilter(this);
     }
 }
 
 void ExerciseActions::chooseAndOpen() {
-    QFileDialog dialog(&form_, QStringLiteral("Открыть упражнение"), lastFolder_, fileFilter);
+    QFileDialog dialog(&window_, QStringLiteral("Открыть упражнение"), lastFolder_, fileFilter);
     dialog.setOptions(dialogOptions_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -59,7 +60,7 @@ void ExerciseActions::chooseAndOpen() {
 }
 
 void ExerciseActions::chooseAndSave() {
-    QFileDialog dialog(&form_, QStringLiteral("Сохранить упражнение"), lastFolder_, fileFilter);
+    QFileDialog dialog(&window_, QStringLiteral("Сохранить упражнение"), lastFolder_, fileFilter);
     dialog.setOptions(dialogOptions_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -76,17 +77,17 @@ bool ExerciseActions::openFile(const QString& path) {
         refuse(QStringLiteral("Не удалось открыть упражнение «%1».").arg(fileName(path)), *reason);
         return false;
     }
-    if (form_.scheduler().taskList().count() > 0) {
+    if (simulation_.scheduler().taskList().count() > 0) {
         QMessageBox question(
             QMessageBox::Question, QStringLiteral("Открыть упражнение"),
             QStringLiteral("Заменить задачи списка задачами упражнения «%1»?").arg(fileName(path)),
-            QMessageBox::Yes | QMessageBox::No, &form_);
+            QMessageBox::Yes | QMessageBox::No, &window_);
         question.setTextFormat(Qt::PlainText);
         question.setDefaultButton(QMessageBox::No);
         if (question.exec() != QMessageBox::Yes)
             return false;
     }
-    form_.loadExercise(std::get<Exercise>(reading));
+    simulation_.load(std::get<Exercise>(reading));
     return true;
 }
 
@@ -100,22 +101,11 @@ bool ExerciseActions::saveFile(const QString& path) {
 }
 
 Exercise ExerciseActions::currentExercise() const {
-    Exercise exercise;
-    const ExerciseRunner& runner = form_.runner();
-    exercise.title = runner.title();
-    exercise.description = runner.description();
-    exercise.durationMs = form_.actionDuration();
-    const TaskList& list = form_.scheduler().taskList();
-    exercise.tasks.reserve(static_cast<std::size_t>(list.count()));
-    for (int position = 0; position < list.count(); ++position) {
-        const TTask& task = list.taskAt(position);
-        exercise.tasks.push_back({*task.name, task.opCount, task.priority, task.blocked});
-    }
-    return exercise;
+    return simulation_.currentExercise();
 }
 
 void ExerciseActions::refuse(const QString& text, const QString& reason) {
-    warnPlainly(&form_, QStringLiteral("Планировщик заданий"), text, reason);
+    warnPlainly(&window_, QStringLiteral("Планировщик заданий"), text, reason);
 }
 
 QString ExerciseActions::droppedFile(const QEvent* event) {

@@ -12,7 +12,8 @@
 #include "ui/journal/timeline_legend.h"
 #include "ui/journal/timeline_widget.h"
 #include "ui/main_window/action_durations.h"
-#include "ui/main_window/form1.h"
+#include "ui/main_window/failure_report.h"
+#include "ui/simulation/simulation.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -105,7 +106,8 @@ std::variant<QByteArray, QString> svgBytes(const RunHistory& history, const Time
 
 } // namespace
 
-JournalWindow::JournalWindow(TForm1& form) : form_(form), record_(form.runRecord()) {
+JournalWindow::JournalWindow(Simulation& simulation, const QWidget& mainWindow, QAction& step)
+    : simulation_(simulation), mainWindow_(mainWindow), step_(step), record_(simulation.record()) {
     setObjectName(QStringLiteral("JournalWindow"));
     // Closing the main window ends the program even while the journal is open.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -114,7 +116,7 @@ JournalWindow::JournalWindow(TForm1& form) : form_(form), record_(form.runRecord
     refreshTimer_.setSingleShot(true);
     refreshTimer_.setInterval(refreshMs);
     connect(&refreshTimer_, &QTimer::timeout, this, &JournalWindow::refresh);
-    connect(&form_, &TForm1::runControlsChanged, this, [this] {
+    connect(&simulation_, &Simulation::controlsChanged, this, [this] {
         updateRunControls();
         // The end of an exercise's run comes with a line that no tick tells.
         if (isVisible())
@@ -185,8 +187,8 @@ void JournalWindow::buildViews() {
     tabs_->addTab(figures, QStringLiteral("Статистика"));
     // The same tasks run offline under other policies; the live run is left alone.
     comparison_ =
-        new ComparisonView([&form = form_] { return form.exerciseActions().currentExercise(); },
-                           [&form = form_] { return form.runner().loaded(); });
+        new ComparisonView([&simulation = simulation_] { return simulation.currentExercise(); },
+                           [&simulation = simulation_] { return simulation.runner().loaded(); });
     tabs_->addTab(comparison_, QStringLiteral("Сравнение"));
     connect(tabs_, &QTabWidget::currentChanged, this, &JournalWindow::refresh);
 
@@ -222,19 +224,20 @@ void JournalWindow::buildToolBars() {
     run->setObjectName(QStringLiteral("runToolBar"));
     run->setToolButtonStyle(Qt::ToolButtonTextOnly);
     // The main window's own action: F10 steps from either window.
-    run->addAction(form_.stepAction());
+    run->addAction(&step_);
     start_ = addCommand(run, "actionStart", QStringLiteral("Запуск"),
                         QStringLiteral("Запуск моделирования"));
-    connect(start_, &QAction::triggered, &form_, &TForm1::startSimulation);
+    connect(start_, &QAction::triggered, this,
+            [this] { runGuarded([this] { simulation_.start(); }); });
     stop_ = addCommand(run, "actionStop", QStringLiteral("Остановка"),
                        QStringLiteral("Остановка моделирования"));
-    connect(stop_, &QAction::triggered, &form_, &TForm1::stopSimulation);
+    connect(stop_, &QAction::triggered, this, [this] { simulation_.stop(); });
     run->addSeparator();
     slower_ = addCommand(run, "actionSlower", QStringLiteral("Медленнее"),
                          QStringLiteral("Длительность действия: следующее большее значение"));
     connect(slower_, &QAction::triggered, this, [this] {
-        if (const auto next = slowerDuration(form_.actionDuration()))
-            form_.setActionDuration(*next);
+        if (const auto next = slowerDuration(simulation_.actionDuration()))
+            runGuarded([this, next] { simulation_.setActionDuration(*next); });
     });
     duration_ = new QLabel;
     duration_->setObjectName(QStringLiteral("durationLabel"));
@@ -243,8 +246,8 @@ void JournalWindow::buildToolBars() {
     faster_ = addCommand(run, "actionFaster", QStringLiteral("Быстрее"),
                          QStringLiteral("Длительность действия: следующее меньшее значение"));
     connect(faster_, &QAction::triggered, this, [this] {
-        if (const auto next = fasterDuration(form_.actionDuration()))
-            form_.setActionDuration(*next);
+        if (const auto next = fasterDuration(simulation_.actionDuration()))
+            runGuarded([this, next] { simulation_.setActionDuration(*next); });
     });
 
     QToolBar* view = addToolBar(QStringLiteral("Вид"));
@@ -324,25 +327,25 @@ void JournalWindow::refreshSoon() {
 
 void JournalWindow::refresh() {
     refreshTimer_.stop();
-    const QString state = form_.simulationRunning() ? QStringLiteral("идёт моделирование")
-                                                    : QStringLiteral("моделирование остановлено");
+    const QString state = simulation_.running() ? QStringLiteral("идёт моделирование")
+                                                : QStringLiteral("моделирование остановлено");
     // The exercise's title, when one is loaded, says which run the class is watching. One
     // arg() for all, so that a title with "%1" in it stays as it is.
-    const QString exercise = QString::fromStdString(form_.runner().title());
+    const QString exercise = QString::fromStdString(simulation_.runner().title());
     setWindowTitle(QStringLiteral("Журнал выполнения — %1%2, такт %3")
                        .arg(exercise.isEmpty()
                                 ? QString()
                                 : QStringLiteral("«") + exercise + QStringLiteral("», "),
-                            state, QString::number(form_.scheduler().tickCount())));
+                            state, QString::number(simulation_.scheduler().tickCount())));
     taskModel_->refresh();
     summaryModel_->refresh();
 }
 
 void JournalWindow::updateRunControls() {
-    const bool running = form_.simulationRunning();
-    start_->setEnabled(!running && !form_.exerciseOver());
+    const bool running = simulation_.running();
+    start_->setEnabled(!running && !simulation_.exerciseOver());
     stop_->setEnabled(running);
-    const int duration = form_.actionDuration();
+    const int duration = simulation_.actionDuration();
     slower_->setEnabled(slowerDuration(duration).has_value());
     faster_->setEnabled(fasterDuration(duration).has_value());
     duration_->setText(QStringLiteral("%1 мс").arg(duration));
@@ -379,9 +382,9 @@ void JournalWindow::restoreGeometrySetting() {
         return;
     // Beside the main window, where there is room.
     resize(900, 600);
-    const QRect main = form_.frameGeometry();
+    const QRect main = mainWindow_.frameGeometry();
     QPoint place(main.right() + 8, main.top());
-    if (const QScreen* screen = form_.screen()) {
+    if (const QScreen* screen = mainWindow_.screen()) {
         const QRect available = screen->availableGeometry();
         if (place.x() + width() > available.right())
             place.setX(std::max(available.left(), available.right() - width()));

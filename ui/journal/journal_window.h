@@ -3,9 +3,9 @@
 // «Журнал выполнения»: a second window beside the main one that shows the record of the run
 // as it happens: the timeline of every task by tick, the reason for every tick and user
 // action, and the statistics; its tool bar steps, starts and stops the simulation and
-// changes its speed through the main window's own controls.
+// changes its speed, the simulation that the main window shows too.
 //
-// The record itself belongs to the main window, so closing this window loses nothing. While
+// The record itself belongs to the simulation, so closing this window loses nothing. While
 // hidden, the window does no work at all and catches up when shown again.
 
 #include "core/model/scheduler_event.h"
@@ -24,7 +24,7 @@ class QToolBar;
 class RunRecord;
 class RunSummaryModel;
 class TaskStatisticsModel;
-class TForm1;
+class Simulation;
 class TimelineWidget;
 
 class JournalWindow final : public QMainWindow, public SchedulerObserver {
@@ -35,7 +35,8 @@ public:
     static constexpr const char* settingsOrganization = "task-scheduler";
     static constexpr const char* settingsApplication = "task-scheduler";
 
-    explicit JournalWindow(TForm1& form);
+    // Beside `mainWindow`, whose step action its tool bar shares.
+    JournalWindow(Simulation& simulation, const QWidget& mainWindow, QAction& step);
     ~JournalWindow() override;
 
     void schedulerEvent(const SchedulerEvent& event) override;
@@ -73,7 +74,9 @@ private:
     void saveStatistics();
     void copyStatistics();
 
-    TForm1& form_;
+    Simulation& simulation_;
+    const QWidget& mainWindow_;
+    QAction& step_;
     const RunRecord& record_;
     bool stale_ = true;
 
