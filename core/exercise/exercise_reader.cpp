@@ -250,8 +250,11 @@ private:
                     task.name = taskName(*value, key);
                     definitions_.push_back({task.name, placeOf(value->source())});
                     named = true;
+                } else if (key == "arrival") {
+                    task.arrival = nonNegative(*value, key, "отрицательное время поступления ");
                 } else if (!readTaskValue(task, key, *value)) {
-                    failUnknownKey(place, key, "name, actions, priority, blocked", " в [[task]]");
+                    failUnknownKey(place, key, "name, actions, priority, blocked, arrival",
+                                   " в [[task]]");
                 }
             }
             if (!named)
@@ -357,12 +360,17 @@ private:
     }
 
     static std::uint64_t tickOf(const toml::node& node) {
-        expectType(node, "tick", toml::node_type::integer);
-        const std::int64_t tick = node.as_integer()->get();
-        if (tick < 0)
-            fail(placeOf(node.source()), "tick",
-                 "ключ «tick»: отрицательный номер такта " + std::to_string(tick));
-        return static_cast<std::uint64_t>(tick);
+        return nonNegative(node, "tick", "отрицательный номер такта ");
+    }
+
+    static std::uint64_t nonNegative(const toml::node& node, std::string_view key,
+                                     std::string_view fault) {
+        expectType(node, key, toml::node_type::integer);
+        const std::int64_t value = node.as_integer()->get();
+        if (value < 0)
+            fail(placeOf(node.source()), std::string(key),
+                 keyText(key) + ": " + std::string(fault) + std::to_string(value));
+        return static_cast<std::uint64_t>(value);
     }
 
     [[noreturn]] static void failForAction(Place place, std::string_view key, EventAction action) {

@@ -93,9 +93,21 @@ bool ExerciseActions::openFile(const QString& path) {
 
 bool ExerciseActions::saveFile(const QString& path) {
     lastFolder_ = QFileInfo(path).absolutePath();
-    if (const std::optional<QString> reason = saveExerciseFile(path, currentExercise())) {
+    std::size_t leftOut = 0;
+    Exercise rest = simulation_.runner().rest(&leftOut);
+    rest.durationMs = simulation_.actionDuration();
+    if (const std::optional<QString> reason = saveExerciseFile(path, rest)) {
         refuse(QStringLiteral("Не удалось сохранить упражнение в «%1».").arg(path), *reason);
         return false;
+    }
+    if (leftOut > 0) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Сохранить упражнение"),
+                        QStringLiteral("Упражнение сохранено без событий сценария, которым "
+                                       "уже не найти свою задачу: %1.")
+                            .arg(leftOut),
+                        QMessageBox::Ok, &window_);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
     return true;
 }

@@ -96,16 +96,10 @@ void Simulation::load(const Exercise& exercise) {
 }
 
 Exercise Simulation::currentExercise() const {
-    Exercise exercise;
-    const ExerciseRunner& runner = run_.runner();
-    exercise.title = runner.title();
-    exercise.description = runner.description();
+    Exercise exercise = run_.runner().rest();
+    // Only what is listed now: no arrival and no event to come.
+    exercise.tasks.resize(static_cast<std::size_t>(run_.scheduler().taskList().count()));
+    exercise.events.clear();
     exercise.durationMs = actionDuration();
-    const TaskList& list = run_.scheduler().taskList();
-    exercise.tasks.reserve(static_cast<std::size_t>(list.count()));
-    for (int position = 0; position < list.count(); ++position) {
-        const TTask& task = list.taskAt(position);
-        exercise.tasks.push_back({*task.name, task.opCount, task.priority, task.blocked});
-    }
     return exercise;
 }

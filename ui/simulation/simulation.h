@@ -51,8 +51,8 @@ public:
     // Replaces the tasks by the exercise's, as if added by hand, and takes its duration;
     // the timer stops.
     void load(const Exercise& exercise);
-    // What the window would save now: its tasks with their current values, its duration, and
-    // the title and description of the exercise loaded last.
+    // The listed tasks with their current values, the duration, and the title and
+    // description of the exercise loaded last: what a comparison runs.
     Exercise currentExercise() const;
 
 signals:
