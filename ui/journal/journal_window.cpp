@@ -112,13 +112,15 @@ std::variant<QByteArray, QString> svgBytes(const RunHistory& history, const Time
 
 } // namespace
 
-JournalWindow::JournalWindow(Simulation& simulation, const QWidget& mainWindow, QAction& step)
-    : simulation_(simulation), mainWindow_(mainWindow), step_(step), record_(simulation.record()) {
+JournalWindow::JournalWindow(const JournalSharing& sharing)
+    : simulation_(sharing.simulation), mainWindow_(sharing.mainWindow), step_(sharing.step),
+      exercise_(sharing.exercise), help_(sharing.help), record_(sharing.simulation.record()) {
     setObjectName(QStringLiteral("JournalWindow"));
     // Closing the main window ends the program even while the journal is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     buildViews();
     buildToolBars();
+    buildMenus();
     refreshTimer_.setSingleShot(true);
     refreshTimer_.setInterval(refreshMs);
     connect(&refreshTimer_, &QTimer::timeout, this, &JournalWindow::refresh);

@@ -14,6 +14,8 @@
 #include <QTimer>
 
 class ComparisonView;
+class ExerciseActions;
+class ProgramHelp;
 class JournalModel;
 class JournalView;
 class QAction;
@@ -27,6 +29,17 @@ class TaskStatisticsModel;
 class Simulation;
 class TimelineWidget;
 
+// What the journal shares with the main window: the simulation, and the main window's
+// commands that its menus list too.
+struct JournalSharing {
+    Simulation& simulation;
+    // The journal opens beside it; «Выход» closes it, which ends the program.
+    QWidget& mainWindow;
+    QAction& step;
+    const ExerciseActions& exercise;
+    const ProgramHelp& help;
+};
+
 class JournalWindow final : public QMainWindow, public SchedulerObserver {
     Q_OBJECT
 
@@ -35,8 +48,7 @@ public:
     static constexpr const char* settingsOrganization = "task-scheduler";
     static constexpr const char* settingsApplication = "task-scheduler";
 
-    // Beside `mainWindow`, whose step action its tool bar shares.
-    JournalWindow(Simulation& simulation, const QWidget& mainWindow, QAction& step);
+    explicit JournalWindow(const JournalSharing& sharing);
     ~JournalWindow() override;
 
     void schedulerEvent(const SchedulerEvent& event) override;
@@ -55,6 +67,8 @@ protected:
 private:
     void buildViews();
     void buildToolBars();
+    // The menu bar, in journal_menus.cpp.
+    void buildMenus();
     QAction* addCommand(QToolBar* bar, const char* name, const QString& text,
                         const QString& toolTip);
     void catchUp();
@@ -75,8 +89,10 @@ private:
     void copyStatistics();
 
     Simulation& simulation_;
-    const QWidget& mainWindow_;
+    QWidget& mainWindow_;
     QAction& step_;
+    const ExerciseActions& exercise_;
+    const ProgramHelp& help_;
     const RunRecord& record_;
     bool stale_ = true;
 

@@ -4,6 +4,7 @@
 #include "ui/common/display_text.h"
 #include "ui/common/window_placement.h"
 #include "ui/exercise/exercise_actions.h"
+#include "ui/help/program_help.h"
 #include "ui/journal/journal_window.h"
 #include "ui/main_window/action_timer.h"
 #include "ui/main_window/failure_report.h"
@@ -158,6 +159,7 @@ TForm1::TForm1(LocalClock clock, QWidget* parent)
     addJournalActions();
     followSimulation();
     exerciseActions_ = new ExerciseActions(*this, *simulation_);
+    help_ = new ProgramHelp(*this);
     FormCreate();
 }
 
@@ -339,7 +341,8 @@ void TForm1::step() {
 
 void TForm1::showJournal() {
     if (!journalWindow_) {
-        journalWindow_ = std::make_unique<JournalWindow>(*simulation_, *this, *stepAction_);
+        journalWindow_ = std::make_unique<JournalWindow>(
+            JournalSharing{*simulation_, *this, *stepAction_, *exerciseActions_, *help_});
         scheduler_.addObserver(*journalWindow_);
     }
     journalWindow_->show();

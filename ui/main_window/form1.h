@@ -13,6 +13,7 @@
 class ActionTimer;
 class ExerciseActions;
 class JournalWindow;
+class ProgramHelp;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -57,6 +58,8 @@ public:
     // Every tick goes through the runner, which does an exercise's events before it.
     const ExerciseRunner& runner() const noexcept { return simulation_->runner(); }
     ExerciseActions& exerciseActions() const noexcept { return *exerciseActions_; }
+    // F1 and the rest of the help, shared with the journal's menu.
+    ProgramHelp& help() const noexcept { return *help_; }
 
     // Replaces the tasks by the exercise's, as if added by hand, and takes its duration;
     // the timer stops.
@@ -136,4 +139,5 @@ private:
     QAction* stepAction_;
     std::unique_ptr<JournalWindow> journalWindow_;
     ExerciseActions* exerciseActions_;
+    ProgramHelp* help_;
 };

@@ -326,7 +326,8 @@ private slots:
         QCOMPARE(texts,
                  (QStringList{QStringLiteral("Журнал выполнения\tF2"), QStringLiteral("Шаг\tF10"),
                               QStringLiteral("Открыть упражнение…\tCtrl+O"),
-                              QStringLiteral("Сохранить упражнение…\tCtrl+S")}));
+                              QStringLiteral("Сохранить упражнение…\tCtrl+S"),
+                              QStringLiteral("Справка\tF1")}));
     }
 
     void contextMenuOpensTheJournalAndSteps() {
@@ -350,7 +351,7 @@ private slots:
         QStringList texts;
         withContextMenu(driver.child<QFrame>("Panel1"),
                         [&](QMenu* menu) { texts = menuTexts(menu); });
-        QCOMPARE(texts.size(), 5);
+        QCOMPARE(texts.size(), 6);
         QCOMPARE(texts.last(), QStringLiteral("Открыть…\t") +
                                    open->shortcut().toString(QKeySequence::NativeText));
 
