@@ -20,9 +20,11 @@ namespace {
 // its output than for a short one.
 constexpr std::size_t outputChunk = 1 << 16;
 
-int writeAll(const std::string& output) {
+const QString journalWord = QStringLiteral("журнал");
+
+int writeAll(const std::string& output, const QString& what) {
     writeOut(output);
-    return finishOutput() ? exitDone : exitBadFile;
+    return finishOutput(what) ? exitDone : exitBadFile;
 }
 
 } // namespace
@@ -39,7 +41,8 @@ int runExercise(const QString& path, const RunChoice& choice) {
     if (choice.compared) {
         const Comparison comparison =
             comparePolicies(exercise, *choice.compared, {choice.model, tickLimit});
-        return writeAll(comparisonReport(comparison, format, choice.model, exercise.title));
+        return writeAll(comparisonReport(comparison, format, choice.model, exercise.title),
+                        QStringLiteral("таблицу сравнения"));
     }
 
     // Time is counted by ticks from 00:00:00, never read from the clock, so that a run gives
@@ -70,7 +73,9 @@ int runExercise(const QString& path, const RunChoice& choice) {
         const ExerciseRunner::Step step = runner.step();
         output += report.newEntries(record.journal());
         if (output.size() >= outputChunk) {
-            writeOut(output);
+            // A reader gone or a full disk ends the run here, not after its last tick.
+            if (!writeOut(output))
+                return writeAll({}, journalWord);
             output.clear();
         }
         if (step == ExerciseRunner::Step::Stopped) {
@@ -85,5 +90,5 @@ int runExercise(const QString& path, const RunChoice& choice) {
                                 choice.model);
     scheduler.removeObserver(textbook);
     scheduler.removeObserver(record);
-    return writeAll(output);
+    return writeAll(output, journalWord);
 }

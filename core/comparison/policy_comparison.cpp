@@ -13,6 +13,8 @@ namespace {
 // Notes which task did each tick's action, by its place in the order of adding.
 class RanByTick : public SchedulerObserver {
 public:
+    explicit RanByTick(std::uint64_t bound) : bound_(bound) {}
+
     void schedulerEvent(const SchedulerEvent& event) override {
         if (const auto* added = std::get_if<event::TaskAdded>(&event.detail)) {
             const std::uint64_t id = added->task->id;
@@ -21,10 +23,13 @@ public:
             indexOfId_[id] = static_cast<std::uint32_t>(++added_);
             names_.push_back(*added->task->name);
         } else if (const auto* done = std::get_if<event::ActionDone>(&event.detail)) {
-            ticks_.resize(event.tick, 0);
-            ticks_[event.tick - 1] = indexOfId_[done->task->id];
+            if (event.tick <= bound_) {
+                ticks_.resize(event.tick, 0);
+                ticks_[event.tick - 1] = indexOfId_[done->task->id];
+            }
         } else if (std::holds_alternative<event::IdleTick>(event.detail)) {
-            ticks_.resize(event.tick, 0);
+            if (event.tick <= bound_)
+                ticks_.resize(event.tick, 0);
         }
     }
 
@@ -36,6 +41,7 @@ private:
     std::vector<std::uint32_t> ticks_;
     std::vector<std::string> names_;
     std::size_t added_ = 0;
+    std::uint64_t bound_;
 };
 
 // The time of day plays no part offline, and no table shows it.
@@ -57,7 +63,7 @@ std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::strin
     scheduler.setTickModel(settings.model);
     RunStatistics statistics;
     TextbookFigures textbook;
-    RanByTick ran;
+    RanByTick ran(settings.keptTicks);
     scheduler.addObserver(ran);
     if (settings.model == TickModel::Program)
         scheduler.addObserver(statistics);

@@ -362,6 +362,10 @@ private:
         if (tick < 0)
             fail(placeOf(node.source()), "tick",
                  "ключ «tick»: отрицательный номер такта " + std::to_string(tick));
+        if (static_cast<std::uint64_t>(tick) > maxEventTick)
+            fail(placeOf(node.source()), "tick",
+                 "ключ «tick»: такт " + std::to_string(tick) + " дальше последнего, " +
+                     std::to_string(maxEventTick));
         return static_cast<std::uint64_t>(tick);
     }
 

@@ -274,6 +274,13 @@ const BadFile badFiles[] = {
     {"NegativeTick",
      "[[event]]\ntick = -1\naction = \"stop\"\n",
      {2, 8, "tick", "ключ «tick»: отрицательный номер такта -1"}},
+    // A run would wait for ever for it.
+    {"TickPastTheLast",
+     "[[event]]\ntick = 10000001\naction = \"stop\"\n",
+     {2, 8, "tick", "ключ «tick»: такт 10000001 дальше последнего, 10000000"}},
+    {"LargestTick",
+     "[[event]]\ntick = 9223372036854775807\naction = \"stop\"\n",
+     {2, 8, "tick", "ключ «tick»: такт 9223372036854775807 дальше последнего, 10000000"}},
     {"EventOnADuplicateName",
      "[[task]]\nname = \"A\"\n\n[[task]]\nname = \"A\"\n"
      "[[event]]\ntick = 3\naction = \"remove\"\nname = \"A\"\n",
