@@ -6,5 +6,5 @@
 
 void identifyProgram() {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/task-scheduler.svg")));
-    QGuiApplication::setDesktopFileName(QStringLiteral("task-scheduler"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(programId));
 }

@@ -303,7 +303,7 @@ void Form1LayoutTest::modelsKeepTheirContract() {
 void Form1LayoutTest::windowCarriesTheProgramsIcon() {
     QVERIFY(form_->windowIcon().isNull());
     identifyProgram();
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("task-scheduler"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("ru.task_scheduler.TaskScheduler"));
     const QIcon icon = form_->windowIcon();
     QVERIFY(!icon.isNull());
     const QImage picture = icon.pixmap(QSize(64, 64)).toImage();
