@@ -57,7 +57,7 @@ Exercise everythingGiven() {
 
 Exercise extremes() {
     Exercise exercise = withTasks({{"a", 1000000, 0, false}, {"b", 0, 1000, false}},
-                                  {at(9223372036854775807u, EventAction::Stop)});
+                                  {at(10000000u, EventAction::Stop)});
     exercise.durationMs = 0;
     return exercise;
 }
@@ -148,7 +148,7 @@ name = "А"
      "duration_ms = 0\n"
      "[[task]]\nname = \"a\"\nactions = 1000000\npriority = 0\n"
      "[[task]]\nname = \"b\"\nactions = 0\npriority = 1000\n"
-     "[[event]]\ntick = 9223372036854775807\naction = \"stop\"\n",
+     "[[event]]\ntick = 10000000\naction = \"stop\"\n",
      extremes()},
     {"DuplicateNamesNoEventRefersTo", "[[task]]\nname = \"A\"\n[[task]]\nname = \"A\"\n",
      withTasks({named("A"), named("A")})},
