@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Exercise files at the sizes a teacher will not exceed: reading and loading 100 000 tasks
-// into the shown window, and a run without a window of 100 tasks over 100 000 ticks with its
-// output going to a file, as `task-scheduler --run` does it.
+// into the shown window, and runs without a window over 100 000 ticks (of 100 tasks, and of
+// 10 000) with their output going to a file, as `task-scheduler --run` does it.
 
 #include "core/exercise/exercise_reader.h"
 #include "core/exercise/exercise_writer.h"
@@ -39,9 +39,12 @@ public:
         run.events.push_back({50000, EventAction::Add, {"Поздняя", 10, 1000, false}, {}});
         run.events.push_back({60000, EventAction::Interrupt, {}, {}});
         long_ = write("long_run.toml", run);
+        // 10 000 tasks of 10 actions: a long list that every tick goes through.
+        crowded_ = write("crowded_run.toml", manyTasks(10000, 10));
     }
     const QString& large() const { return large_; }
     const QString& longRun() const { return long_; }
+    const QString& crowdedRun() const { return crowded_; }
     QString output() const { return folder_.filePath(QStringLiteral("output.txt")); }
 
 private:
@@ -55,6 +58,7 @@ private:
     QTemporaryDir folder_;
     QString large_;
     QString long_;
+    QString crowded_;
 };
 
 Files& files() {
@@ -91,14 +95,15 @@ void loadLargeFileIntoWindow(benchmark::State& state) {
     }
 }
 
-// The program itself, started as from a shell with its output going to a file.
-void runFromCommandLine(benchmark::State& state) {
+// The program itself, started as from a shell with its output going to a file: the one built
+// here, or another build named by TASK_SCHEDULER_PROGRAM, to compare the two.
+void runFromCommandLine(benchmark::State& state, const QString& exercise) {
+    const QString program = qEnvironmentVariable("TASK_SCHEDULER_PROGRAM", QStringLiteral(PROGRAM));
     for (auto _ : state) {
         QProcess process;
         process.setStandardOutputFile(files().output());
-        process.start(QStringLiteral(PROGRAM),
-                      {QStringLiteral("--run"), files().longRun(), QStringLiteral("--ticks"),
-                       QStringLiteral("100000")});
+        process.start(program, {QStringLiteral("--run"), exercise, QStringLiteral("--ticks"),
+                                QStringLiteral("100000")});
         if (!process.waitForFinished(60000) || process.exitCode() != 0)
             state.SkipWithError("the run failed");
     }
@@ -106,9 +111,19 @@ void runFromCommandLine(benchmark::State& state) {
         static_cast<double>(QFileInfo(files().output()).size()) / (1024.0 * 1024.0);
 }
 
+void runFromCommandLine(benchmark::State& state) {
+    runFromCommandLine(state, files().longRun());
+}
+
+// 100 000 ticks over 10 000 tasks, where a status table kept for nobody would cost the most.
+void runCrowdedFromCommandLine(benchmark::State& state) {
+    runFromCommandLine(state, files().crowdedRun());
+}
+
 BENCHMARK(readLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(loadLargeFileIntoWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(runFromCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(runCrowdedFromCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
 

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/comparison/policy_comparison.h"
 
-#include "core/exercise/exercise_runner.h"
 #include "core/figures/figure_engines.h"
-#include "core/model/task_scheduler.h"
 #include "core/policies/policy_names.h"
 #include "core/record/run_statistics.h"
-#include "core/record/textbook_figures.h"
+#include "core/run/exercise_run.h"
 
 namespace {
 
@@ -44,8 +42,7 @@ private:
     std::uint64_t bound_;
 };
 
-// The time of day plays no part offline, and no table shows it.
-LocalTime midnight() {
+LocalTime midnight(std::uint64_t) {
     return {};
 }
 
@@ -57,32 +54,28 @@ std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::strin
     std::unique_ptr<SchedulingPolicy> chosen = makePolicy(policy);
     if (!chosen)
         return std::nullopt;
-    TaskScheduler scheduler(midnight);
-    scheduler.keepNoTable();
-    scheduler.setPolicy(std::move(chosen));
-    scheduler.setTickModel(settings.model);
+    RunSetup setup;
+    // The time of day plays no part offline, and no table shows it.
+    setup.clock = midnight;
+    setup.policy = std::move(chosen);
+    setup.model = settings.model;
+    setup.statusTable = false;
+    setup.record = false;
+    ExerciseRun run(std::move(setup));
+    TaskScheduler& scheduler = run.scheduler();
     RunStatistics statistics;
-    TextbookFigures textbook;
     RanByTick ran(settings.keptTicks);
     scheduler.addObserver(ran);
     if (settings.model == TickModel::Program)
         scheduler.addObserver(statistics);
-    else
-        scheduler.addObserver(textbook);
-
-    ExerciseRunner runner(scheduler);
-    runner.load(exercise);
-    while (!runner.finished()) {
-        if (settings.tickLimit && scheduler.tickCount() >= *settings.tickLimit)
-            break;
-        if (runner.step() == ExerciseRunner::Step::Stopped)
-            break;
-    }
+    run.load(exercise);
+    run.play(settings.tickLimit);
 
     PolicyOutcome outcome;
     outcome.policy = std::string(policy);
-    const FigureTable table = settings.model == TickModel::Program ? programFigureTable(statistics)
-                                                                   : textbookFigureTable(textbook);
+    const TextbookFigures* textbook = run.textbook();
+    const FigureTable table =
+        textbook ? textbookFigureTable(*textbook) : programFigureTable(statistics);
     for (const FigureId id : comparedFigures) {
         if (const FigureValue* value = table.runFigure(id))
             outcome.figures.push_back({id, *value});
@@ -92,8 +85,8 @@ std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::strin
         for (int row = 0; row < statistics.rowCount(); ++row)
             outcome.endTicks.push_back(statistics.figures(row).end);
     } else {
-        outcome.lastTick = textbook.lastTick();
-        for (const TextbookTask& task : textbook.tasks())
+        outcome.lastTick = textbook->lastTick();
+        for (const TextbookTask& task : textbook->tasks())
             outcome.endTicks.push_back(task.completion);
     }
     outcome.ranByTick = ran.takeTicks();
@@ -101,7 +94,6 @@ std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::strin
         *taskNames = ran.takeNames();
     scheduler.removeObserver(ran);
     scheduler.removeObserver(statistics);
-    scheduler.removeObserver(textbook);
     return outcome;
 }
 

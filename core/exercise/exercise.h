@@ -27,6 +27,10 @@ struct ExerciseTask {
     std::int32_t actions = defaultActions;
     std::int16_t priority = defaultPriority;
     bool blocked = false;
+    // Of a task the exercise starts with: the time, from 0 as textbooks count, from which it
+    // is ready. It is added just before tick arrival + 1, the first tick to see it; 0 lists
+    // it from the start.
+    std::uint64_t arrival = 0;
 
     bool operator==(const ExerciseTask&) const = default;
 };
@@ -72,7 +76,7 @@ struct Exercise {
     std::string title;
     std::string description;
     std::int32_t durationMs = defaultDurationMs;
-    // In the order they are added.
+    // In the order they are added, at their arrival.
     std::vector<ExerciseTask> tasks;
     // In the order they happen: by tick, and in file order within a tick.
     std::vector<ExerciseEvent> events;

@@ -250,8 +250,16 @@ private:
                     task.name = taskName(*value, key);
                     definitions_.push_back({task.name, placeOf(value->source())});
                     named = true;
+                } else if (key == "arrival") {
+                    task.arrival = nonNegative(*value, key, "отрицательное время поступления ");
+                    // Arriving at t is being added before tick t + 1.
+                    if (task.arrival >= maxEventTick)
+                        fail(placeOf(value->source()), std::string(key),
+                             "ключ «arrival»: время поступления " + std::to_string(task.arrival) +
+                                 " позже последнего, " + std::to_string(maxEventTick - 1));
                 } else if (!readTaskValue(task, key, *value)) {
-                    failUnknownKey(place, key, "name, actions, priority, blocked", " в [[task]]");
+                    failUnknownKey(place, key, "name, actions, priority, blocked, arrival",
+                                   " в [[task]]");
                 }
             }
             if (!named)
@@ -357,16 +365,22 @@ private:
     }
 
     static std::uint64_t tickOf(const toml::node& node) {
-        expectType(node, "tick", toml::node_type::integer);
-        const std::int64_t tick = node.as_integer()->get();
-        if (tick < 0)
-            fail(placeOf(node.source()), "tick",
-                 "ключ «tick»: отрицательный номер такта " + std::to_string(tick));
-        if (static_cast<std::uint64_t>(tick) > maxEventTick)
+        const std::uint64_t tick = nonNegative(node, "tick", "отрицательный номер такта ");
+        if (tick > maxEventTick)
             fail(placeOf(node.source()), "tick",
                  "ключ «tick»: такт " + std::to_string(tick) + " дальше последнего, " +
                      std::to_string(maxEventTick));
-        return static_cast<std::uint64_t>(tick);
+        return tick;
+    }
+
+    static std::uint64_t nonNegative(const toml::node& node, std::string_view key,
+                                     std::string_view fault) {
+        expectType(node, key, toml::node_type::integer);
+        const std::int64_t value = node.as_integer()->get();
+        if (value < 0)
+            fail(placeOf(node.source()), std::string(key),
+                 keyText(key) + ": " + std::string(fault) + std::to_string(value));
+        return static_cast<std::uint64_t>(value);
     }
 
     [[noreturn]] static void failForAction(Place place, std::string_view key, EventAction action) {

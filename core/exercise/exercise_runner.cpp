@@ -3,6 +3,10 @@
 
 #include "core/record/run_record.h"
 
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
 namespace {
 
 // Marks the actions made while it lives as the script's.
@@ -36,9 +40,18 @@ void ExerciseRunner::load(const Exercise& exercise) {
     loaded_ = exercise;
     hasExercise_ = true;
 
+    arrivals_.clear();
+    nextArrival_ = 0;
     const ScriptedActions scripted(record_);
-    for (const ExerciseTask& task : exercise.tasks)
-        addTask(task);
+    for (const ExerciseTask& task : exercise.tasks) {
+        if (task.arrival == 0)
+            addTask(task);
+        else
+            arrivals_.push_back(task);
+    }
+    std::stable_sort(
+        arrivals_.begin(), arrivals_.end(),
+        [](const ExerciseTask& a, const ExerciseTask& b) { return a.arrival < b.arrival; });
 }
 
 ExerciseRunner::Step ExerciseRunner::step() {
@@ -46,6 +59,9 @@ ExerciseRunner::Step ExerciseRunner::step() {
     const std::uint64_t tick = scheduler_.tickCount() + 1;
     {
         const ScriptedActions scripted(record_);
+        // A task that arrives at time t is ready from the start of tick t + 1.
+        while (nextArrival_ < arrivals_.size() && arrivals_[nextArrival_].arrival < tick)
+            addTask(arrivals_[nextArrival_++]);
         while (nextEvent_ < events_.size() && events_[nextEvent_].tick <= tick) {
             const ExerciseEvent& event = events_[nextEvent_++];
             if (event.action == EventAction::Stop)
@@ -67,7 +83,12 @@ void ExerciseRunner::apply(const ExerciseEvent& event) {
         addTask(event.task);
         break;
     case EventAction::Interrupt:
-        scheduler_.blockCurrent();
+        // In the textbook's tick a task leaves in the tick of its last action, so no task
+        // may be running to interrupt.
+        if (scheduler_.taskActive() && scheduler_.positionOfCurrentTask() >= 0)
+            scheduler_.blockCurrent();
+        else
+            noteMissing(JournalKind::NoTaskToInterrupt, {});
         break;
     case EventAction::Remove:
         if (const int position = positionOfName(event.task.name); position >= 0)
@@ -90,6 +111,53 @@ void ExerciseRunner::apply(const ExerciseEvent& event) {
     case EventAction::Stop:
         break;
     }
+}
+
+Exercise ExerciseRunner::rest(std::size_t* leftOut) const {
+    Exercise rest;
+    rest.title = loaded_.title;
+    rest.description = loaded_.description;
+    rest.durationMs = loaded_.durationMs;
+    const TaskList& list = scheduler_.taskList();
+    rest.tasks.reserve(static_cast<std::size_t>(list.count()) + arrivals_.size() - nextArrival_);
+    for (int position = 0; position < list.count(); ++position) {
+        const TTask& task = list.taskAt(position);
+        rest.tasks.push_back({*task.name, task.opCount, task.priority, task.blocked});
+    }
+    // Time now is the tick count: the next tick, tick 1 of the rest, starts there.
+    const std::uint64_t now = scheduler_.tickCount();
+    for (std::size_t i = nextArrival_; i < arrivals_.size(); ++i) {
+        ExerciseTask task = arrivals_[i];
+        task.arrival = task.arrival > now ? task.arrival - now : 0;
+        rest.tasks.push_back(std::move(task));
+    }
+    // The names the rest gives a task, and how many times each, as the reader counts them.
+    std::unordered_map<std::string_view, int> given;
+    for (const ExerciseTask& task : rest.tasks)
+        ++given[task.name];
+    for (std::size_t i = nextEvent_; i < events_.size(); ++i) {
+        const ExerciseEvent& event = events_[i];
+        if (event.action == EventAction::Add)
+            ++given[event.task.name];
+        else if (event.change.name && *event.change.name != event.task.name)
+            ++given[*event.change.name];
+    }
+    std::size_t dropped = 0;
+    rest.events.reserve(events_.size() - nextEvent_);
+    for (std::size_t i = nextEvent_; i < events_.size(); ++i) {
+        ExerciseEvent event = events_[i];
+        const bool refers =
+            event.action == EventAction::Remove || event.action == EventAction::Edit;
+        if (refers && given[event.task.name] != 1) {
+            ++dropped;
+            continue;
+        }
+        event.tick = event.tick > now + 1 ? event.tick - now : 1;
+        rest.events.push_back(std::move(event));
+    }
+    if (leftOut)
+        *leftOut = dropped;
+    return rest;
 }
 
 void ExerciseRunner::noteMissing(JournalKind kind, const std::string& name) {

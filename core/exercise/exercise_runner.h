@@ -31,12 +31,13 @@ public:
     void setRecord(RunRecord* record) noexcept { record_ = record; }
 
     // Starts the exercise as a new run: the scheduler and the record forget the old run, and
-    // the exercise's tasks are added in file order (a blocked one added, then edited to
-    // blocked), as script actions before tick 1.
+    // the exercise's tasks of arrival 0 are added in file order (a blocked one added, then
+    // edited to blocked), as script actions before tick 1.
     void load(const Exercise& exercise);
 
-    // Does the events due before the next tick, in order, then runs the tick; a stop event
-    // ends the step before the tick, leaving the events after it for the next step.
+    // Adds the tasks that arrive before the next tick, in file order, and does the events
+    // due then, in order, then runs the tick; a stop event ends the step before the tick,
+    // leaving the events after it for the next step.
     Step step();
 
     const TaskScheduler& scheduler() const noexcept { return scheduler_; }
@@ -52,7 +53,17 @@ public:
     bool hasExercise() const noexcept { return hasExercise_; }
     // No task listed and no event left to happen: a run without a window ends here.
     bool finished() const noexcept;
-    std::size_t eventsLeft() const noexcept { return events_.size() - nextEvent_; }
+    // Events and arrivals still to come.
+    std::size_t eventsLeft() const noexcept {
+        return events_.size() - nextEvent_ + arrivals_.size() - nextArrival_;
+    }
+
+    // The exercise that replays the rest of the run from the next tick on: the listed tasks
+    // as they are now (remaining actions, priorities, blocked flags), the arrivals and the
+    // events still to come with their times counted from now, and the loaded exercise's
+    // title, description and duration. An event whose name no task of the rest has, or two
+    // have, would make the file unreadable: it is left out and counted in `leftOut`.
+    Exercise rest(std::size_t* leftOut = nullptr) const;
 
 private:
     void apply(const ExerciseEvent& event);
@@ -69,5 +80,8 @@ private:
     std::string description_;
     std::vector<ExerciseEvent> events_;
     std::size_t nextEvent_ = 0;
+    // The tasks of a later arrival, by arrival and in file order within one.
+    std::vector<ExerciseTask> arrivals_;
+    std::size_t nextArrival_ = 0;
     bool hasExercise_ = false;
 };

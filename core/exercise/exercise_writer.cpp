@@ -88,6 +88,8 @@ std::string writeExercise(const Exercise& exercise, std::string_view comment) {
     for (const ExerciseTask& task : exercise.tasks) {
         out += "\n[[task]]\n";
         appendTaskValues(out, task);
+        if (task.arrival > 0)
+            appendNumber(out, "arrival", static_cast<long long>(task.arrival));
     }
     for (const ExerciseEvent& event : exercise.events) {
         out += "\n[[event]]\n";

@@ -392,6 +392,9 @@ std::string RunJournal::lineText(std::size_t index) const {
     case JournalKind::NoTaskToEdit:
         text += "изменить " + name + " — такой задачи нет";
         break;
+    case JournalKind::NoTaskToInterrupt:
+        text += "прервать нечего — ни одна задача не выполняется";
+        break;
     case JournalKind::RunOver:
         break;
     }

@@ -24,6 +24,7 @@
 // A user action made by an exercise script ends with « (по сценарию)»; so do the script's own
 // notes, which the scheduler does not tell:
 //   «Перед тактом 5: снять «Сеть» — такой задачи нет (по сценарию)» (or «изменить …»)
+//   «Перед тактом 5: прервать нечего — ни одна задача не выполняется (по сценарию)»
 // and the last line of an exercise's run:
 //   «Конец: задач и событий сценария не осталось»
 //
@@ -73,6 +74,8 @@ enum class JournalKind : std::uint8_t {
     // Notes of an exercise's script, before a tick: an event that found no task of its name.
     NoTaskToRemove,
     NoTaskToEdit,
+    // An interrupt that found no task running.
+    NoTaskToInterrupt,
     // An exercise's run is over: no task is listed and no event is left.
     RunOver,
 };

@@ -92,25 +92,31 @@ bool ExerciseActions::openFile(const QString& path) {
 
 bool ExerciseActions::saveFile(const QString& path) {
     lastFolder_ = QFileInfo(path).absolutePath();
-    if (const std::optional<QString> reason = saveExerciseFile(path, currentExercise())) {
+    std::size_t leftOut = 0;
+    Exercise rest = form_.runner().rest(&leftOut);
+    rest.durationMs = form_.actionDuration();
+    if (const std::optional<QString> reason = saveExerciseFile(path, rest)) {
         refuse(QStringLiteral("Не удалось сохранить упражнение в «%1».").arg(path), *reason);
         return false;
+    }
+    if (leftOut > 0) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Сохранить упражнение"),
+                        QStringLiteral("Упражнение сохранено без событий сценария, которым "
+                                       "уже не найти свою задачу: %1.")
+                            .arg(leftOut),
+                        QMessageBox::Ok, &form_);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
     return true;
 }
 
 Exercise ExerciseActions::currentExercise() const {
-    Exercise exercise;
-    const ExerciseRunner& runner = form_.runner();
-    exercise.title = runner.title();
-    exercise.description = runner.description();
+    Exercise exercise = form_.runner().rest();
+    // Only what is listed now: no arrival and no event to come.
+    exercise.tasks.resize(static_cast<std::size_t>(form_.scheduler().taskList().count()));
+    exercise.events.clear();
     exercise.durationMs = form_.actionDuration();
-    const TaskList& list = form_.scheduler().taskList();
-    exercise.tasks.reserve(static_cast<std::size_t>(list.count()));
-    for (int position = 0; position < list.count(); ++position) {
-        const TTask& task = list.taskAt(position);
-        exercise.tasks.push_back({*task.name, task.opCount, task.priority, task.blocked});
-    }
     return exercise;
 }
 

@@ -25,14 +25,17 @@ public:
     // and changes nothing, and a non-empty list is replaced only if the user agrees. Tells
     // whether the exercise was loaded.
     bool openFile(const QString& path);
-    // Tells whether the window's tasks were saved; a failure says why in a message box.
-    bool saveFile(const QString& path);
 
     // For the file dialogs; tests ask for Qt's own dialog, which they can type into.
     void setFileDialogOptions(QFileDialog::Options options) { dialogOptions_ = options; }
 
-    // What the window would save now: its tasks with their current values, its duration, and
-    // the title and description of the exercise loaded last.
+    // Tells whether the window's tasks were saved, with the loaded exercise's arrivals and
+    // events still to come counted from the next tick, so that the file plays the rest of
+    // the run; a failure says why in a message box, and so do events left out.
+    bool saveFile(const QString& path);
+
+    // The window's tasks with their current values, its duration, and the title and
+    // description of the exercise loaded last.
     Exercise currentExercise() const;
 
 protected:

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Exercise files on disk, for the window and the run without one: reading refuses a bad
-// file with a message that says where, saving replaces the old file only once the new one
-// is whole.
+// Exercise files on disk, for the windows: reading (core/exercise/exercise_file.h) refuses a
+// bad file with a message that says where, saving replaces the old file only once the new
+// one is whole.
 
 #include "core/exercise/exercise.h"
 

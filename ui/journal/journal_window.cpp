@@ -3,6 +3,7 @@
 
 #include "core/record/run_record.h"
 #include "ui/common/file_saving.h"
+#include "ui/common/window_placement.h"
 #include "ui/comparison/comparison_view.h"
 #include "ui/exercise/exercise_actions.h"
 #include "ui/journal/journal_model.h"
@@ -39,6 +40,11 @@ namespace {
 // The figures and the title follow a fast run a few times a second; reading more often shows
 // nothing more.
 constexpr int refreshMs = 150;
+
+// Room for the timeline of a dozen tasks and every column of the statistics; the journal
+// opens smaller only where the screen has no room beside the main window for it.
+constexpr QSize preferredSize(900, 600);
+constexpr QSize minimumPlacedSize(640, 440);
 
 const QString geometryKey = QStringLiteral("journal/geometry");
 const QString splitterKey = QStringLiteral("journal/splitter");
@@ -374,21 +380,37 @@ void JournalWindow::saveGeometrySetting() const {
 }
 
 void JournalWindow::restoreGeometrySetting() {
+    const QScreen* screen = form_.screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    // The frame is not known before the window is shown: the main window's is the best guess.
+    const QMargins frame(form_.geometry().left() - form_.frameGeometry().left(),
+                         form_.geometry().top() - form_.frameGeometry().top(),
+                         form_.frameGeometry().right() - form_.geometry().right(),
+                         form_.frameGeometry().bottom() - form_.geometry().bottom());
     const QSettings store = settings();
-    if (restoreGeometry(store.value(geometryKey).toByteArray()))
+    if (restoreGeometry(store.value(geometryKey).toByteArray())) {
+        // Where the user left it, unless the screen has shrunk since.
+        if (available.isValid()) {
+            const QRect placed = geometry().marginsAdded(frame);
+            const QSize size = placed.size().boundedTo(available.size()) -
+                               QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+            if (size != this->size())
+                resize(size);
+            move(placeWithin(QRect(placed.topLeft(), size.grownBy(frame)), available));
+        }
         return;
-    // Beside the main window, where there is room.
-    resize(900, 600);
-    const QRect main = form_.frameGeometry();
-    QPoint place(main.right() + 8, main.top());
-    if (const QScreen* screen = form_.screen()) {
-        const QRect available = screen->availableGeometry();
-        if (place.x() + width() > available.right())
-            place.setX(std::max(available.left(), available.right() - width()));
-        place.setY(std::clamp(place.y(), available.top(),
-                              std::max(available.top(), available.bottom() - height())));
     }
-    move(place);
+    if (!available.isValid()) {
+        resize(preferredSize);
+        return;
+    }
+    const QSize margins(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize minimum = minimumPlacedSize.expandedTo(minimumSizeHint());
+    const QRect placed =
+        placeBeside(form_.frameGeometry(), preferredSize.expandedTo(minimum) + margins,
+                    minimum + margins, available);
+    resize(placed.size() - margins);
+    move(placed.topLeft());
 }
 
 void JournalWindow::reasonChosen(int row) {

@@ -22,7 +22,9 @@ QSize TimelineLegend::sizeHint() const {
 }
 
 QSize TimelineLegend::minimumSizeHint() const {
-    return {100, heightForWidth(100)};
+    // The height of a narrow journal's legend, not of the narrowest one's: a splitter above
+    // asks for the minimum height alone, and the window's would grow by several lines.
+    return {100, heightForWidth(400)};
 }
 
 void TimelineLegend::paintEvent(QPaintEvent*) {

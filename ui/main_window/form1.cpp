@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window/form1.h"
 
-#include "core/record/run_record.h"
 #include "ui/common/display_text.h"
 #include "ui/common/window_placement.h"
 #include "ui/exercise/exercise_actions.h"
@@ -121,6 +120,16 @@ void setHint(QWidget* field, const QString& hint) {
     }
 }
 
+// The window's run reads the clock, and keeps the status table that the grid shows.
+RunSetup windowRun(const LocalClock& clock) {
+    RunSetup setup;
+    setup.clock = [clock](std::uint64_t) {
+        return clock();
+    };
+    setup.timeSeparator = systemTimeSeparator().toStdString();
+    return setup;
+}
+
 QPushButton* button(QWidget* panel, const char* name, const QString& text, const QRect& geometry) {
     auto* button = place<QPushButton>(panel, name, geometry);
     button->setText(text);
@@ -133,11 +142,7 @@ QPushButton* button(QWidget* panel, const char* name, const QString& text, const
 TForm1::TForm1(LocalClock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      scheduler_(clock, systemTimeSeparator().toStdString()),
-      runRecord_(std::make_unique<RunRecord>([clock](std::uint64_t) { return clock(); },
-                                             systemTimeSeparator().toStdString())) {
-    scheduler_.addObserver(*runRecord_);
-    runner_.setRecord(runRecord_.get());
+      run_(windowRun(clock)), scheduler_(run_.scheduler()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Планировщик заданий"));
     setFixedSize(625, 367);
@@ -158,7 +163,6 @@ TForm1::TForm1(LocalClock clock, QWidget* parent)
 TForm1::~TForm1() {
     if (journalWindow_)
         scheduler_.removeObserver(*journalWindow_);
-    scheduler_.removeObserver(*runRecord_);
     // The models leave the scheduler's list and table while these still exist; as children
     // they would go only after every member, the scheduler included.
     delete taskListModel_;
@@ -416,7 +420,7 @@ void TForm1::tickerTimer() {
     if (exerciseOver_ || endExerciseIfDone())
         return;
     try {
-        if (runner_.step() == ExerciseRunner::Step::Stopped) {
+        if (run_.runner().step() == ExerciseRunner::Step::Stopped) {
             stopSimulation();
         } else {
             showProgress();
@@ -433,9 +437,9 @@ void TForm1::tickerTimer() {
 }
 
 bool TForm1::endExerciseIfDone() {
-    if (!runner_.hasExercise() || !runner_.finished())
+    if (!run_.runner().hasExercise() || !run_.runner().finished())
         return false;
-    runRecord_->noteRunOver();
+    run_.record()->noteRunOver();
     exerciseOver_ = true;
     // Tells whoever follows the run controls, the journal among them, even when the timer
     // was not running.
@@ -460,7 +464,7 @@ void TForm1::loadExercise(const Exercise& exercise) {
         scheduler_.removeObserver(*journalWindow_);
         journalWindow_.reset();
     }
-    runner_.load(exercise);
+    run_.load(exercise);
     exerciseOver_ = false;
     setActionDuration(exercise.durationMs);
     showProgress();

@@ -4,8 +4,7 @@
 // grid in the middle, the running task's progress and the editor on the right. Handlers
 // read the user's input and call the scheduler; the views follow the scheduler's models.
 
-#include "core/exercise/exercise_runner.h"
-#include "core/model/task_scheduler.h"
+#include "core/run/exercise_run.h"
 
 #include <QWidget>
 #include <memory>
@@ -14,7 +13,6 @@ class ActionTimer;
 class ExerciseActions;
 class JournalWindow;
 class QAction;
-class RunRecord;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -33,9 +31,9 @@ public:
     explicit TForm1(LocalClock clock = systemLocalTime, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    const TaskScheduler& scheduler() const noexcept { return scheduler_; }
+    const TaskScheduler& scheduler() const noexcept { return run_.scheduler(); }
     // Everything that happened in the run, kept whether or not the journal is open.
-    const RunRecord& runRecord() const noexcept { return *runRecord_; }
+    const RunRecord& runRecord() const noexcept { return *run_.record(); }
 
     // One tick through the timer's own handler; refused while the timer runs.
     void step();
@@ -54,7 +52,7 @@ public:
     void setActionDuration(int milliseconds);
 
     // Every tick goes through the runner, which does an exercise's events before it.
-    const ExerciseRunner& runner() const noexcept { return runner_; }
+    const ExerciseRunner& runner() const noexcept { return run_.runner(); }
     ExerciseActions& exerciseActions() const noexcept { return *exerciseActions_; }
 
     // Replaces the tasks by the exercise's, as if added by hand, and takes its duration;
@@ -94,9 +92,9 @@ private:
     bool endExerciseIfDone();
     void setExerciseOver(bool over);
 
-    TaskScheduler scheduler_;
-    std::unique_ptr<RunRecord> runRecord_;
-    ExerciseRunner runner_{scheduler_};
+    ExerciseRun run_;
+    // The run's, which the handlers drive.
+    TaskScheduler& scheduler_;
     bool exerciseOver_ = false;
 
     QFrame* Panel1;

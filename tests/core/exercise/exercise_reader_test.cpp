@@ -36,6 +36,12 @@ Exercise withTasks(std::vector<ExerciseTask> tasks, std::vector<ExerciseEvent> e
     return exercise;
 }
 
+ExerciseTask arriving(std::string name, std::uint64_t arrival) {
+    ExerciseTask task = named(std::move(name));
+    task.arrival = arrival;
+    return task;
+}
+
 TaskChange renameTo(std::string name) {
     TaskChange change;
     change.name = std::move(name);
@@ -162,6 +168,9 @@ name = "А"
      titledAndDescribed("Задача", "§")},
     {"InlineTablesAreTablesToo", "task = [{name = \"A\", priority = 7}, {name = \"B\"}]\n",
      withTasks({{"A", 100, 7, false}, named("B")})},
+    {"ArrivalTimesKeepTheirTasksInFileOrder",
+     "[[task]]\nname = \"A\"\narrival = 3\n[[task]]\nname = \"B\"\narrival = 0\n",
+     withTasks({arriving("A", 3), named("B")})},
     {"AnEditMayRenameATaskToItsOwnName",
      "[[task]]\nname = \"A\"\n[[event]]\ntick = 1\naction = \"edit\"\nname = \"A\"\n"
      "new_name = \"A\"\n",
@@ -219,7 +228,17 @@ const BadFile badFiles[] = {
     {"UnknownKeyInATask",
      "[[task]]\nname = \"A\"\n  prio = 3\n",
      {3, 3, "prio",
-      "неизвестный ключ «prio» в [[task]]; допустимы: name, actions, priority, blocked"}},
+      "неизвестный ключ «prio» в [[task]]; допустимы: name, actions, priority, blocked, "
+      "arrival"}},
+    {"NegativeArrival",
+     "[[task]]\nname = \"A\"\narrival = -2\n",
+     {3, 11, "arrival", "ключ «arrival»: отрицательное время поступления -2"}},
+    // An added task arrives at its event's tick.
+    {"ArrivalInAnAddEvent",
+     "[[event]]\ntick = 1\naction = \"add\"\nname = \"B\"\narrival = 2\n",
+     {5, 1, "arrival",
+      "неизвестный ключ «arrival» в [[event]]; допустимы: tick, action, name, actions, "
+      "priority, blocked"}},
     {"UnknownKeyInAnEvent",
      oneTask + "[[event]]\ntick = 1\naction = \"remove\"\nname = \"A\"\nwhen = 3\n",
      {7, 1, "when", "неизвестный ключ «when» в [[event]]; допустимы: tick, action, name"}},
@@ -278,6 +297,9 @@ const BadFile badFiles[] = {
     {"TickPastTheLast",
      "[[event]]\ntick = 10000001\naction = \"stop\"\n",
      {2, 8, "tick", "ключ «tick»: такт 10000001 дальше последнего, 10000000"}},
+    {"ArrivalPastTheLastTick",
+     "[[task]]\nname = \"A\"\narrival = 10000000\n",
+     {3, 11, "arrival", "ключ «arrival»: время поступления 10000000 позже последнего, 9999999"}},
     {"LargestTick",
      "[[event]]\ntick = 9223372036854775807\naction = \"stop\"\n",
      {2, 8, "tick", "ключ «tick»: такт 9223372036854775807 дальше последнего, 10000000"}},

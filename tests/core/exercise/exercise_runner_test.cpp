@@ -140,6 +140,14 @@ const Scenario scenarios[] = {
      {"1* added A", "1* added B", "1* removed B by user", "1* added C", "1* edited C to C 1 500",
       "1 chose C", "1 ran C 0", "2 removed C finished", "2 idle removal", "3 chose A", "3 ran A 0",
       "4 removed A finished", "4 idle removal"}},
+    // Ready from time 2 on: added just before tick 3, ahead of that tick's events.
+    {"ArrivalAtTimeTIsAddedBeforeTickTPlusOne",
+     "[[task]]\nname = \"A\"\nactions = 1\narrival = 2\n"
+     "[[event]]\ntick = 3\naction = \"edit\"\nname = \"A\"\npriority = 7\n"
+     "[[task]]\nname = \"B\"\nactions = 1\narrival = 2\n",
+     {"1 idle empty", "2 idle empty", "3* added A", "3* added B", "3* edited A to A 1 7",
+      "3 chose B", "3 ran B 0", "4 removed B finished", "4 idle removal", "5 chose A", "5 ran A 0",
+      "6 removed A finished", "6 idle removal"}},
     {"StopEndsTheStepBeforeItsTickAndTheEventsAfterItWait",
      "[[task]]\nname = \"A\"\nactions = 3\n"
      "[[event]]\ntick = 2\naction = \"stop\"\n"
@@ -218,6 +226,74 @@ TEST(ExerciseRunner, EventsThatFindNoTaskSaySo) {
     // The notes are of no task, and not the tick's own entry.
     EXPECT_EQ(journal.entry(3).taskId, 0u);
     EXPECT_EQ(journal.indexOfTick(3), 5u);
+}
+
+// The textbook's tick lets a task leave in the tick of its last action: an interrupt just
+// after it finds nothing running, and the journal says so.
+TEST(ExerciseRunner, InterruptWithNothingRunningSaysSo) {
+    ScriptedRun run;
+    run.scheduler.setTickModel(TickModel::Textbook);
+    run.runner.load(exerciseOf("[[task]]\nname = \"A\"\nactions = 1\n"
+                               "[[task]]\nname = \"B\"\nactions = 1\npriority = 5\n"
+                               "[[event]]\ntick = 2\naction = \"interrupt\"\n"));
+    run.stepToTheEnd();
+    const RunJournal& journal = run.record.journal();
+    ASSERT_GE(journal.size(), 5u);
+    EXPECT_EQ(journal.lineText(3),
+              "Перед тактом 2: прервать нечего — ни одна задача не выполняется (по сценарию)");
+    EXPECT_EQ(journal.lineText(4), "Такт 2: выполняется «B» — выбрана (приоритет 5)");
+}
+
+// What a window saves in the middle of a run plays the rest of it: the tasks as they are,
+// the arrivals and events still to come counted from the next tick.
+TEST(ExerciseRunner, TheRestReplaysWhatIsLeft) {
+    const std::string text = "title = \"Т\"\ndescription = \"О\"\nduration_ms = 20\n"
+                             "[[task]]\nname = \"A\"\nactions = 4\n"
+                             "[[task]]\nname = \"B\"\nactions = 2\npriority = 50\n"
+                             "[[task]]\nname = \"C\"\nactions = 1\narrival = 5\n"
+                             "[[event]]\ntick = 3\naction = \"stop\"\n"
+                             "[[event]]\ntick = 3\naction = \"edit\"\nname = \"B\"\n"
+                             "priority = 900\n"
+                             "[[event]]\ntick = 8\naction = \"remove\"\nname = \"A\"\n";
+    ScriptedRun whole;
+    whole.runner.load(exerciseOf(text));
+    const std::vector<std::string> all = whole.stepToTheEnd();
+
+    ScriptedRun first;
+    first.runner.load(exerciseOf(text));
+    first.runner.step();
+    first.runner.step();
+    // Stopped before tick 3: the edit is still to come.
+    ASSERT_EQ(first.runner.step(), ExerciseRunner::Step::Stopped);
+    const Exercise rest = first.runner.rest();
+    EXPECT_EQ(rest.title, "Т");
+    EXPECT_EQ(rest.description, "О");
+    EXPECT_EQ(rest.durationMs, 20);
+    ExerciseTask a{"A", 2, 100, false};
+    ExerciseTask b{"B", 2, 50, false};
+    ExerciseTask c{"C", 1, 100, false};
+    c.arrival = 3;
+    EXPECT_EQ(rest.tasks, (std::vector<ExerciseTask>{a, b, c}));
+    ASSERT_EQ(rest.events.size(), 2u);
+    EXPECT_EQ(rest.events[0].tick, 1u);
+    EXPECT_EQ(rest.events[0].action, EventAction::Edit);
+    EXPECT_EQ(rest.events[1].tick, 6u);
+
+    // The rest runs as the whole did from tick 3 on, two ticks earlier.
+    ScriptedRun replay;
+    replay.runner.load(rest);
+    std::vector<std::string> ran;
+    for (const std::string& line : replay.stepToTheEnd()) {
+        if (line.find(" ran ") != std::string::npos)
+            ran.push_back(line);
+    }
+    std::vector<std::string> ranAfterTwo;
+    for (const std::string& line : all) {
+        if (line.find(" ran ") == std::string::npos || std::stoi(line) <= 2)
+            continue;
+        ranAfterTwo.push_back(std::to_string(std::stoi(line) - 2) + line.substr(line.find(' ')));
+    }
+    EXPECT_EQ(ran, ranAfterTwo);
 }
 
 TEST(ExerciseRunner, UserActionsBetweenStepsAreNotTheScripts) {

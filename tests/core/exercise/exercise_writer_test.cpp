@@ -61,7 +61,8 @@ TEST(ExerciseWriter, HardNamesReadBackTheSame) {
 
 TEST(ExerciseWriter, EveryKindOfEventReadsBackTheSame) {
     Exercise exercise;
-    exercise.tasks = {{"Фон", 3, 100, false}, {"Драйвер", 0, 1000, true}};
+    exercise.tasks = {{"Фон", 3, 100, false}, {"Драйвер", 0, 1000, true}, {"Позже", 2, 5, false}};
+    exercise.tasks.back().arrival = 9;
     ExerciseEvent add{2, EventAction::Add, {"Сеть\n2", 7, 500, true}, {}};
     ExerciseEvent interrupt{3, EventAction::Interrupt, {}, {}};
     ExerciseEvent edit{3, EventAction::Edit, {"Фон", defaultActions, defaultPriority, false}, {}};

@@ -12,6 +12,8 @@ class WindowPlacementTest : public QObject {
 private slots:
     void placeWithin_data();
     void placeWithin();
+    void placeBeside_data();
+    void placeBeside();
 };
 
 void WindowPlacementTest::placeWithin_data() {
@@ -46,6 +48,40 @@ void WindowPlacementTest::placeWithin() {
     QFETCH(QRect, available);
     QFETCH(QPoint, corner);
     QCOMPARE(::placeWithin(frame, available), corner);
+}
+
+void WindowPlacementTest::placeBeside_data() {
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("placed");
+    const QRect main(280, 176, 625, 367);
+    QTest::newRow("room to the right")
+        << main << QRect(0, 0, 1920, 1040) << QRect(913, 176, 900, 600);
+    QTest::newRow("narrower room to the right")
+        << main << QRect(0, 0, 1600, 1000) << QRect(913, 176, 687, 600);
+    QTest::newRow("room to the right, low main window")
+        << QRect(280, 700, 625, 367) << QRect(0, 0, 1920, 1080) << QRect(913, 480, 900, 600);
+    QTest::newRow("room to the left only")
+        << QRect(1200, 176, 625, 367) << QRect(0, 0, 1920, 1040) << QRect(292, 176, 900, 600);
+    QTest::newRow("room below only")
+        << QRect(0, 0, 625, 367) << QRect(0, 0, 1024, 1280) << QRect(0, 375, 900, 600);
+    QTest::newRow("room above only")
+        << QRect(0, 900, 625, 367) << QRect(0, 0, 1024, 1280) << QRect(0, 292, 900, 600);
+    QTest::newRow("second screen")
+        << QRect(2200, 176, 625, 367) << QRect(1920, 0, 1920, 1040) << QRect(2833, 176, 900, 600);
+    // No side has room: the smaller window at the bottom right covers least.
+    QTest::newRow("1366 × 768") << main << QRect(0, 0, 1366, 768) << QRect(726, 328, 640, 440);
+    QTest::newRow("smaller than the minimum")
+        << QRect(175, 133, 625, 367) << QRect(0, 0, 800, 500) << QRect(0, 0, 640, 440);
+}
+
+void WindowPlacementTest::placeBeside() {
+    QFETCH(QRect, main);
+    QFETCH(QRect, available);
+    QFETCH(QRect, placed);
+    const QRect frame = ::placeBeside(main, QSize(900, 600), QSize(640, 440), available);
+    QCOMPARE(frame, placed);
+    QVERIFY(available.contains(frame));
 }
 
 QTEST_MAIN(WindowPlacementTest)

@@ -54,6 +54,8 @@ private slots:
     void scriptHappensWhileTheWindowTicks();
     void stopEventStopsTheTimer();
     void ctrlSSavesWhatReadsBackTheSame();
+    void ctrlSKeepsTheScriptStillToCome();
+    void ctrlSLeavesOutEventsWithoutTheirTask();
     void failedSaveSaysWhyAndKeepsTheOldFile();
 };
 
@@ -316,6 +318,76 @@ void ExerciseActionsTest::ctrlSSavesWhatReadsBackTheSame() {
         QCOMPARE(loaded.taskAt(i).priority, list.taskAt(i).priority);
         QCOMPARE(loaded.taskAt(i).blocked, list.taskAt(i).blocked);
     }
+}
+
+// Saved after two ticks, the exercise's events still to come are kept, counted from the
+// next tick: the saved file plays the rest of the run as the window goes on with it.
+void ExerciseActionsTest::ctrlSKeepsTheScriptStillToCome() {
+    QTemporaryDir folder;
+    FormDriver ui;
+    usingQtDialogs(ui);
+    QVERIFY(ui.form->exerciseActions().openFile(QStringLiteral(EXAMPLES "/preemption.toml")));
+    ui.startWithManualTicks();
+    ui.tick(2);
+    const QString saved = folder.filePath(QStringLiteral("rest.toml"));
+    Dialogs dialogs;
+    dialogs.expect(typePath(saved));
+    pressSave();
+    QTRY_VERIFY(dialogs.allAnswered());
+
+    const auto reading = readExerciseFile(saved);
+    QVERIFY(std::holds_alternative<Exercise>(reading));
+    const Exercise& rest = std::get<Exercise>(reading);
+    QCOMPARE(rest.title, std::string("Вытеснение"));
+    QCOMPARE(rest.events.size(), 2u);
+    QCOMPARE(rest.events[0].tick, 1u);
+    QCOMPARE(rest.events[0].task.name, std::string("Сеть"));
+    QCOMPARE(rest.events[1].tick, 6u);
+
+    FormDriver replay;
+    QVERIFY(replay.form->exerciseActions().openFile(saved));
+    replay.startWithManualTicks();
+    const auto runToTheEnd = [](const FormDriver& driver) {
+        QList<QStringList> shown;
+        while (driver.ticker()->isActive()) {
+            driver.tick();
+            shown << driver.shown();
+        }
+        return shown;
+    };
+    const QList<QStringList> goingOn = runToTheEnd(ui);
+    QCOMPARE(goingOn.size(), 11);
+    QCOMPARE(runToTheEnd(replay), goingOn);
+}
+
+// An event whose task has left by the time of saving could only find nothing: the file keeps
+// what it can read back, and the window says what it left out.
+void ExerciseActionsTest::ctrlSLeavesOutEventsWithoutTheirTask() {
+    QTemporaryDir folder;
+    const QString path = write(folder, QStringLiteral("gone.toml"),
+                               "[[task]]\nname = \"A\"\nactions = 1\n"
+                               "[[task]]\nname = \"B\"\nactions = 5\n"
+                               "[[event]]\ntick = 6\naction = \"edit\"\nname = \"A\"\n"
+                               "priority = 5\n"
+                               "[[event]]\ntick = 7\naction = \"remove\"\nname = \"B\"\n");
+    FormDriver ui;
+    QVERIFY(ui.form->exerciseActions().openFile(path));
+    ui.startWithManualTicks();
+    ui.tick(3);
+    QString told;
+    Dialogs dialogs;
+    dialogs.expect(pressButton(QMessageBox::Ok, &told));
+    const QString saved = folder.filePath(QStringLiteral("rest.toml"));
+    QVERIFY(ui.form->exerciseActions().saveFile(saved));
+    QTRY_VERIFY(dialogs.allAnswered());
+    QVERIFY2(told.contains(QStringLiteral(": 1.")), qPrintable(told));
+    const auto reading = readExerciseFile(saved);
+    QVERIFY(std::holds_alternative<Exercise>(reading));
+    const Exercise& rest = std::get<Exercise>(reading);
+    QCOMPARE(rest.tasks.size(), 1u);
+    QCOMPARE(rest.events.size(), 1u);
+    QCOMPARE(rest.events[0].action, EventAction::Remove);
+    QCOMPARE(rest.events[0].tick, 4u);
 }
 
 void ExerciseActionsTest::failedSaveSaysWhyAndKeepsTheOldFile() {

@@ -511,7 +511,7 @@ private slots:
         {
             JournalDriver driver;
             JournalWindow* journal = driver.openJournal();
-            journal->setGeometry(QRect(100, 120, 710, 430));
+            journal->setGeometry(QRect(40, 120, 710, 430));
             placed = journal->geometry();
             journal->close();
         }

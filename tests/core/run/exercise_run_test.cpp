@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/exercise/exercise_reader.h"
+#include "core/policies/policy_names.h"
+#include "core/run/exercise_run.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <variant>
+
+namespace {
+
+Exercise exerciseOf(const std::string& text) {
+    ExerciseReading reading = readExercise(text);
+    if (const auto* error = std::get_if<ExerciseError>(&reading)) {
+        ADD_FAILURE() << describe(*error);
+        return {};
+    }
+    return std::get<Exercise>(std::move(reading));
+}
+
+// A task of 3 actions, and another added by the script before tick 5.
+const char* const twoTasks = "[[task]]\nname = \"A\"\nactions = 3\n"
+                             "[[event]]\ntick = 5\naction = \"add\"\n"
+                             "name = \"B\"\nactions = 2\n";
+
+struct PlayCase {
+    const char* name;
+    const char* exercise;
+    std::optional<std::uint64_t> tickLimit;
+    // The step after which the run is told to stop; none: never.
+    std::optional<int> stopAfterStep;
+    RunEnd end;
+    std::uint64_t ticks;
+};
+
+void PrintTo(const PlayCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class PlayTest : public testing::TestWithParam<PlayCase> {};
+
+// A runs its 3 actions and leaves at tick 4; B, added before tick 5, runs 2 and leaves at 7.
+TEST_P(PlayTest, EndsWhereTheRunDoes) {
+    const PlayCase& testCase = GetParam();
+    ExerciseRun run;
+    run.load(exerciseOf(testCase.exercise));
+    int steps = 0;
+    const RunEnd end = run.play(testCase.tickLimit,
+                                [&] { return ++steps != testCase.stopAfterStep.value_or(-1); });
+    EXPECT_EQ(end, testCase.end);
+    EXPECT_EQ(run.scheduler().tickCount(), testCase.ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, PlayTest,
+    testing::Values(PlayCase{"everything done", twoTasks, std::nullopt, std::nullopt, RunEnd::Done,
+                             7},
+                    PlayCase{"tick limit", twoTasks, 2, std::nullopt, RunEnd::TickLimit, 2},
+                    PlayCase{"no ticks allowed", twoTasks, 0, std::nullopt, RunEnd::TickLimit, 0},
+                    PlayCase{"told to stop", twoTasks, std::nullopt, 3, RunEnd::Stopped, 3},
+                    PlayCase{"a stop event",
+                             "[[task]]\nname = \"A\"\nactions = 5\n"
+                             "[[event]]\ntick = 3\naction = \"stop\"\n",
+                             std::nullopt, std::nullopt, RunEnd::Stopped, 2},
+                    PlayCase{"nothing to run", "", std::nullopt, std::nullopt, RunEnd::Done, 0}),
+    [](const testing::TestParamInfo<PlayCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (c == ' ')
+                c = '_';
+        return name;
+    });
+
+// What a run keeps follows its setup: the window's keeps the table and the record, a run
+// that nobody watches neither, and only the textbook's tick model counts textbook figures.
+TEST(ExerciseRunTest, KeepsWhatItsSetupAsksFor) {
+    ExerciseRun window;
+    RunSetup offline;
+    offline.policy = makePolicy("fcfs");
+    offline.model = TickModel::Textbook;
+    offline.statusTable = false;
+    offline.record = false;
+    ExerciseRun comparison(std::move(offline));
+    for (ExerciseRun* run : {&window, &comparison})
+        run->load(exerciseOf("[[task]]\nname = \"A\"\n[[task]]\nname = \"B\"\n"));
+    // The header and a row a task, or the one row a table always has.
+    EXPECT_EQ(window.scheduler().table().rowCount(), 3);
+    EXPECT_EQ(comparison.scheduler().table().rowCount(), 1);
+    for (ExerciseRun* run : {&window, &comparison})
+        run->play(std::nullopt);
+    ASSERT_NE(window.record(), nullptr);
+    EXPECT_GT(window.record()->journal().size(), 0U);
+    EXPECT_EQ(window.textbook(), nullptr);
+
+    EXPECT_EQ(comparison.record(), nullptr);
+    ASSERT_NE(comparison.textbook(), nullptr);
+    EXPECT_EQ(comparison.textbook()->tasks().size(), 2U);
+}
+
+} // namespace
