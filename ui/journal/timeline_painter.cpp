@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/journal/timeline_painter.h"
 
+#include "core/text/words.h"
 #include "ui/common/display_text.h"
 
 #include <QFontMetrics>
@@ -150,7 +151,7 @@ std::vector<LegendEntry> legendEntries() {
          {TaskMarkKind::Preempted, TaskMarkKind::Interrupted, TaskMarkKind::Edited,
           TaskMarkKind::Unblocked, TaskMarkKind::Finished})
         entries.push_back({timeline::markText(mark), false, {}, mark});
-    entries.back().text = QStringLiteral("конец задачи");
+    entries.back().text = QString::fromStdString(words::taskEndMark());
     return entries;
 }
 
@@ -178,43 +179,11 @@ template <typename Place> int layOutLegend(const QFontMetrics& metrics, int widt
 namespace timeline {
 
 QString stateText(TaskState state) {
-    switch (state) {
-    case TaskState::Absent:
-        return QStringLiteral("нет в списке");
-    case TaskState::Ready:
-        return QStringLiteral("готов");
-    case TaskState::Blocked:
-        return QStringLiteral("ожидает (заблокирована)");
-    case TaskState::Running:
-        return QStringLiteral("выполняется");
-    case TaskState::Ending:
-        return QStringLiteral("снимается без действия");
-    case TaskState::Gone:
-        return QStringLiteral("снята");
-    }
-    return {};
+    return QString::fromStdString(words::taskState(state));
 }
 
 QString markText(TaskMarkKind kind) {
-    switch (kind) {
-    case TaskMarkKind::Preempted:
-        return QStringLiteral("вытеснена");
-    case TaskMarkKind::Interrupted:
-        return QStringLiteral("прервана");
-    case TaskMarkKind::Edited:
-        return QStringLiteral("изменена");
-    case TaskMarkKind::Unblocked:
-        return QStringLiteral("разблокирована");
-    case TaskMarkKind::Finished:
-        return QStringLiteral("завершена");
-    case TaskMarkKind::ZeroPriority:
-        return QStringLiteral("снята: приоритет 0");
-    case TaskMarkKind::NoActions:
-        return QStringLiteral("снята: действий нет");
-    case TaskMarkKind::RemovedByUser:
-        return QStringLiteral("снята пользователем");
-    }
-    return {};
+    return QString::fromStdString(words::taskMark(kind));
 }
 
 TickRange ticksBetween(const RunHistory& history, int cellWidth, int left, int right) {

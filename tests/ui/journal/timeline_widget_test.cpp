@@ -202,8 +202,9 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
         QTextDocument text;
         text.setHtml(QToolTip::text());
+        // The state in the main window's words for its status column.
         QCOMPARE(text.toPlainText(),
-                 QStringLiteral("Такт 2, «A»: готов\nОтмечено: вытеснена\n"
+                 QStringLiteral("Такт 2, «A»: Готов\nОтмечено: вытеснена\n"
                                 "Такт 2: выполняется «B» — вытеснила «A» (приоритет 9 > 5)"));
         QToolTip::hideText();
     }
