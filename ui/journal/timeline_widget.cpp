@@ -19,10 +19,6 @@ constexpr int maxExportSide = 8000;
 constexpr int scrollBarsMs = 100;
 constexpr int focusFrameWidth = 2;
 
-QString plainToolTip(const QString& text) {
-    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap);
-}
-
 } // namespace
 
 // The tick numbers above the cells; scrolls sideways with them.
