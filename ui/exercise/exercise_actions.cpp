@@ -49,7 +49,9 @@ ExerciseActions::ExerciseActions(TForm1& form) : QObject(&form), form_(form) {
 }
 
 void ExerciseActions::chooseAndOpen() {
-    QFileDialog dialog(&form_, QStringLiteral("Открыть упражнение"), lastFolder_, fileFilter);
+    QFileDialog dialog(
+        &form_, QStringLiteral("Открыть упражнение"),
+        exercisePath_.isEmpty() ? QString() : QFileInfo(exercisePath_).absolutePath(), fileFilter);
     dialog.setOptions(dialogOptions_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -59,7 +61,8 @@ void ExerciseActions::chooseAndOpen() {
 }
 
 void ExerciseActions::chooseAndSave() {
-    QFileDialog dialog(&form_, QStringLiteral("Сохранить упражнение"), lastFolder_, fileFilter);
+    // Named as the exercise it came from, so that Enter saves it back in place.
+    QFileDialog dialog(&form_, QStringLiteral("Сохранить упражнение"), exercisePath_, fileFilter);
     dialog.setOptions(dialogOptions_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -70,7 +73,6 @@ void ExerciseActions::chooseAndSave() {
 }
 
 bool ExerciseActions::openFile(const QString& path) {
-    lastFolder_ = QFileInfo(path).absolutePath();
     std::variant<Exercise, QString> reading = readExerciseFile(path);
     if (const auto* reason = std::get_if<QString>(&reading)) {
         refuse(QStringLiteral("Не удалось открыть упражнение «%1».").arg(fileName(path)), *reason);
@@ -86,12 +88,12 @@ bool ExerciseActions::openFile(const QString& path) {
         if (question.exec() != QMessageBox::Yes)
             return false;
     }
+    exercisePath_ = QFileInfo(path).absoluteFilePath();
     form_.loadExercise(std::get<Exercise>(reading));
     return true;
 }
 
 bool ExerciseActions::saveFile(const QString& path) {
-    lastFolder_ = QFileInfo(path).absolutePath();
     std::size_t leftOut = 0;
     Exercise rest = form_.runner().rest(&leftOut);
     rest.durationMs = form_.actionDuration();
@@ -99,6 +101,7 @@ bool ExerciseActions::saveFile(const QString& path) {
         refuse(QStringLiteral("Не удалось сохранить упражнение в «%1».").arg(path), *reason);
         return false;
     }
+    exercisePath_ = QFileInfo(path).absoluteFilePath();
     if (leftOut > 0) {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Сохранить упражнение"),
                         QStringLiteral("Упражнение сохранено без событий сценария, которым "

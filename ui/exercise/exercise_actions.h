@@ -26,6 +26,10 @@ public:
     // whether the exercise was loaded.
     bool openFile(const QString& path);
 
+    // The file of the exercise opened or saved last, where the dialogs start and beside which
+    // the journal's exports go; empty before any.
+    const QString& exercisePath() const noexcept { return exercisePath_; }
+
     // For the file dialogs; tests ask for Qt's own dialog, which they can type into.
     void setFileDialogOptions(QFileDialog::Options options) { dialogOptions_ = options; }
 
@@ -52,5 +56,5 @@ private:
     QAction* open_;
     QAction* save_;
     QFileDialog::Options dialogOptions_;
-    QString lastFolder_;
+    QString exercisePath_;
 };
