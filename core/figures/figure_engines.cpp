@@ -1,37 +1,137 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/figures/figure_engines.h"
 
+#include <array>
+
 namespace {
 
 constexpr FigureAlignment left = FigureAlignment::Left;
+constexpr FigureAlignment right = FigureAlignment::Right;
 
 FigureValue optional(const std::optional<std::uint64_t>& value) {
     return value ? FigureValue(*value) : FigureValue();
 }
 
+// A column with the way its value is read from a task's figures: one line a column, so that
+// the header and the values can never go out of step.
+template <class Task> struct TaskColumn {
+    FigureId id;
+    FigureAlignment alignment;
+    FigureValue (*value)(const Task& task, const std::string& name);
+};
+
+using ProgramColumn = TaskColumn<TaskFigures>;
+using TextbookColumn = TaskColumn<TextbookTask>;
+
+constexpr std::array programColumns = {
+    ProgramColumn{FigureId::Task, left,
+                  [](const TaskFigures&, const std::string& name) {
+                      return FigureValue(name);
+                  }},
+    ProgramColumn{FigureId::Arrival, right,
+                  [](const TaskFigures& task, const std::string&) {
+                      return FigureValue(task.arrival);
+                  }},
+    ProgramColumn{FigureId::FirstRun, right,
+                  [](const TaskFigures& task, const std::string&) {
+                      return optional(task.firstRun);
+                  }},
+    ProgramColumn{FigureId::End, right,
+                  [](const TaskFigures& task, const std::string&) {
+                      return optional(task.end);
+                  }},
+    ProgramColumn{FigureId::Outcome, left,
+                  [](const TaskFigures& task, const std::string&) {
+                      return FigureValue(TaskOutcome{task.endReason});
+                  }},
+    ProgramColumn{FigureId::Actions, right,
+                  [](const TaskFigures& task, const std::string&) {
+                      return FigureValue(task.actions);
+                  }},
+    ProgramColumn{FigureId::Queued, right,
+                  [](const TaskFigures& task, const std::string&) {
+                      return FigureValue(task.waiting);
+                  }},
+    ProgramColumn{FigureId::Blocked, right,
+                  [](const TaskFigures& task, const std::string&) {
+                      return FigureValue(task.blocked);
+                  }},
+    ProgramColumn{FigureId::Turnaround, right,
+                  [](const TaskFigures& task, const std::string&) {
+                      return optional(task.turnaround());
+                  }},
+    ProgramColumn{FigureId::Response, right,
+                  [](const TaskFigures& task, const std::string&) {
+                      return optional(task.response());
+                  }},
+    ProgramColumn{FigureId::Preempted, right,
+                  [](const TaskFigures& task, const std::string&) {
+                      return FigureValue(task.preempted);
+                  }},
+};
+
+constexpr std::array textbookColumns = {
+    TextbookColumn{FigureId::Task, left,
+                   [](const TextbookTask& task, const std::string&) {
+                       return FigureValue(task.name);
+                   }},
+    TextbookColumn{FigureId::Arrival, right,
+                   [](const TextbookTask& task, const std::string&) {
+                       return FigureValue(task.arrival);
+                   }},
+    TextbookColumn{FigureId::FirstRun, right,
+                   [](const TextbookTask& task, const std::string&) {
+                       return optional(task.firstRun);
+                   }},
+    TextbookColumn{FigureId::Completion, right,
+                   [](const TextbookTask& task, const std::string&) {
+                       return optional(task.completion);
+                   }},
+    TextbookColumn{FigureId::Actions, right,
+                   [](const TextbookTask& task, const std::string&) {
+                       return FigureValue(task.actions);
+                   }},
+    TextbookColumn{FigureId::Waiting, right,
+                   [](const TextbookTask& task, const std::string&) {
+                       return optional(task.waiting());
+                   }},
+    TextbookColumn{FigureId::Turnaround, right,
+                   [](const TextbookTask& task, const std::string&) {
+                       return optional(task.turnaround());
+                   }},
+    TextbookColumn{FigureId::Response, right,
+                   [](const TextbookTask& task, const std::string&) {
+                       return optional(task.response());
+                   }},
+};
+
+template <std::size_t count, class Task>
+std::vector<FigureColumn> columnsOf(const std::array<TaskColumn<Task>, count>& columns) {
+    std::vector<FigureColumn> shown;
+    for (const TaskColumn<Task>& column : columns)
+        shown.push_back({column.id, column.alignment});
+    return shown;
+}
+
+template <std::size_t count, class Task>
+std::vector<FigureValue> rowOf(const std::array<TaskColumn<Task>, count>& columns, const Task& task,
+                               const std::string& name) {
+    std::vector<FigureValue> row;
+    row.reserve(count);
+    for (const TaskColumn<Task>& column : columns)
+        row.push_back(column.value(task, name));
+    return row;
+}
+
 } // namespace
 
 const std::vector<FigureColumn>& programTaskColumns() {
-    static const std::vector<FigureColumn> columns = {
-        {FigureId::Task, left},    {FigureId::Arrival},  {FigureId::FirstRun}, {FigureId::End},
-        {FigureId::Outcome, left}, {FigureId::Actions},  {FigureId::Queued},   {FigureId::Blocked},
-        {FigureId::Turnaround},    {FigureId::Response}, {FigureId::Preempted}};
+    static const std::vector<FigureColumn> columns = columnsOf(programColumns);
     return columns;
 }
 
 std::vector<FigureValue> programTaskRow(const RunStatistics& statistics, int row) {
-    const TaskFigures task = statistics.figures(row);
-    return {statistics.name(row),
-            task.arrival,
-            optional(task.firstRun),
-            optional(task.end),
-            TaskOutcome{task.endReason},
-            task.actions,
-            task.waiting,
-            task.blocked,
-            optional(task.turnaround()),
-            optional(task.response()),
-            task.preempted};
+    return rowOf(programColumns, statistics.figures(row), statistics.name(row));
 }
 
 std::vector<Figure> programRunFigures(const RunStatistics& statistics,
@@ -64,16 +164,12 @@ FigureTable programFigureTable(const RunStatistics& statistics, std::optional<Ru
 
 FigureTable textbookFigureTable(const TextbookFigures& figures, std::optional<RunEnding> ending) {
     FigureTable table;
-    table.taskColumns = {{FigureId::Task, left}, {FigureId::Arrival}, {FigureId::FirstRun},
-                         {FigureId::Completion}, {FigureId::Actions}, {FigureId::Waiting},
-                         {FigureId::Turnaround}, {FigureId::Response}};
+    table.taskColumns = columnsOf(textbookColumns);
     std::uint64_t finished = 0;
     table.taskRows.reserve(figures.tasks().size());
     for (const TextbookTask& task : figures.tasks()) {
         finished += task.finished ? 1 : 0;
-        table.taskRows.push_back({task.name, task.arrival, optional(task.firstRun),
-                                  optional(task.completion), task.actions, optional(task.waiting()),
-                                  optional(task.turnaround()), optional(task.response())});
+        table.taskRows.push_back(rowOf(textbookColumns, task, task.name));
     }
     table.run = {{FigureId::Duration, figures.lastTick()},
                  {FigureId::ContextSwitches, figures.contextSwitches()},

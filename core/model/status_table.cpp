@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/model/status_table.h"
 
+#include "core/text/words.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -31,9 +33,8 @@ void StatusTable::setRowCount(int count) {
 }
 
 void StatusTable::writeHeader() {
-    static const char* const headers[columnCount] = {"Имя", "Приоритет", "Статус", "Время"};
     for (int column = 0; column < columnCount; ++column)
-        setCell(column, 0, headers[column]);
+        setCell(column, 0, words::statusColumn(column));
 }
 
 void StatusTable::checkCell(int column, int row) const {
@@ -51,7 +52,7 @@ std::string StatusTable::taskCell(const TaskRow& row, int column, std::string_vi
     case PriorityColumn:
         return std::to_string(row.priority);
     case StatusColumn:
-        return std::string(statusText(row.status));
+        return words::taskStatus(row.status);
     case TimeColumn:
         return row.hasTime ? formatTime(row.time, separator) : std::string();
     }

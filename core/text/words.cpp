@@ -19,7 +19,84 @@ std::string reportWord(const char* source) {
     return text::say("Report", source);
 }
 
+std::string stateWord(const char* source) {
+    return text::say("States", source);
+}
+
 } // namespace
+
+std::string taskStatus(TaskStatus status) {
+    switch (status) {
+    case TaskStatus::Running:
+        return taskState(TaskState::Running);
+    case TaskStatus::Waiting:
+        return taskState(TaskState::Blocked);
+    case TaskStatus::Ready:
+        return taskState(TaskState::Ready);
+    case TaskStatus::None:
+        break;
+    }
+    return {};
+}
+
+std::string taskState(TaskState state) {
+    switch (state) {
+    case TaskState::Absent:
+        return stateWord(QT_TRANSLATE_NOOP("States", "Нет в списке"));
+    case TaskState::Ready:
+        return stateWord(QT_TRANSLATE_NOOP("States", "Готов"));
+    case TaskState::Blocked:
+        return stateWord(QT_TRANSLATE_NOOP("States", "Ожидает"));
+    case TaskState::Running:
+        return stateWord(QT_TRANSLATE_NOOP("States", "Выполняется"));
+    case TaskState::Ending:
+        return stateWord(QT_TRANSLATE_NOOP("States", "Снимается без действия"));
+    case TaskState::Gone:
+        return stateWord(QT_TRANSLATE_NOOP("States", "Снята"));
+    }
+    return {};
+}
+
+std::string taskMark(TaskMarkKind kind) {
+    switch (kind) {
+    case TaskMarkKind::Preempted:
+        return stateWord(QT_TRANSLATE_NOOP("States", "вытеснена"));
+    case TaskMarkKind::Interrupted:
+        return stateWord(QT_TRANSLATE_NOOP("States", "прервана"));
+    case TaskMarkKind::Edited:
+        return stateWord(QT_TRANSLATE_NOOP("States", "изменена"));
+    case TaskMarkKind::Unblocked:
+        return stateWord(QT_TRANSLATE_NOOP("States", "разблокирована"));
+    case TaskMarkKind::Finished:
+        return stateWord(QT_TRANSLATE_NOOP("States", "завершена"));
+    case TaskMarkKind::ZeroPriority:
+        return stateWord(QT_TRANSLATE_NOOP("States", "снята: приоритет 0"));
+    case TaskMarkKind::NoActions:
+        return stateWord(QT_TRANSLATE_NOOP("States", "снята: действий нет"));
+    case TaskMarkKind::RemovedByUser:
+        return stateWord(QT_TRANSLATE_NOOP("States", "снята пользователем"));
+    }
+    return {};
+}
+
+std::string taskEndMark() {
+    return stateWord(QT_TRANSLATE_NOOP("States", "конец задачи"));
+}
+
+std::string statusColumn(int column) {
+    switch (column) {
+    case 0:
+        return stateWord(QT_TRANSLATE_NOOP("States", "Имя"));
+    case 1:
+        return stateWord(QT_TRANSLATE_NOOP("States", "Приоритет"));
+    case 2:
+        return stateWord(QT_TRANSLATE_NOOP("States", "Статус"));
+    case 3:
+        return stateWord(QT_TRANSLATE_NOOP("States", "Время"));
+    default:
+        return {};
+    }
+}
 
 std::string figure(FigureId id) {
     switch (id) {

@@ -6,6 +6,8 @@
 
 #include "core/figures/figure_id.h"
 #include "core/model/scheduler_event.h"
+#include "core/model/task_status.h"
+#include "core/record/run_states.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +17,18 @@
 enum class RunEnd : std::uint8_t;
 
 namespace words {
+
+// What a task is doing, in one wording wherever it shows: the main window's status column
+// (empty for None), and the timeline's states, which add the states around a task's time in
+// the list.
+std::string taskStatus(TaskStatus status);
+std::string taskState(TaskState state);
+// What happened to a task at a tick, beside its state.
+std::string taskMark(TaskMarkKind kind);
+// The legend's name for the mark where a task's time in the list ended, whatever the reason.
+std::string taskEndMark();
+// The main window's status grid's column headers, by column.
+std::string statusColumn(int column);
 
 // The name of a figure, as a column's header or a summary line's name.
 std::string figure(FigureId id);

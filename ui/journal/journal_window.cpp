@@ -119,6 +119,7 @@ JournalWindow::JournalWindow(TForm1& form) : form_(form), record_(form.runRecord
     setAttribute(Qt::WA_QuitOnClose, false);
     buildViews();
     buildToolBars();
+    buildMenus();
     refreshTimer_.setSingleShot(true);
     refreshTimer_.setInterval(refreshMs);
     connect(&refreshTimer_, &QTimer::timeout, this, &JournalWindow::refresh);

@@ -54,6 +54,8 @@ protected:
 private:
     void buildViews();
     void buildToolBars();
+    // The menu bar, in journal_menus.cpp.
+    void buildMenus();
     QAction* addCommand(QToolBar* bar, const char* name, const QString& text,
                         const QString& toolTip);
     void catchUp();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/journal/timeline_export.h"
 
+#include <QFontInfo>
 #include <QPainter>
+#include <QPalette>
 #include <QSvgGenerator>
 #include <cmath>
 
@@ -13,11 +15,23 @@ int legendTop(const TimelineFrame& frame) {
     return frame.layout.rulerHeight + frame.canvas.height() + legendMargin;
 }
 
+// A picture is black on white, whatever the window's colours.
+QPalette printPalette() {
+    QPalette palette(Qt::black, Qt::white);
+    palette.setColor(QPalette::Highlight, Qt::black);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    return palette;
+}
+
 void paintPicture(QPainter& painter, const RunHistory& history, const TimelineFrame& frame,
                   const QSize& size) {
     const TimelineLayout& layout = frame.layout;
     const QRect& canvas = frame.canvas;
-    painter.setFont(frame.font);
+    // The family the font resolves to, not the alias asked for ("Sans Serif"), which a
+    // viewer elsewhere may not know.
+    QFont font = frame.font;
+    font.setFamily(QFontInfo(frame.font).family());
+    painter.setFont(font);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     painter.setPen(Qt::black);
 
@@ -31,7 +45,7 @@ void paintPicture(QPainter& painter, const RunHistory& history, const TimelineFr
     painter.setClipRect(QRect(layout.namesWidth, 0, canvas.width(), layout.rulerHeight));
     painter.translate(layout.namesWidth - canvas.left(), 0);
     timeline::paintRuler(painter, history, layout, canvas.left(), canvas.right(),
-                         frame.selectedTick);
+                         frame.selectedTick, printPalette());
     painter.restore();
 
     painter.save();

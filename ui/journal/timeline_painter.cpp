@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/journal/timeline_painter.h"
 
+#include "core/text/words.h"
 #include "ui/common/display_text.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <algorithm>
 #include <cmath>
 
@@ -23,21 +25,44 @@ const QColor selectionColour(0x00, 0x00, 0x00);
 constexpr int stripeSpacing = 6;
 constexpr int namePadding = 6;
 
+// The part of the segment from `from` to `to` that lies between x = left and x = right.
+// Every stripe is cut to its cell here, not by a clip: an SVG file keeps no clip.
+bool cutToColumns(QPointF& from, QPointF& to, double left, double right) {
+    const double dx = to.x() - from.x();
+    if (dx <= 0)
+        return false;
+    const double start = std::max(0.0, (left - from.x()) / dx);
+    const double end = std::min(1.0, (right - from.x()) / dx);
+    if (start >= end)
+        return false;
+    const QPointF delta = to - from;
+    to = from + delta * end;
+    from = from + delta * start;
+    return true;
+}
+
 // Diagonal lines at a fixed phase of the canvas, so that a column painted on its own meets
 // its neighbours without a seam.
 void paintStripes(QPainter& painter, const QRectF& rect, const QColor& colour, bool bothWays) {
     painter.save();
-    painter.setClipRect(rect, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(colour, 1.2));
+    const double width = 1.2;
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
     const double height = rect.height();
+    // Half the pen inside, so that no stroke reaches past the cell.
+    const double left = rect.left() + width / 2;
+    const double right = rect.right() - width / 2;
     const auto start = static_cast<long long>(std::floor((rect.left() - height) / stripeSpacing));
     const auto end = static_cast<long long>(std::ceil(rect.right() / stripeSpacing));
+    const auto draw = [&](QPointF from, QPointF to) {
+        if (cutToColumns(from, to, left, right))
+            painter.drawLine(from, to);
+    };
     for (long long i = start; i <= end; ++i) {
         const double x = static_cast<double>(i * stripeSpacing);
-        painter.drawLine(QPointF(x, rect.bottom()), QPointF(x + height, rect.top()));
+        draw(QPointF(x, rect.bottom()), QPointF(x + height, rect.top()));
         if (bothWays)
-            painter.drawLine(QPointF(x, rect.top()), QPointF(x + height, rect.bottom()));
+            draw(QPointF(x, rect.top()), QPointF(x + height, rect.bottom()));
     }
     painter.restore();
 }
@@ -150,7 +175,7 @@ std::vector<LegendEntry> legendEntries() {
          {TaskMarkKind::Preempted, TaskMarkKind::Interrupted, TaskMarkKind::Edited,
           TaskMarkKind::Unblocked, TaskMarkKind::Finished})
         entries.push_back({timeline::markText(mark), false, {}, mark});
-    entries.back().text = QStringLiteral("конец задачи");
+    entries.back().text = QString::fromStdString(words::taskEndMark());
     return entries;
 }
 
@@ -178,43 +203,11 @@ template <typename Place> int layOutLegend(const QFontMetrics& metrics, int widt
 namespace timeline {
 
 QString stateText(TaskState state) {
-    switch (state) {
-    case TaskState::Absent:
-        return QStringLiteral("нет в списке");
-    case TaskState::Ready:
-        return QStringLiteral("готов");
-    case TaskState::Blocked:
-        return QStringLiteral("ожидает (заблокирована)");
-    case TaskState::Running:
-        return QStringLiteral("выполняется");
-    case TaskState::Ending:
-        return QStringLiteral("снимается без действия");
-    case TaskState::Gone:
-        return QStringLiteral("снята");
-    }
-    return {};
+    return QString::fromStdString(words::taskState(state));
 }
 
 QString markText(TaskMarkKind kind) {
-    switch (kind) {
-    case TaskMarkKind::Preempted:
-        return QStringLiteral("вытеснена");
-    case TaskMarkKind::Interrupted:
-        return QStringLiteral("прервана");
-    case TaskMarkKind::Edited:
-        return QStringLiteral("изменена");
-    case TaskMarkKind::Unblocked:
-        return QStringLiteral("разблокирована");
-    case TaskMarkKind::Finished:
-        return QStringLiteral("завершена");
-    case TaskMarkKind::ZeroPriority:
-        return QStringLiteral("снята: приоритет 0");
-    case TaskMarkKind::NoActions:
-        return QStringLiteral("снята: действий нет");
-    case TaskMarkKind::RemovedByUser:
-        return QStringLiteral("снята пользователем");
-    }
-    return {};
+    return QString::fromStdString(words::taskMark(kind));
 }
 
 TickRange ticksBetween(const RunHistory& history, int cellWidth, int left, int right) {
@@ -265,7 +258,7 @@ void paintCells(QPainter& painter, const RunHistory& history, const TimelineLayo
 }
 
 void paintRuler(QPainter& painter, const RunHistory& history, const TimelineLayout& layout,
-                int left, int right, std::uint64_t selectedTick) {
+                int left, int right, std::uint64_t selectedTick, const QPalette& palette) {
     const TickRange ticks = ticksBetween(history, layout.cellWidth, left, right);
     if (ticks.empty())
         return;
@@ -292,8 +285,8 @@ void paintRuler(QPainter& painter, const RunHistory& history, const TimelineLayo
         if (selected) {
             painter.save();
             painter.fillRect(QRect(x - 2, 0, std::max(width, layout.cellWidth), bottom - 5),
-                             painter.pen().color());
-            painter.setPen(Qt::white);
+                             palette.color(QPalette::Highlight));
+            painter.setPen(palette.color(QPalette::HighlightedText));
         }
         painter.drawText(QRect(x, 0, width + 200, bottom - 5),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);

@@ -18,6 +18,7 @@
 
 class QFontMetrics;
 class QPainter;
+class QPalette;
 
 struct TimelineLayout {
     int cellWidth = 16;
@@ -47,9 +48,10 @@ QRect cellRect(const RunHistory& history, const TimelineLayout& layout, int row,
 // The cells, markers and the selected column (0 for none) within `area` of the canvas.
 void paintCells(QPainter& painter, const RunHistory& history, const TimelineLayout& layout,
                 const QRect& area, std::uint64_t selectedTick);
-// The tick numbers for canvas columns [left, right], in a band of layout.rulerHeight from y 0.
+// The tick numbers for canvas columns [left, right], in a band of layout.rulerHeight from y 0;
+// the selected tick's number in the palette's highlight colours.
 void paintRuler(QPainter& painter, const RunHistory& history, const TimelineLayout& layout,
-                int left, int right, std::uint64_t selectedTick);
+                int left, int right, std::uint64_t selectedTick, const QPalette& palette);
 // The names of the rows meeting canvas rows [top, bottom], in a band of layout.namesWidth from
 // x 0; a name is elided only when it does not fit.
 void paintNames(QPainter& painter, const RunHistory& history, const TimelineLayout& layout, int top,

@@ -28,6 +28,7 @@ QString plainToolTip(const QString& text) {
 class TimelineWidget::Ruler final : public QWidget {
 public:
     explicit Ruler(TimelineWidget& timeline) : QWidget(&timeline), timeline_(timeline) {
+        setObjectName(QStringLiteral("timelineRuler"));
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -40,7 +41,7 @@ protected:
         painter.translate(-x, 0);
         timeline::paintRuler(painter, timeline_.history_, timeline_.layout_,
                              event->rect().left() + x, event->rect().right() + x,
-                             timeline_.selectedTick_);
+                             timeline_.selectedTick_, palette());
     }
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton)
@@ -55,6 +56,7 @@ private:
 class TimelineWidget::Names final : public QWidget {
 public:
     explicit Names(TimelineWidget& timeline) : QWidget(&timeline), timeline_(timeline) {
+        setObjectName(QStringLiteral("timelineNames"));
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 

@@ -4,6 +4,7 @@
 #include "ui/common/display_text.h"
 #include "ui/common/window_placement.h"
 #include "ui/exercise/exercise_actions.h"
+#include "ui/help/program_help.h"
 #include "ui/journal/journal_window.h"
 #include "ui/main_window/action_timer.h"
 #include "ui/main_window/failure_report.h"
@@ -157,6 +158,7 @@ TForm1::TForm1(LocalClock clock, QWidget* parent)
     connectHandlers();
     addJournalActions();
     exerciseActions_ = new ExerciseActions(*this);
+    help_ = new ProgramHelp(*this);
     FormCreate();
 }
 

@@ -12,6 +12,7 @@
 class ActionTimer;
 class ExerciseActions;
 class JournalWindow;
+class ProgramHelp;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -54,6 +55,8 @@ public:
     // Every tick goes through the runner, which does an exercise's events before it.
     const ExerciseRunner& runner() const noexcept { return run_.runner(); }
     ExerciseActions& exerciseActions() const noexcept { return *exerciseActions_; }
+    // F1 and the rest of the help, shared with the journal's menu.
+    ProgramHelp& help() const noexcept { return *help_; }
 
     // Replaces the tasks by the exercise's, as if added by hand, and takes its duration;
     // the timer stops.
@@ -134,4 +137,5 @@ private:
     QAction* stepAction_;
     std::unique_ptr<JournalWindow> journalWindow_;
     ExerciseActions* exerciseActions_;
+    ProgramHelp* help_;
 };

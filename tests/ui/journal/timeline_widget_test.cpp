@@ -6,11 +6,14 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QSvgRenderer>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
@@ -59,6 +62,25 @@ void answerFileDialog(const QString& path) {
         name->setText(path);
         QTest::keyClick(name, Qt::Key_Return);
     });
+}
+
+// A runs at 1 and is then interrupted: blocked from 2 on while B runs.
+void blockedAfterRunning(const JournalDriver& driver) {
+    driver.addTask(QStringLiteral("A"), 50, 5);
+    driver.addTask(QStringLiteral("B"), 50, 3);
+    driver.step();
+    driver.click("btnPauseTask");
+    driver.step(3);
+}
+
+QImage rendered(const QString& svg, qreal scale) {
+    QSvgRenderer renderer(svg);
+    const QSize size = renderer.viewBox().size();
+    QImage image((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size) * scale));
+    return image;
 }
 
 } // namespace
@@ -202,8 +224,9 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
         QTextDocument text;
         text.setHtml(QToolTip::text());
+        // The state in the main window's words for its status column.
         QCOMPARE(text.toPlainText(),
-                 QStringLiteral("Такт 2, «A»: готов\nОтмечено: вытеснена\n"
+                 QStringLiteral("Такт 2, «A»: Готов\nОтмечено: вытеснена\n"
                                 "Такт 2: выполняется «B» — вытеснила «A» (приоритет 9 > 5)"));
         QToolTip::hideText();
     }
@@ -240,7 +263,74 @@ private slots:
         QVERIFY(drawing.contains("#0072b2"));
         QVERIFY(drawing.contains("</svg>"));
     }
+
+    void svgKeepsStripesInTheirCellsAndNamesARealFont();
+    void selectedTickOnTheRulerIsReadableInADarkPalette();
 };
+
+void TimelineWidgetTest::svgKeepsStripesInTheirCellsAndNamesARealFont() {
+    JournalDriver driver;
+    driver.openJournal();
+    driver.activateMain();
+    blockedAfterRunning(driver);
+    QCOMPARE(driver.states(0), QStringLiteral("Xbbb"));
+    QTemporaryDir folder;
+    const QString svg = folder.filePath(QStringLiteral("журнал.svg"));
+    answerFileDialog(svg);
+    driver.clickTool("actionExportSvg");
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray drawing = file.readAll();
+    const QString family = QFontInfo(driver.timeline()->font()).family();
+    QVERIFY(drawing.contains("font-family=\"" + family.toUtf8() + "\""));
+    QVERIFY(!drawing.contains("font-family=\"Sans Serif\""));
+
+    // The running cell before the stripes is only its own colour, up to its edges.
+    const TimelineFrame frame = driver.timeline()->exportFrame();
+    const TimelineLayout& layout = frame.layout;
+    constexpr qreal scale = 4;
+    const QImage image = rendered(svg, scale);
+    const QRectF cell(layout.namesWidth, layout.rulerHeight + 1, layout.cellWidth,
+                      layout.rowHeight - 2);
+    const QRect inside =
+        QRectF(cell.topLeft() * scale, cell.size() * scale).toRect().adjusted(2, 2, -2, -2);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            QCOMPARE(image.pixelColor(x, y), running);
+    }
+}
+
+void TimelineWidgetTest::selectedTickOnTheRulerIsReadableInADarkPalette() {
+    JournalDriver driver;
+    driver.openJournal();
+    driver.activateMain();
+    preemption(driver);
+    TimelineWidget* timeline = driver.timeline();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    timeline->setPalette(dark);
+    QTest::mouseClick(timeline->viewport(), Qt::LeftButton, {}, timeline->cellRect(0, 3).center());
+    QCOMPARE(timeline->selectedTick(), std::uint64_t{3});
+    auto* ruler = timeline->findChild<QWidget*>(QStringLiteral("timelineRuler"));
+    QVERIFY(ruler);
+    const QImage image = ruler->grab().toImage();
+    const QRect cell = timeline->cellRect(0, 3);
+    const QPoint origin =
+        ruler->mapFromGlobal(timeline->viewport()->mapToGlobal(QPoint(cell.left(), 0)));
+    QCOMPARE(pixel(image, QPointF(origin.x() + cell.width() / 2, 1)),
+             dark.color(QPalette::Highlight));
+    // The number is drawn in the text colour meant for that background.
+    bool hasText = false;
+    for (int y = 0; y < ruler->height() && !hasText; ++y) {
+        for (int x = origin.x(); x < origin.x() + cell.width() && !hasText; ++x)
+            hasText = qGray(pixel(image, QPointF(x, y)).rgb()) < 64;
+    }
+    QVERIFY(hasText);
+}
 
 QTEST_MAIN(TimelineWidgetTest)
 #include "timeline_widget_test.moc"

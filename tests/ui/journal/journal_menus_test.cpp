@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journal's menu bar and the program's help, reached from the keyboard: the menus' Alt
+// keys, arrows and Return, F1 in either window, and the dialogs the help menu opens.
+
+#include "journal_driver.h"
+#include "ui/help/program_help.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// The Alt key of a menu's title, as its mnemonic makes it.
+void openMenuByKey(QWidget* window, const QString& title) {
+    const QKeySequence mnemonic = QKeySequence::mnemonic(title);
+    QVERIFY2(!mnemonic.isEmpty(), qPrintable(title));
+    const QKeyCombination key = mnemonic[0];
+    // A Cyrillic letter, typed as a Russian keyboard types it.
+    const QString letter = QString(QChar(key.key())).toLower();
+    QTest::sendKeyEvent(QTest::Click, window, key.key(), letter, key.keyboardModifiers());
+}
+
+// The menu that the last key opened; the test fails at its next step when none did.
+QMenu* openPopup() {
+    if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }))
+        qFatal("no menu came up");
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// Moves down the open menu to the entry `text` with the arrow keys and presses Return on it.
+void chooseByKeys(QMenu* menu, const QString& text) {
+    for (int presses = 0; presses < menu->actions().size() + 1; ++presses) {
+        if (menu->activeAction() && menu->activeAction()->text() == text) {
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+        }
+        QTest::keyClick(menu, Qt::Key_Down);
+    }
+    QFAIL(qPrintable(QStringLiteral("no entry ") + text));
+}
+
+// Runs `use` on the modal dialog that the next step brings up, then closes it with Escape.
+void whenModal(const std::function<void(QWidget*)>& use, bool& seen) {
+    QTimer::singleShot(0, [use, &seen] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        seen = dialog != nullptr;
+        if (!dialog)
+            return;
+        use(dialog);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+}
+
+QStringList titles(const QMenuBar* bar) {
+    QStringList found;
+    for (const QAction* action : bar->actions())
+        found << action->text();
+    return found;
+}
+
+QStringList entries(const QMenu* menu) {
+    QStringList found;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            found << action->text();
+    }
+    return found;
+}
+
+} // namespace
+
+class JournalMenusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        JournalDriver::useTemporarySettings();
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.1.0+20261225.120000.g1234567"));
+    }
+
+    void menusHoldTheCommands() {
+        JournalDriver driver;
+        JournalWindow* journal = driver.openJournal();
+        auto* bar = journal->findChild<QMenuBar*>(QStringLiteral("journalMenuBar"));
+        QVERIFY(bar);
+        QCOMPARE(titles(bar),
+                 (QStringList{QStringLiteral("&Файл"), QStringLiteral("&Моделирование"),
+                              QStringLiteral("&Вид"), QStringLiteral("&Справка")}));
+        auto menu = [&](const char* name) {
+            return entries(journal->findChild<QMenu*>(QString::fromLatin1(name)));
+        };
+        QCOMPARE(menu("fileMenu"),
+                 (QStringList{QStringLiteral("Открыть упражнение…"),
+                              QStringLiteral("Сохранить упражнение…"), QStringLiteral("&Экспорт"),
+                              QStringLiteral("Копировать"), QStringLiteral("&Выход")}));
+        QCOMPARE(menu("exportMenu"), (QStringList{QStringLiteral("PNG…"), QStringLiteral("SVG…"),
+                                                  QStringLiteral("Сохранить CSV…")}));
+        QCOMPARE(menu("runMenu"),
+                 (QStringList{QStringLiteral("Запуск"), QStringLiteral("Остановка"),
+                              QStringLiteral("Шаг"), QStringLiteral("Медленнее"),
+                              QStringLiteral("Быстрее")}));
+        QCOMPARE(menu("tabsMenu"),
+                 (QStringList{QStringLiteral("Причины"), QStringLiteral("Статистика"),
+                              QStringLiteral("Сравнение")}));
+        QCOMPARE(menu("helpMenu"),
+                 (QStringList{QStringLiteral("Справка"), QStringLiteral("Сочетания клавиш"),
+                              QStringLiteral("О программе")}));
+    }
+
+    void runMenuStartsStopsAndStepsFromTheKeys() {
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 5, 10);
+        JournalWindow* journal = driver.openJournal();
+        const QString runMenu = QStringLiteral("&Моделирование");
+
+        openMenuByKey(journal, runMenu);
+        chooseByKeys(openPopup(), QStringLiteral("Шаг"));
+        QCOMPARE(driver.form->scheduler().tickCount(), std::uint64_t{1});
+
+        openMenuByKey(journal, runMenu);
+        chooseByKeys(openPopup(), QStringLiteral("Запуск"));
+        QVERIFY(driver.form->simulationRunning());
+        // While it runs, the menu passes over the commands that cannot be used.
+        openMenuByKey(journal, runMenu);
+        QMenu* menu = openPopup();
+        QVERIFY(!journal->findChild<QAction*>(QStringLiteral("actionStart"))->isEnabled());
+        chooseByKeys(menu, QStringLiteral("Остановка"));
+        QVERIFY(!driver.form->simulationRunning());
+    }
+
+    void viewMenuSwitchesTabsAndFollows() {
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 5, 10);
+        driver.step(4);
+        JournalWindow* journal = driver.openJournal();
+        auto* tabs = journal->findChild<QTabWidget*>(QStringLiteral("journalTabs"));
+        QCOMPARE(tabs->currentIndex(), 0);
+        openMenuByKey(journal, QStringLiteral("&Вид"));
+        QMenu* view = openPopup();
+        chooseByKeys(view, QStringLiteral("&Вкладка"));
+        QMenu* tabsMenu = nullptr;
+        QTRY_VERIFY((tabsMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) &&
+                    tabsMenu != view);
+        chooseByKeys(tabsMenu, QStringLiteral("Статистика"));
+        QCOMPARE(tabs->currentIndex(), 1);
+
+        driver.timeline()->selectTick(1);
+        openMenuByKey(journal, QStringLiteral("&Вид"));
+        chooseByKeys(openPopup(), QStringLiteral("К последнему такту"));
+        QCOMPARE(driver.timeline()->selectedTick(), std::uint64_t{4});
+        QVERIFY(driver.timeline()->following());
+    }
+
+    // F1 in either window brings up one help window, written from the README's sections.
+    void f1OpensTheSameHelpFromBothWindows() {
+        JournalDriver driver;
+        QTest::keyClick(driver.form.get(), Qt::Key_F1);
+        QWidget* help = driver.form->help().helpWindow();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        auto* text = help->findChild<QTextBrowser*>(QStringLiteral("helpText"));
+        QVERIFY(text);
+        const QString shown = text->toPlainText();
+        for (const char* part : {"Как пользоваться", "Как устроено планирование",
+                                 "Статистика выполнения", "Файлы упражнений"})
+            QVERIFY2(shown.contains(QString::fromUtf8(part)), part);
+        // A sentence of the README's rules, as written there.
+        QVERIFY(shown.contains(QStringLiteral("Текущая задача — незаблокированная задача")));
+        QVERIFY(!shown.contains(QStringLiteral("<!--")));
+        QVERIFY(!shown.contains(QStringLiteral("How scheduling works")));
+
+        help->close();
+        driver.activateMain();
+        JournalWindow* journal = driver.openJournal();
+        QTest::keyClick(journal, Qt::Key_F1);
+        QCOMPARE(driver.form->help().helpWindow(), help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+    }
+
+    void shortcutsListTheKeysOfBothWindows() {
+        JournalDriver driver;
+        JournalWindow* journal = driver.openJournal();
+        QStringList rows;
+        bool seen = false;
+        whenModal(
+            [&](QWidget* dialog) {
+                auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("shortcutsTable"));
+                for (int row = 0; table && row < table->rowCount(); ++row)
+                    rows << table->item(row, 0)->text() + u'\t' + table->item(row, 1)->text();
+            },
+            seen);
+        openMenuByKey(journal, QStringLiteral("&Справка"));
+        chooseByKeys(openPopup(), QStringLiteral("Сочетания клавиш"));
+        QVERIFY(seen);
+        for (const QString& expected :
+             {QStringLiteral("Журнал выполнения\tF2"), QStringLiteral("Шаг\tF10"),
+              QStringLiteral("Справка\tF1"),
+              QStringLiteral("Открыть упражнение…\t") +
+                  QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText),
+              QStringLiteral("Выход\t") +
+                  QKeySequence(Qt::ControlModifier | Qt::Key_Q).toString(QKeySequence::NativeText)})
+            QVERIFY2(rows.contains(expected), qPrintable(expected + u'\n' + rows.join(u'\n')));
+        QCOMPARE(rows.filter(QStringLiteral("Шаг\t")).size(), 1);
+    }
+
+    void aboutTellsVersionLicenceAndSettings() {
+        JournalDriver driver;
+        JournalWindow* journal = driver.openJournal();
+        QString text;
+        bool seen = false;
+        whenModal(
+            [&](QWidget* dialog) {
+                if (auto* box = qobject_cast<QMessageBox*>(dialog))
+                    text = box->text();
+            },
+            seen);
+        openMenuByKey(journal, QStringLiteral("&Справка"));
+        chooseByKeys(openPopup(), QStringLiteral("О программе"));
+        QVERIFY(seen);
+        QVERIFY(text.contains(QStringLiteral("1.1.0+20261225.120000.g1234567")));
+        QVERIFY(text.contains(QStringLiteral("GPL-3.0-or-later")));
+        const QSettings settings(QString::fromLatin1(JournalWindow::settingsOrganization),
+                                 QString::fromLatin1(JournalWindow::settingsApplication));
+        QVERIFY(text.contains(QDir::toNativeSeparators(settings.fileName())));
+    }
+};
+
+QTEST_MAIN(JournalMenusTest)
+#include "journal_menus_test.moc"

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journal window's menu bar: every command of its tool bars and of the main window that
+// concerns the run, in four menus, so that each is found by name and reached from the keys.
+
+#include "core/record/run_record.h"
+#include "ui/exercise/exercise_actions.h"
+#include "ui/help/program_help.h"
+#include "ui/journal/journal_window.h"
+#include "ui/journal/timeline_widget.h"
+#include "ui/main_window/form1.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+
+namespace {
+
+// The menus' words; the commands keep the texts of their tool buttons.
+const QString fileMenuTitle = QStringLiteral("&Файл");
+const QString runMenuTitle = QStringLiteral("&Моделирование");
+const QString viewMenuTitle = QStringLiteral("&Вид");
+const QString helpMenuTitle = QStringLiteral("&Справка");
+const QString exportMenuTitle = QStringLiteral("&Экспорт");
+const QString quitCommand = QStringLiteral("&Выход");
+const QString followCommand = QStringLiteral("К последнему такту");
+const QString followHint = QStringLiteral("Выбрать последний такт; диаграмма снова следует за "
+                                          "новыми тактами (End на диаграмме)");
+const QString tabsMenuTitle = QStringLiteral("&Вкладка");
+
+QMenu* addMenu(QMenuBar* bar, const char* name, const QString& title) {
+    QMenu* menu = bar->addMenu(title);
+    menu->setObjectName(QString::fromLatin1(name));
+    // The tool tips name the keys and say more than the command's text.
+    menu->setToolTipsVisible(true);
+    return menu;
+}
+
+QAction* actionNamed(const QObject& owner, const char* name) {
+    auto* action = owner.findChild<QAction*>(QString::fromLatin1(name));
+    Q_ASSERT(action);
+    return action;
+}
+
+} // namespace
+
+void JournalWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("journalMenuBar"));
+    const ExerciseActions& exercise = form_.exerciseActions();
+    const ProgramHelp& help = form_.help();
+
+    QMenu* file = addMenu(bar, "fileMenu", fileMenuTitle);
+    file->addAction(exercise.openAction());
+    file->addAction(exercise.saveAction());
+    file->addSeparator();
+    QMenu* exports = file->addMenu(exportMenuTitle);
+    exports->setObjectName(QStringLiteral("exportMenu"));
+    exports->setToolTipsVisible(true);
+    exports->addAction(actionNamed(*this, "actionExportPng"));
+    exports->addAction(actionNamed(*this, "actionExportSvg"));
+    exports->addAction(actionNamed(*this, "actionSaveStatistics"));
+    file->addAction(actionNamed(*this, "actionCopyStatistics"));
+    file->addSeparator();
+    QAction* quit = file->addAction(quitCommand);
+    quit->setObjectName(QStringLiteral("actionQuit"));
+    quit->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Q));
+    quit->setMenuRole(QAction::QuitRole);
+    // Closing the main window ends the program, as its close box does.
+    connect(quit, &QAction::triggered, &form_, &QWidget::close);
+
+    QMenu* run = addMenu(bar, "runMenu", runMenuTitle);
+    run->addAction(start_);
+    run->addAction(stop_);
+    run->addAction(form_.stepAction());
+    run->addSeparator();
+    run->addAction(slower_);
+    run->addAction(faster_);
+
+    QMenu* view = addMenu(bar, "viewMenu", viewMenuTitle);
+    view->addAction(zoomIn_);
+    view->addAction(zoomOut_);
+    QAction* follow = view->addAction(followCommand);
+    follow->setObjectName(QStringLiteral("actionFollow"));
+    follow->setToolTip(followHint);
+    connect(follow, &QAction::triggered, this, [this] {
+        const auto& history = record_.history();
+        const std::uint64_t last = history.lastTick();
+        if (last == 0 || last < history.droppedBefore())
+            return;
+        timeline_->selectTick(last);
+        tickChosen(last);
+    });
+    view->addSeparator();
+    QMenu* tabs = view->addMenu(tabsMenuTitle);
+    tabs->setObjectName(QStringLiteral("tabsMenu"));
+    for (int index = 0; index < tabs_->count(); ++index) {
+        QAction* tab = tabs->addAction(tabs_->tabText(index));
+        tab->setObjectName(QStringLiteral("actionTab%1").arg(index + 1));
+        connect(tab, &QAction::triggered, this, [this, index] { tabs_->setCurrentIndex(index); });
+    }
+
+    QMenu* helpMenu = addMenu(bar, "helpMenu", helpMenuTitle);
+    helpMenu->addAction(help.helpAction());
+    helpMenu->addAction(help.shortcutsAction());
+    helpMenu->addSeparator();
+    helpMenu->addAction(help.aboutAction());
+}
