@@ -150,7 +150,7 @@ void JournalWindow::buildViews() {
     description_->setTextFormat(Qt::PlainText);
     description_->setWordWrap(true);
     description_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    description_->setText(QString::fromStdString(form_.runner().description()));
+    description_->setText(QString::fromStdString(simulation_.runner().description()));
     description_->setAccessibleName(QStringLiteral("Описание упражнения"));
     description_->setVisible(!description_->text().isEmpty());
 
@@ -448,8 +448,8 @@ void JournalWindow::tickChosen(quint64 tick) {
 }
 
 QString JournalWindow::exportName(const QString& suffix) const {
-    const QString tick = QString::number(form_.scheduler().tickCount());
-    const QString exercise = form_.exerciseActions().exercisePath();
+    const QString tick = QString::number(simulation_.scheduler().tickCount());
+    const QString exercise = exercise_.exercisePath();
     if (exercise.isEmpty())
         return QStringLiteral("журнал-такт-%1.%2").arg(tick, suffix);
     const QFileInfo file(exercise);
