@@ -90,7 +90,7 @@ int showProblem(const QCommandLineParser& parser) {
         return exitBadFile;
     writeOut(problemText(*exercise, *policy, *model,
                          format == QLatin1String("csv") ? ReportFormat::Csv : ReportFormat::Text));
-    return finishOutput() ? exitDone : exitBadFile;
+    return finishOutput(QStringLiteral("условие")) ? exitDone : exitBadFile;
 }
 
 int checkAnswer(const QCommandLineParser& parser) {
@@ -122,7 +122,7 @@ int checkAnswer(const QCommandLineParser& parser) {
     }
     const Grade grade = gradeAnswer(key, std::get<AnswerSheet>(reading));
     writeOut(gradeText(grade, key.ticks()));
-    if (!finishOutput())
+    if (!finishOutput(QStringLiteral("проверку")))
         return exitBadFile;
     return grade.allRight() ? exitDone : exitWrongAnswer;
 }
