@@ -9,7 +9,8 @@
 #include <QString>
 
 class QAction;
-class TForm1;
+class QWidget;
+class Simulation;
 struct Exercise;
 struct GeneratorOptions;
 
@@ -17,7 +18,8 @@ class ExerciseActions : public QObject {
     Q_OBJECT
 
 public:
-    explicit ExerciseActions(TForm1& form);
+    // The commands are the window's; what they open or save is the simulation's.
+    ExerciseActions(QWidget& window, Simulation& simulation);
 
     QAction* openAction() const noexcept { return open_; }
     QAction* saveAction() const noexcept { return save_; }
@@ -29,6 +31,10 @@ public:
     bool openFile(const QString& path);
     // Loads a generated exercise, asking first as openFile() does.
     bool openGenerated(const GeneratorOptions& options);
+
+    // The file of the exercise opened or saved last, where the dialogs start and beside which
+    // the journal's exports go; empty before any.
+    const QString& exercisePath() const noexcept { return exercisePath_; }
 
     // For the file dialogs; tests ask for Qt's own dialog, which they can type into.
     void setFileDialogOptions(QFileDialog::Options options) { dialogOptions_ = options; }
@@ -55,10 +61,11 @@ private:
     static QString droppedFile(const QEvent* event);
     void refuse(const QString& text, const QString& reason);
 
-    TForm1& form_;
+    QWidget& window_;
+    Simulation& simulation_;
     QAction* open_;
     QAction* save_;
     QAction* random_;
     QFileDialog::Options dialogOptions_;
-    QString lastFolder_;
+    QString exercisePath_;
 };

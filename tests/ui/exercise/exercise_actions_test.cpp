@@ -12,6 +12,9 @@
 #include "ui/journal/journal_window.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
@@ -19,6 +22,7 @@
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -71,11 +75,13 @@ private slots:
     void droppedFileOpens_data();
     void droppedFileOpens();
     void droppedTextIsNotAFile();
+    void droppedFifoIsRefusedAtOnce();
     void scriptHappensWhileTheWindowTicks();
     void stopEventStopsTheTimer();
     void ctrlSSavesWhatReadsBackTheSame();
     void ctrlSKeepsTheScriptStillToCome();
     void ctrlSLeavesOutEventsWithoutTheirTask();
+    void dialogsStartAtTheExercise();
     void failedSaveSaysWhyAndKeepsTheOldFile();
     void randomExerciseFromTheJournalShowsItsSeed();
     void randomExerciseRefusesBadFieldsAndAsksBeforeReplacing();
@@ -229,6 +235,23 @@ void ExerciseActionsTest::droppedTextIsNotAFile() {
     // The field takes the text as it always did.
     QCOMPARE(name->text(), QStringLiteral("Задача"));
     QCOMPARE(ui.listTexts(), QStringList());
+}
+
+// A FIFO with no writer would block the window in open() for ever.
+void ExerciseActionsTest::droppedFifoIsRefusedAtOnce() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("канал.toml"));
+    QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    FormDriver ui;
+    ui.addTask(QStringLiteral("Своя"), 7, 3);
+    Dialogs dialogs;
+    QString message;
+    dialogs.expect(pressButton(QMessageBox::Ok, &message));
+    QVERIFY(dropFile(ui.edit("txtName"), path));
+    QTRY_VERIFY(dialogs.allAnswered());
+    QCOMPARE(message, QStringLiteral("Не удалось открыть упражнение «канал.toml».\n"
+                                     "это не обычный файл (канал или устройство)"));
+    QCOMPARE(ui.listTexts(), QStringList{"Своя"});
 }
 
 // The window ticks through the same runner as a run without a window: stepped tick by
@@ -393,6 +416,35 @@ void ExerciseActionsTest::ctrlSLeavesOutEventsWithoutTheirTask() {
     QCOMPARE(rest.events.size(), 1u);
     QCOMPARE(rest.events[0].action, EventAction::Remove);
     QCOMPARE(rest.events[0].tick, 4u);
+}
+
+// Both dialogs start where the exercise is; saving offers its own name.
+void ExerciseActionsTest::dialogsStartAtTheExercise() {
+    QTemporaryDir folder;
+    const QString path = write(folder, QStringLiteral("урок.toml"), twoTasks);
+    FormDriver ui;
+    usingQtDialogs(ui);
+    QVERIFY(ui.form->exerciseActions().openFile(path));
+    QStringList offered;
+    const auto note = [&offered](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        QVERIFY(dialog);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        offered << QDir(dialog->directory()).absolutePath() << name->text();
+        dialog->reject();
+    };
+    Dialogs dialogs;
+    dialogs.expect(note);
+    dialogs.expect(note);
+    pressOpen();
+    QTRY_COMPARE(offered.size(), 2);
+    ui.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ui.form.get()));
+    QTest::keyClick(ui.form.get(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(dialogs.allAnswered());
+    const QString where = QFileInfo(path).absolutePath();
+    QCOMPARE(offered, (QStringList{where, QString(), where, QStringLiteral("урок.toml")}));
 }
 
 void ExerciseActionsTest::failedSaveSaysWhyAndKeepsTheOldFile() {
