@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+class AnswerCheckCommand;
 class ComparisonView;
 class ExerciseActions;
 class ProgramHelp;
@@ -101,6 +102,7 @@ private:
     QLabel* description_;
     QLabel* droppedNotice_;
     TimelineWidget* timeline_;
+    AnswerCheckCommand* answerCheck_ = nullptr;
     JournalModel* reasonsModel_;
     JournalView* reasons_;
     TaskStatisticsModel* taskModel_;
