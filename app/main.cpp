@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
+#include "ui/common/catalogue_translation.h"
 #include "ui/common/program_identity.h"
 #include "ui/exercise/exercise_actions.h"
 #include "ui/main_window/form1.h"
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     identifyProgram();
+    // The window's words, the catalogue's included, go through the translators loaded.
+    installCatalogueTranslation();
     TForm1 form;
     form.show();
     // Opens the journal beside the main window from the start.

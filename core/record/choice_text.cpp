@@ -2,68 +2,51 @@
 #include "core/record/choice_text.h"
 
 #include "core/policies/policy_names.h"
+#include "core/text/journal_words.h"
 
 #include <type_traits>
 
-namespace {
-
-std::string number(std::int64_t value) {
-    return std::to_string(value);
-}
-
-std::string agedText(const reason::AgedPriority& aged) {
-    std::string text = "приоритет " + number(aged.base);
-    if (aged.gain != 0)
-        text += " + " + number(aged.gain) + " за ожидание";
-    return text;
-}
-
-} // namespace
+namespace journal = words::journal;
 
 std::string choiceText(const ChoiceReason& reason, const std::string& tookOverFrom,
                        const std::string& blocked) {
     const bool tookOver = !tookOverFrom.empty();
-    const std::string over = "вытеснила " + tookOverFrom + " (";
     return std::visit(
         [&](const auto& why) -> std::string {
             using Why = std::decay_t<decltype(why)>;
             if constexpr (std::is_same_v<Why, reason::HighestPriority>) {
-                return (tookOver ? over : "выбрана (") + "приоритет " + number(why.priority) + ")";
+                return tookOver ? journal::tookOverForPriority(tookOverFrom, why.priority)
+                                : journal::chosenForPriority(why.priority);
             } else if constexpr (std::is_same_v<Why, reason::HigherPriority>) {
-                return (tookOver ? over + "приоритет " + number(why.own) + " > " + number(why.other)
-                                 : "выбрана (приоритет " + number(why.own)) +
-                       ")";
+                return tookOver
+                           ? journal::tookOverForHigherPriority(tookOverFrom, why.own, why.other)
+                           : journal::chosenForPriority(why.own);
             } else if constexpr (std::is_same_v<Why, reason::BlockedHigher>) {
-                const std::string priority = number(why.priority);
-                const std::string forced = ": заблокированная " + blocked + " (приоритет " +
-                                           number(why.blockedPriority) +
-                                           ") заставила выбрать заново";
-                if (tookOver)
-                    return over + "приоритет " + priority + " = " + priority + ", выше в списке)" +
-                           forced;
-                return "выбрана снова (приоритет " + priority + ")" + forced;
+                return tookOver ? journal::tookOverForBlocked(tookOverFrom, why.priority, blocked,
+                                                              why.blockedPriority)
+                                : journal::chosenAgainForBlocked(why.priority, blocked,
+                                                                 why.blockedPriority);
             } else if constexpr (std::is_same_v<Why, reason::Fallback>) {
-                return "разблокирована: все задачи заблокированы";
+                return journal::fallback();
             } else if constexpr (std::is_same_v<Why, reason::FirstCome>) {
-                return std::string(tookOver ? over : "выбрана (") + "первая в очереди)";
+                return tookOver ? journal::tookOverFirstCome(tookOverFrom)
+                                : journal::chosenFirstCome();
             } else if constexpr (std::is_same_v<Why, reason::FewestActions>) {
-                return (tookOver ? over : "выбрана (") +
-                       "меньше всех действий: " + number(why.actions) + ")";
+                return tookOver ? journal::tookOverForFewestActions(tookOverFrom, why.actions)
+                                : journal::chosenForFewestActions(why.actions);
             } else if constexpr (std::is_same_v<Why, reason::FewerActionsLeft>) {
-                if (!tookOver)
-                    return "выбрана (меньше всех действий: " + number(why.own) + ")";
-                return over + "осталось действий " + number(why.own) + " < " + number(why.other) +
-                       ")";
+                return tookOver ? journal::tookOverForFewerLeft(tookOverFrom, why.own, why.other)
+                                : journal::chosenForFewestActions(why.own);
             } else if constexpr (std::is_same_v<Why, reason::QuantumUsedUp>) {
-                if (!tookOver)
-                    return "выбрана (первая в очереди)";
-                return "сменила " + tookOverFrom + ": квант " + tickCountText(why.quantum) +
-                       " истёк";
+                return tookOver ? journal::quantumUsedUp(tookOverFrom, tickCountText(why.quantum))
+                                : journal::chosenFirstCome();
             } else {
                 static_assert(std::is_same_v<Why, reason::AgedPriority>);
-                if (tookOver && why.other)
-                    return over + agedText(why) + " > " + number(*why.other) + ")";
-                return (tookOver ? over : "выбрана (") + agedText(why) + ")";
+                const std::string aged = journal::agedPriority(why.base, why.gain);
+                if (!tookOver)
+                    return journal::chosenForAged(aged);
+                return why.other ? journal::tookOverForAgedAgainst(tookOverFrom, aged, *why.other)
+                                 : journal::tookOverForAged(tookOverFrom, aged);
             }
         },
         reason);

@@ -2,11 +2,14 @@
 #include "core/record/run_journal.h"
 
 #include "core/record/choice_text.h"
+#include "core/text/journal_words.h"
 
 #include <algorithm>
 #include <limits>
 #include <type_traits>
 #include <utility>
+
+namespace journal = words::journal;
 
 namespace {
 
@@ -24,10 +27,6 @@ std::size_t nameBytes(const TaskName& name) noexcept {
         return 0;
     constexpr std::size_t sharedBlock = 16 + sizeof(std::string);
     return sharedBlock + (name->capacity() > 15 ? name->capacity() + 1 : 0);
-}
-
-const char* yesNo(bool value) {
-    return value ? "да" : "нет";
 }
 
 } // namespace
@@ -290,32 +289,26 @@ JournalEntry RunJournal::entry(std::size_t index) const {
 }
 
 std::string RunJournal::quoted(std::uint32_t snapshot) const {
-    if (snapshot == noTask)
-        return "«»";
-    return "«" + *snapshots_[snapshot].name + "»";
+    return journal::quotedName(snapshot == noTask ? std::string_view()
+                                                  : std::string_view(*snapshots_[snapshot].name));
 }
 
 std::string RunJournal::lineText(std::size_t index) const {
     const Stored& stored = entries_.at(index);
     const JournalKind kind = kindOf(stored);
+    if (kind == JournalKind::RunOver)
+        return journal::runOver();
     const std::string name = quoted(stored.task);
     const auto priority = [&](std::uint32_t snapshot) {
         return snapshot == noTask ? std::string("0")
                                   : std::to_string(snapshots_[snapshot].priority);
     };
     const bool unblocked = (stored.packed & 1u << 6) != 0;
-    const std::string unblockedFirst =
-        unblocked ? "все задачи заблокированы — разблокирована " + name + ", снята при выборе: "
-                  : name + " снята при выборе: ";
 
-    if (kind == JournalKind::RunOver)
-        return "Конец: задач и событий сценария не осталось";
-    std::string text = isUserAction(kind) ? "Перед тактом " : "Такт ";
-    text += std::to_string(tickOf(stored));
-    text += ": ";
+    std::string what;
     switch (kind) {
     case JournalKind::Ran:
-        text += "выполняется " + name + ", осталось действий: " + std::to_string(stored.detail);
+        what = journal::ran(name, stored.detail);
         break;
     case JournalKind::Chosen:
     case JournalKind::Preempting:
@@ -323,83 +316,81 @@ std::string RunJournal::lineText(std::size_t index) const {
         const Reason& reason = reasonOf(stored);
         const std::string other =
             reason.tookOverFrom == noTask ? std::string() : quoted(reason.tookOverFrom);
-        text += "выполняется " + name + " — " +
-                choiceText(reason.why, other,
-                           reason.blocked == noTask ? std::string() : quoted(reason.blocked));
+        what = journal::chosen(
+            name, choiceText(reason.why, other,
+                             reason.blocked == noTask ? std::string() : quoted(reason.blocked)));
         break;
     }
     case JournalKind::Unblocked:
-        text += "все задачи заблокированы — разблокирована " + name;
+        what = journal::unblocked(name);
         break;
     case JournalKind::Finished:
-        text += name + " завершена и снята";
+        what = journal::finished(name);
         break;
     case JournalKind::ZeroPriority:
-        text += name + " снята: приоритет " + priority(stored.task);
+        what = journal::zeroPriority(name, priority(stored.task));
         break;
     case JournalKind::ZeroPriorityAtSelection:
-        text += unblockedFirst + "приоритет " + priority(stored.task);
+        what = journal::removedAtSelection(name, unblocked,
+                                           journal::priorityAtSelection(priority(stored.task)));
         break;
     case JournalKind::NoActionsAtSelection:
-        text += unblockedFirst + "действий нет";
+        what = journal::removedAtSelection(name, unblocked, journal::noActionsAtSelection());
         break;
     case JournalKind::EmptyList:
-        text += "пусто — задач нет";
+        what = journal::emptyList();
         break;
     case JournalKind::IdleInterrupted:
-        text += "без действия — " + name + " прервана";
+        what = journal::idleInterrupted(name);
         break;
     case JournalKind::IdleRemoved:
-        text += "без действия — выполнявшаяся " + name + " снята";
+        what = journal::idleRemoved(name);
         break;
     case JournalKind::Added:
-        text += "добавлена " + name + " (действий " +
-                std::to_string(static_cast<std::int32_t>(stored.detail)) + ", приоритет " +
-                priority(stored.task) + ")";
+        what =
+            journal::added(name, static_cast<std::int32_t>(stored.detail), priority(stored.task));
         break;
     case JournalKind::Interrupted:
-        text += "прервана " + name;
+        what = journal::interrupted(name);
         break;
     case JournalKind::Edited: {
         const Edit& edit = edits_[stored.detail - editsDropped_];
         const Snapshot& before = snapshots_[edit.before];
         const Snapshot& after = snapshots_[stored.task];
         std::string changes;
-        const auto change = [&](const std::string& what) {
-            changes += changes.empty() ? ": " : ", ";
-            changes += what;
-        };
         if (*before.name != *after.name)
-            change("имя " + quoted(edit.before) + " → " + name);
+            changes = journal::changeList(changes, journal::nameChange(quoted(edit.before), name));
         if (before.priority != after.priority)
-            change("приоритет " + std::to_string(before.priority) + " → " +
-                   std::to_string(after.priority));
+            changes = journal::changeList(changes,
+                                          journal::priorityChange(before.priority, after.priority));
         if (edit.countBefore != edit.countAfter)
-            change("действий " + std::to_string(edit.countBefore) + " → " +
-                   std::to_string(edit.countAfter));
+            changes = journal::changeList(
+                changes, journal::actionsChange(edit.countBefore, edit.countAfter));
         if (edit.blockedBefore != edit.blockedAfter)
-            change(std::string("заблокирована: ") + yesNo(edit.blockedBefore) + " → " +
-                   yesNo(edit.blockedAfter));
-        text += "изменена " + quoted(edit.before) + (changes.empty() ? ": без изменений" : changes);
+            changes = journal::changeList(
+                changes, journal::blockedChange(edit.blockedBefore, edit.blockedAfter));
+        what = journal::edited(quoted(edit.before), changes);
         break;
     }
     case JournalKind::RemovedByUser:
-        text += "снята " + name;
+        what = journal::removed(name);
         break;
     case JournalKind::NoTaskToRemove:
-        text += "снять " + name + " — такой задачи нет";
+        what = journal::noTaskToRemove(name);
         break;
     case JournalKind::NoTaskToEdit:
-        text += "изменить " + name + " — такой задачи нет";
+        what = journal::noTaskToEdit(name);
         break;
     case JournalKind::NoTaskToInterrupt:
-        text += "прервать нечего — ни одна задача не выполняется";
+        what = journal::nothingToInterrupt();
         break;
     case JournalKind::RunOver:
         break;
     }
+    std::string text = isUserAction(kind) ? journal::beforeTickLine(tickOf(stored), what)
+                                          : journal::tickLine(tickOf(stored), what);
     if ((stored.packed & 1u << 5) != 0)
-        text += " (по сценарию)";
+        text = journal::scripted(text);
     return text;
 }
 

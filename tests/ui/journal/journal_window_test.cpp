@@ -3,9 +3,11 @@
 // stepped by F10 through the rules of a tick, driven from its tool bar, and kept with its
 // history while closed.
 
+#include "core/text/catalogue.h"
 #include "exercise_driver.h"
 #include "file_size_limit.h"
 #include "journal_driver.h"
+#include "ui/common/catalogue_translation.h"
 #include "ui/journal/statistics_model.h"
 
 #include <QAbstractScrollArea>
@@ -25,6 +27,7 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTranslator>
 #include <QWheelEvent>
 #include <cerrno>
 #include <cstring>
@@ -277,6 +280,23 @@ void answerFileDialog(const QString& path) {
         QTest::keyClick(name, Qt::Key_Return);
     });
 }
+
+// A translation of a few of the catalogue's words, as a loaded .qm file would give them.
+class FewWords final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        const QString key =
+            QString::fromUtf8(context) + QLatin1Char('|') + QString::fromUtf8(source);
+        if (key == QStringLiteral("Figures|В очереди"))
+            return QStringLiteral("Queued");
+        if (key == QStringLiteral("Journal|добавлена %1 (действий %2, приоритет %3)"))
+            return QStringLiteral("added %1 (priority %3, %2 actions)");
+        if (key == QStringLiteral("States|Выполняется"))
+            return QStringLiteral("Running");
+        return {};
+    }
+};
 
 } // namespace
 
@@ -598,6 +618,35 @@ private slots:
         QVERIFY(reasons->atEnd());
         driver.step();
         QVERIFY(lastLineShown());
+    }
+
+    // The catalogue's words reach the window through the translators the application loads:
+    // one translation changes a figure's header, a journal line with its arguments in the
+    // translation's order, and a state, and leaves every other word as it was.
+    void catalogueWordsGoThroughQtsTranslators() {
+        FewWords translation;
+        QVERIFY(QCoreApplication::installTranslator(&translation));
+        installCatalogueTranslation();
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 5, 7);
+        driver.openJournal();
+        driver.activateMain();
+        driver.step();
+        QAbstractItemModel* tasks = driver.journal()->taskStatistics()->model();
+        QStringList headers;
+        for (int column = 0; column < tasks->columnCount(); ++column)
+            headers << tasks->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(headers.indexOf(QStringLiteral("Queued")), 6);
+        QVERIFY(headers.contains(QStringLiteral("Блокировка")));
+        QTRY_VERIFY(!driver.reasonLines().isEmpty());
+        QVERIFY2(driver.reasonLines().constFirst().endsWith(
+                     QStringLiteral("Перед тактом 1: added «A» (priority 7, 5 actions)")),
+                 qPrintable(driver.reasonLines().constFirst()));
+        QCOMPARE(driver.timeline()->toolTipAt(0, 1).section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("Такт 1, «A»: Running"));
+        QCoreApplication::removeTranslator(&translation);
+        text::installTranslator(nullptr);
+        QCOMPARE(tasks->headerData(6, Qt::Horizontal).toString(), QStringLiteral("В очереди"));
     }
 
     void statisticsShowTheRunAndCopyOut() {

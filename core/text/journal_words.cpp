@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/text/journal_words.h"
+
+#include "core/text/catalogue.h"
+
+// Marks a source text for lupdate; the text itself is what the core passes on.
+#define QT_TRANSLATE_NOOP(context, source) source
+
+namespace words::journal {
+
+namespace {
+
+std::string line(const char* source, std::initializer_list<std::string_view> arguments = {}) {
+    return text::say("Journal", source, arguments);
+}
+
+std::string reason(const char* source, std::initializer_list<std::string_view> arguments = {}) {
+    return text::say("Reasons", source, arguments);
+}
+
+std::string number(std::int64_t value) {
+    return std::to_string(value);
+}
+
+} // namespace
+
+std::string quotedName(std::string_view name) {
+    return line(QT_TRANSLATE_NOOP("Journal", "«%1»"), {name});
+}
+
+std::string tickLine(std::uint64_t tick, std::string_view what) {
+    return line(QT_TRANSLATE_NOOP("Journal", "Такт %1: %2"), {std::to_string(tick), what});
+}
+
+std::string beforeTickLine(std::uint64_t tick, std::string_view what) {
+    return line(QT_TRANSLATE_NOOP("Journal", "Перед тактом %1: %2"), {std::to_string(tick), what});
+}
+
+std::string scripted(std::string_view text) {
+    return line(QT_TRANSLATE_NOOP("Journal", "%1 (по сценарию)"), {text});
+}
+
+std::string runOver() {
+    return line(QT_TRANSLATE_NOOP("Journal", "Конец: задач и событий сценария не осталось"));
+}
+
+std::string ran(std::string_view name, std::uint64_t actionsLeft) {
+    return line(QT_TRANSLATE_NOOP("Journal", "выполняется %1, осталось действий: %2"),
+                {name, std::to_string(actionsLeft)});
+}
+
+std::string chosen(std::string_view name, std::string_view why) {
+    return line(QT_TRANSLATE_NOOP("Journal", "выполняется %1 — %2"), {name, why});
+}
+
+std::string unblocked(std::string_view name) {
+    return line(QT_TRANSLATE_NOOP("Journal", "все задачи заблокированы — разблокирована %1"),
+                {name});
+}
+
+std::string finished(std::string_view name) {
+    return line(QT_TRANSLATE_NOOP("Journal", "%1 завершена и снята"), {name});
+}
+
+std::string zeroPriority(std::string_view name, std::string_view priority) {
+    return line(QT_TRANSLATE_NOOP("Journal", "%1 снята: приоритет %2"), {name, priority});
+}
+
+std::string removedAtSelection(std::string_view name, bool unblocked, std::string_view why) {
+    if (unblocked)
+        return line(QT_TRANSLATE_NOOP("Journal", "все задачи заблокированы — разблокирована %1, "
+                                                 "снята при выборе: %2"),
+                    {name, why});
+    return line(QT_TRANSLATE_NOOP("Journal", "%1 снята при выборе: %2"), {name, why});
+}
+
+std::string priorityAtSelection(std::string_view priority) {
+    return line(QT_TRANSLATE_NOOP("Journal", "приоритет %1"), {priority});
+}
+
+std::string noActionsAtSelection() {
+    return line(QT_TRANSLATE_NOOP("Journal", "действий нет"));
+}
+
+std::string emptyList() {
+    return line(QT_TRANSLATE_NOOP("Journal", "пусто — задач нет"));
+}
+
+std::string idleInterrupted(std::string_view name) {
+    return line(QT_TRANSLATE_NOOP("Journal", "без действия — %1 прервана"), {name});
+}
+
+std::string idleRemoved(std::string_view name) {
+    return line(QT_TRANSLATE_NOOP("Journal", "без действия — выполнявшаяся %1 снята"), {name});
+}
+
+std::string added(std::string_view name, std::int64_t actions, std::string_view priority) {
+    return line(QT_TRANSLATE_NOOP("Journal", "добавлена %1 (действий %2, приоритет %3)"),
+                {name, number(actions), priority});
+}
+
+std::string interrupted(std::string_view name) {
+    return line(QT_TRANSLATE_NOOP("Journal", "прервана %1"), {name});
+}
+
+std::string edited(std::string_view name, std::string_view changes) {
+    if (changes.empty())
+        return line(QT_TRANSLATE_NOOP("Journal", "изменена %1: без изменений"), {name});
+    return line(QT_TRANSLATE_NOOP("Journal", "изменена %1: %2"), {name, changes});
+}
+
+std::string changeList(std::string_view list, std::string_view change) {
+    if (list.empty())
+        return std::string(change);
+    return line(QT_TRANSLATE_NOOP("Journal", "%1, %2"), {list, change});
+}
+
+std::string nameChange(std::string_view before, std::string_view after) {
+    return line(QT_TRANSLATE_NOOP("Journal", "имя %1 → %2"), {before, after});
+}
+
+std::string priorityChange(std::int64_t before, std::int64_t after) {
+    return line(QT_TRANSLATE_NOOP("Journal", "приоритет %1 → %2"), {number(before), number(after)});
+}
+
+std::string actionsChange(std::int64_t before, std::int64_t after) {
+    return line(QT_TRANSLATE_NOOP("Journal", "действий %1 → %2"), {number(before), number(after)});
+}
+
+std::string blockedChange(bool before, bool after) {
+    const auto yesNo = [](bool value) {
+        return value ? line(QT_TRANSLATE_NOOP("Journal", "да"))
+                     : line(QT_TRANSLATE_NOOP("Journal", "нет"));
+    };
+    return line(QT_TRANSLATE_NOOP("Journal", "заблокирована: %1 → %2"),
+                {yesNo(before), yesNo(after)});
+}
+
+std::string removed(std::string_view name) {
+    return line(QT_TRANSLATE_NOOP("Journal", "снята %1"), {name});
+}
+
+std::string noTaskToRemove(std::string_view name) {
+    return line(QT_TRANSLATE_NOOP("Journal", "снять %1 — такой задачи нет"), {name});
+}
+
+std::string noTaskToEdit(std::string_view name) {
+    return line(QT_TRANSLATE_NOOP("Journal", "изменить %1 — такой задачи нет"), {name});
+}
+
+std::string nothingToInterrupt() {
+    return line(QT_TRANSLATE_NOOP("Journal", "прервать нечего — ни одна задача не выполняется"));
+}
+
+std::string chosenForPriority(std::int64_t priority) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "выбрана (приоритет %1)"), {number(priority)});
+}
+
+std::string tookOverForPriority(std::string_view over, std::int64_t priority) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "вытеснила %1 (приоритет %2)"),
+                  {over, number(priority)});
+}
+
+std::string tookOverForHigherPriority(std::string_view over, std::int64_t own, std::int64_t other) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "вытеснила %1 (приоритет %2 > %3)"),
+                  {over, number(own), number(other)});
+}
+
+std::string chosenAgainForBlocked(std::int64_t priority, std::string_view blocked,
+                                  std::int64_t blockedPriority) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "выбрана снова (приоритет %1): заблокированная %2 "
+                                               "(приоритет %3) заставила выбрать заново"),
+                  {number(priority), blocked, number(blockedPriority)});
+}
+
+std::string tookOverForBlocked(std::string_view over, std::int64_t priority,
+                               std::string_view blocked, std::int64_t blockedPriority) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "вытеснила %1 (приоритет %2 = %2, выше в списке): "
+                                               "заблокированная %3 (приоритет %4) заставила "
+                                               "выбрать заново"),
+                  {over, number(priority), blocked, number(blockedPriority)});
+}
+
+std::string fallback() {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "разблокирована: все задачи заблокированы"));
+}
+
+std::string chosenFirstCome() {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "выбрана (первая в очереди)"));
+}
+
+std::string tookOverFirstCome(std::string_view over) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "вытеснила %1 (первая в очереди)"), {over});
+}
+
+std::string chosenForFewestActions(std::int64_t actions) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "выбрана (меньше всех действий: %1)"),
+                  {number(actions)});
+}
+
+std::string tookOverForFewestActions(std::string_view over, std::int64_t actions) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "вытеснила %1 (меньше всех действий: %2)"),
+                  {over, number(actions)});
+}
+
+std::string tookOverForFewerLeft(std::string_view over, std::int64_t own, std::int64_t other) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "вытеснила %1 (осталось действий %2 < %3)"),
+                  {over, number(own), number(other)});
+}
+
+std::string quantumUsedUp(std::string_view over, std::string_view quantum) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "сменила %1: квант %2 истёк"), {over, quantum});
+}
+
+std::string agedPriority(std::int64_t base, std::int64_t gain) {
+    if (gain == 0)
+        return reason(QT_TRANSLATE_NOOP("Reasons", "приоритет %1"), {number(base)});
+    return reason(QT_TRANSLATE_NOOP("Reasons", "приоритет %1 + %2 за ожидание"),
+                  {number(base), number(gain)});
+}
+
+std::string chosenForAged(std::string_view aged) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "выбрана (%1)"), {aged});
+}
+
+std::string tookOverForAged(std::string_view over, std::string_view aged) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "вытеснила %1 (%2)"), {over, aged});
+}
+
+std::string tookOverForAgedAgainst(std::string_view over, std::string_view aged,
+                                   std::int64_t other) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "вытеснила %1 (%2 > %3)"),
+                  {over, aged, number(other)});
+}
+
+} // namespace words::journal

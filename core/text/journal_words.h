@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The catalogue's words of the journal: each line of a run's journal and each reason a policy
+// gives for its choice, as whole phrases with their arguments, so that a translation can put
+// the arguments where its language wants them. Names come quoted already (quotedName).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace words::journal {
+
+std::string quotedName(std::string_view name);
+
+// A line about the tick, or about a user's action before it.
+std::string tickLine(std::uint64_t tick, std::string_view what);
+std::string beforeTickLine(std::uint64_t tick, std::string_view what);
+std::string scripted(std::string_view line);
+std::string runOver();
+
+std::string ran(std::string_view name, std::uint64_t actionsLeft);
+std::string chosen(std::string_view name, std::string_view why);
+std::string unblocked(std::string_view name);
+std::string finished(std::string_view name);
+std::string zeroPriority(std::string_view name, std::string_view priority);
+// Removed at the tick that chose it, for `why` (below); after the fall-back unblocked it.
+std::string removedAtSelection(std::string_view name, bool unblocked, std::string_view why);
+std::string priorityAtSelection(std::string_view priority);
+std::string noActionsAtSelection();
+std::string emptyList();
+std::string idleInterrupted(std::string_view name);
+std::string idleRemoved(std::string_view name);
+std::string added(std::string_view name, std::int64_t actions, std::string_view priority);
+std::string interrupted(std::string_view name);
+// `changes` is the list of changed values, empty for none.
+std::string edited(std::string_view name, std::string_view changes);
+std::string changeList(std::string_view list, std::string_view change);
+std::string nameChange(std::string_view before, std::string_view after);
+std::string priorityChange(std::int64_t before, std::int64_t after);
+std::string actionsChange(std::int64_t before, std::int64_t after);
+std::string blockedChange(bool before, bool after);
+std::string removed(std::string_view name);
+std::string noTaskToRemove(std::string_view name);
+std::string noTaskToEdit(std::string_view name);
+std::string nothingToInterrupt();
+
+// Why a policy chose a task; `over` is the quoted name of the task it took over from.
+std::string chosenForPriority(std::int64_t priority);
+std::string tookOverForPriority(std::string_view over, std::int64_t priority);
+std::string tookOverForHigherPriority(std::string_view over, std::int64_t own, std::int64_t other);
+std::string chosenAgainForBlocked(std::int64_t priority, std::string_view blocked,
+                                  std::int64_t blockedPriority);
+std::string tookOverForBlocked(std::string_view over, std::int64_t priority,
+                               std::string_view blocked, std::int64_t blockedPriority);
+std::string fallback();
+std::string chosenFirstCome();
+std::string tookOverFirstCome(std::string_view over);
+std::string chosenForFewestActions(std::int64_t actions);
+std::string tookOverForFewestActions(std::string_view over, std::int64_t actions);
+std::string tookOverForFewerLeft(std::string_view over, std::int64_t own, std::int64_t other);
+std::string quantumUsedUp(std::string_view over, std::string_view quantum);
+// An aged priority: its base, and what waiting added to it.
+std::string agedPriority(std::int64_t base, std::int64_t gain);
+std::string chosenForAged(std::string_view aged);
+std::string tookOverForAged(std::string_view over, std::string_view aged);
+std::string tookOverForAgedAgainst(std::string_view over, std::string_view aged,
+                                   std::int64_t other);
+
+} // namespace words::journal
