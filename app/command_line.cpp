@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "app/console.h"
+#include "app/generate_command.h"
 #include "app/run_command.h"
 #include "app/toolkit_options.h"
 #include "core/policies/policy_names.h"
@@ -14,13 +15,14 @@
 
 namespace {
 
-// The kind of command line an option belongs to.
-enum class Place {
+// The kinds of command line an option belongs to, as flags: an option may serve several.
+enum Place : unsigned {
     // Any, and a command of this place takes every option (--help prints the help whatever
     // else is asked).
-    Anywhere,
-    Window,
-    Run,
+    Anywhere = 0,
+    Window = 1U << 0,
+    Run = 1U << 1,
+    Generate = 1U << 2,
 };
 
 // Carries out a command that needs no window; gives the exit code.
@@ -31,7 +33,7 @@ using Command = int (*)(const QCommandLineParser&);
 // that command.
 struct ProgramOption {
     QCommandLineOption option;
-    Place place = Place::Anywhere;
+    unsigned places = Place::Anywhere;
     QString misplaced;
     Command command = nullptr;
 };
@@ -42,6 +44,9 @@ int run(const QCommandLineParser& parser);
 
 const QString policyOptionsWithoutRun =
     QStringLiteral("--policy, --compare и --tick-model нужны только вместе с --run");
+const QString generateOptionsAlone =
+    QStringLiteral("--seed, --tasks, --actions, --priorities, --arrivals, --interrupts и --output "
+                   "нужны только вместе с --generate");
 const QString reportOptionsWithoutRun =
     QStringLiteral("--ticks и --format нужны только вместе с --run");
 
@@ -77,7 +82,7 @@ const std::vector<ProgramOption>& programOptions() {
                          "priority-np, fcfs, sjf, srtf, rr:Q (квант Q тактов), aging:K (+1 к "
                          "приоритету за K тактов ожидания). С --compare — список через запятую."),
           QStringLiteral("имя[:число]")},
-         Place::Run,
+         Place::Run | Place::Generate,
          policyOptionsWithoutRun},
         {{QStringLiteral("compare"),
           QStringLiteral("Выполнить упражнение при каждой политике (rr при квантах 1, 2, 4; "
@@ -91,6 +96,48 @@ const std::vector<ProgramOption>& programOptions() {
           QStringLiteral("program|textbook"), QStringLiteral("program")},
          Place::Run,
          policyOptionsWithoutRun},
+        {{QStringLiteral("generate"),
+          QStringLiteral("Вывести случайное упражнение: то же зерно и те же параметры дают тот "
+                         "же файл. Параметры: --seed, --tasks, --actions, --priorities, "
+                         "--arrivals, --interrupts, --policy, --output.")},
+         Place::Generate,
+         {},
+         generate},
+        {{QStringLiteral("seed"),
+          QStringLiteral("С --generate: зерно случайной последовательности (по умолчанию новое, "
+                         "его видно в заголовке файла)."),
+          QStringLiteral("N")},
+         Place::Generate,
+         generateOptionsAlone},
+        {{QStringLiteral("tasks"), QStringLiteral("С --generate: число задач (5)."),
+          QStringLiteral("K")},
+         Place::Generate,
+         generateOptionsAlone},
+        {{QStringLiteral("actions"),
+          QStringLiteral("С --generate: число действий задачи, от и до (1-8)."),
+          QStringLiteral("МИН-МАКС")},
+         Place::Generate,
+         generateOptionsAlone},
+        {{QStringLiteral("priorities"),
+          QStringLiteral("С --generate: приоритеты задач, от и до (1-10)."),
+          QStringLiteral("МИН-МАКС")},
+         Place::Generate,
+         generateOptionsAlone},
+        {{QStringLiteral("arrivals"),
+          QStringLiteral("С --generate: задачи поступают в моменты от 0 до T (0: все сразу)."),
+          QStringLiteral("T")},
+         Place::Generate,
+         generateOptionsAlone},
+        {{QStringLiteral("interrupts"),
+          QStringLiteral("С --generate: число прерываний выполняемой задачи (0)."),
+          QStringLiteral("K")},
+         Place::Generate,
+         generateOptionsAlone},
+        {{QStringLiteral("output"),
+          QStringLiteral("С --generate: записать упражнение в файл, а не выводить."),
+          QStringLiteral("файл")},
+         Place::Generate,
+         generateOptionsAlone},
         {{QStringLiteral("journal"),
           QStringLiteral("Открыть окно с журналом выполнения рядом с главным окном.")},
          Place::Window,
@@ -128,11 +175,11 @@ const ProgramOption* commandOf(const QCommandLineParser& parser) {
 }
 
 // What is wrong with an option given on a command line of the place given, if anything.
-std::optional<QString> misplacedOption(const QCommandLineParser& parser, Place place) {
+std::optional<QString> misplacedOption(const QCommandLineParser& parser, unsigned place) {
     if (place == Place::Anywhere)
         return std::nullopt;
     for (const ProgramOption& entry : programOptions()) {
-        if (entry.place != Place::Anywhere && entry.place != place &&
+        if (entry.places != Place::Anywhere && (entry.places & place) == 0 &&
             parser.isSet(entry.option.names().constLast()))
             return entry.misplaced;
     }
@@ -225,7 +272,7 @@ std::variant<int, WindowRequest> handleCommandLine(int& argc, char** argv) {
         return badUsage(parser.errorText());
     const ProgramOption* command = commandOf(parser);
     if (const std::optional<QString> misplaced =
-            misplacedOption(parser, command ? command->place : Place::Window))
+            misplacedOption(parser, command ? command->places : Place::Window))
         return badUsage(*misplaced);
     if (!command)
         return windowRequest(parser);

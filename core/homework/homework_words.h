@@ -20,6 +20,7 @@ inline constexpr std::string_view badPriorities = "--priorities: приорит�
 inline constexpr std::string_view badArrivals = "--arrivals: время поступления от 0 до ";
 inline constexpr std::string_view badInterrupts = "--interrupts: прерываний от 0 до ";
 inline constexpr std::string_view rangeOrder = ", и меньшее не больше большего";
+inline constexpr std::string_view badSeed = "Зерно: целое число от 0 до 18446744073709551615";
 inline constexpr std::string_view interruptsBeyondTicks =
     "--interrupts: прерываний больше, чем тактов с действием, самое большее ";
 

@@ -188,6 +188,39 @@ private slots:
             << QStringList{"-style", "fusion", "--run", preemption, "--ticks=3"} << 0
             << "Конец                   предел в 3 тактов\n"
             << "";
+        QTest::newRow("generate: reversed range")
+            << QStringList{"--generate", "--actions", "5-2"} << 2 << ""
+            << "--actions: действий от 1 до 1000000, и меньшее не больше большего";
+        QTest::newRow("generate: a range of three")
+            << QStringList{"--generate", "--priorities", "1-2-3"} << 2 << ""
+            << "(МИН-МАКС)";
+        QTest::newRow("generate: a signed seed")
+            << QStringList{"--generate", "--seed", "-1"} << 2 << ""
+            << "--seed: нужно целое число от 0";
+        QTest::newRow("generate: tasks beyond any count")
+            << QStringList{"--generate", "--tasks", "99999999999"} << 2 << ""
+            << "--tasks";
+        QTest::newRow("generate: unknown policy")
+            << QStringList{"--generate", "--policy", "lottery"} << 2 << ""
+            << "--policy: нет политики «lottery»";
+        QTest::newRow("generate: more interrupts than ticks")
+            << QStringList{"--generate", "--tasks", "2", "--actions", "1", "--interrupts", "2"} << 2
+            << ""
+            << "самое большее 1";
+        QTest::newRow("generate: a file to read")
+            << QStringList{"--generate", preemption} << 2 << ""
+            << "--generate не читает файлов";
+        QTest::newRow("seed without --generate") << QStringList{"--seed", "4"} << 2 << ""
+                                                 << "нужны только вместе с --generate";
+        QTest::newRow("output beside a run")
+            << QStringList{"--run", preemption, "--output", "x"} << 2 << ""
+            << "нужны только вместе с --generate";
+        QTest::newRow("generate: a fresh seed, shown")
+            << QStringList{"--generate"} << 0 << "#   task-scheduler --generate --seed "
+            << "";
+        QTest::newRow("generate: into a missing folder")
+            << QStringList{"--generate", "--output", path("missing/x.toml")} << 1 << ""
+            << "missing/x.toml: ";
         QTest::newRow("after --, files only") << QStringList{"--", "--run", preemption} << 2 << ""
                                               << "в окне открывается только один файл упражнения";
     }
@@ -264,6 +297,29 @@ private slots:
         const Result result = run({"--run", example("fallback.toml")}, environment);
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.out, contents(example("fallback.expected.txt")));
+    }
+
+    // The same seed and options give the checked-in file, on standard output and in a file;
+    // the file runs to its end.
+    void generatedExerciseIsTheSameFileAndRuns() {
+        const QStringList arguments{"--generate", "--seed",     "2026", "--tasks",
+                                    "6",          "--actions",  "1-5",  "--priorities",
+                                    "1-9",        "--arrivals", "6",    "--interrupts",
+                                    "2",          "--policy",   "rr:2"};
+        const QByteArray golden = contents(QStringLiteral(GENERATED));
+        const Result printed = run(arguments, withoutDisplay());
+        QCOMPARE(printed.exitCode, 0);
+        QCOMPARE(printed.out, golden);
+
+        const QString file = path("generated.toml");
+        const Result written = run(arguments + QStringList{"--output", file}, withoutDisplay());
+        QCOMPARE(written.exitCode, 0);
+        QCOMPARE(written.out, QByteArray());
+        QCOMPARE(contents(file), golden);
+        const Result answer = run({"--run", file, "--policy", "rr:2"}, withoutDisplay());
+        QCOMPARE(answer.exitCode, 0);
+        QVERIFY2(answer.out.contains("задач и событий сценария не осталось"),
+                 answer.out.constData());
     }
 
     // A command line the window can use does open it, and Qt's options reach it: the

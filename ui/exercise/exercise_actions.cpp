@@ -2,8 +2,10 @@
 #include "ui/exercise/exercise_actions.h"
 
 #include "core/exercise/exercise.h"
+#include "core/exercise/exercise_generator.h"
 #include "ui/common/file_saving.h"
 #include "ui/exercise/exercise_file.h"
+#include "ui/exercise/random_exercise_dialog.h"
 #include "ui/main_window/form1.h"
 
 #include <QAction>
@@ -33,10 +35,19 @@ ExerciseActions::ExerciseActions(TForm1& form) : QObject(&form), form_(form) {
     save_ = new QAction(QStringLiteral("Сохранить упражнение…"), &form);
     save_->setObjectName(QStringLiteral("actionSaveExercise"));
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    random_ = new QAction(QStringLiteral("Случайное упражнение…"), &form);
+    random_->setObjectName(QStringLiteral("actionRandomExercise"));
+    random_->setToolTip(
+        QStringLiteral("Новое упражнение из зерна: то же зерно — то же упражнение"));
     form.addAction(open_);
     form.addAction(save_);
+    form.addAction(random_);
     connect(open_, &QAction::triggered, this, &ExerciseActions::chooseAndOpen);
     connect(save_, &QAction::triggered, this, &ExerciseActions::chooseAndSave);
+    // Later, from the event loop: loading gives the journal a new window, and the old one's
+    // button must not go while it is still handling the click.
+    connect(random_, &QAction::triggered, this, &ExerciseActions::chooseRandom,
+            Qt::QueuedConnection);
 
     // A file may land on any part of the window; the fields that take dropped text would
     // otherwise take the file's address as text.
@@ -69,6 +80,34 @@ void ExerciseActions::chooseAndSave() {
     saveFile(dialog.selectedFiles().constFirst());
 }
 
+void ExerciseActions::chooseRandom() {
+    RandomExerciseDialog dialog(freshSeed(), &form_);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const std::optional<GeneratorOptions> options = dialog.options())
+        openGenerated(*options);
+}
+
+bool ExerciseActions::openGenerated(const GeneratorOptions& options) {
+    const Exercise exercise = generateExercise(options);
+    if (!mayReplaceTasks(QString::fromStdString(exercise.title)))
+        return false;
+    form_.loadExercise(exercise);
+    return true;
+}
+
+bool ExerciseActions::mayReplaceTasks(const QString& name) {
+    if (form_.scheduler().taskList().count() == 0)
+        return true;
+    QMessageBox question(
+        QMessageBox::Question, QStringLiteral("Открыть упражнение"),
+        QStringLiteral("Заменить задачи списка задачами упражнения «%1»?").arg(name),
+        QMessageBox::Yes | QMessageBox::No, &form_);
+    question.setTextFormat(Qt::PlainText);
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
+}
+
 bool ExerciseActions::openFile(const QString& path) {
     lastFolder_ = QFileInfo(path).absolutePath();
     std::variant<Exercise, QString> reading = readExerciseFile(path);
@@ -76,16 +115,8 @@ bool ExerciseActions::openFile(const QString& path) {
         refuse(QStringLiteral("Не удалось открыть упражнение «%1».").arg(fileName(path)), *reason);
         return false;
     }
-    if (form_.scheduler().taskList().count() > 0) {
-        QMessageBox question(
-            QMessageBox::Question, QStringLiteral("Открыть упражнение"),
-            QStringLiteral("Заменить задачи списка задачами упражнения «%1»?").arg(fileName(path)),
-            QMessageBox::Yes | QMessageBox::No, &form_);
-        question.setTextFormat(Qt::PlainText);
-        question.setDefaultButton(QMessageBox::No);
-        if (question.exec() != QMessageBox::Yes)
-            return false;
-    }
+    if (!mayReplaceTasks(fileName(path)))
+        return false;
     form_.loadExercise(std::get<Exercise>(reading));
     return true;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's file commands: «Открыть упражнение…» (Ctrl+O, also a file dropped onto
-// the window) and «Сохранить упражнение…» (Ctrl+S). Both are actions of the window itself,
-// so they work from the keyboard and appear in its context menu.
+// the window), «Сохранить упражнение…» (Ctrl+S) and «Случайное упражнение…». All are actions
+// of the window itself, so they work from the keyboard and appear in its context menu.
 
 #include <QFileDialog>
 #include <QObject>
@@ -11,6 +11,7 @@
 class QAction;
 class TForm1;
 struct Exercise;
+struct GeneratorOptions;
 
 class ExerciseActions : public QObject {
     Q_OBJECT
@@ -20,11 +21,14 @@ public:
 
     QAction* openAction() const noexcept { return open_; }
     QAction* saveAction() const noexcept { return save_; }
+    QAction* randomAction() const noexcept { return random_; }
 
     // Opens the exercise as the dialog's choice would: a bad file is refused with a message
     // and changes nothing, and a non-empty list is replaced only if the user agrees. Tells
     // whether the exercise was loaded.
     bool openFile(const QString& path);
+    // Loads a generated exercise, asking first as openFile() does.
+    bool openGenerated(const GeneratorOptions& options);
 
     // For the file dialogs; tests ask for Qt's own dialog, which they can type into.
     void setFileDialogOptions(QFileDialog::Options options) { dialogOptions_ = options; }
@@ -44,6 +48,9 @@ protected:
 private:
     void chooseAndOpen();
     void chooseAndSave();
+    void chooseRandom();
+    // Asks before the exercise named `name` replaces a non-empty list; tells whether to go on.
+    bool mayReplaceTasks(const QString& name);
     // A single local file being dragged or dropped; empty for anything else.
     static QString droppedFile(const QEvent* event);
     void refuse(const QString& text, const QString& reason);
@@ -51,6 +58,7 @@ private:
     TForm1& form_;
     QAction* open_;
     QAction* save_;
+    QAction* random_;
     QFileDialog::Options dialogOptions_;
     QString lastFolder_;
 };

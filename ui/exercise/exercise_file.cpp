@@ -15,7 +15,10 @@ std::variant<Exercise, QString> readExerciseFile(const QString& path) {
 }
 
 std::optional<QString> saveExerciseFile(const QString& path, const Exercise& exercise) {
-    const std::string text = writeExercise(exercise);
+    return saveExerciseText(path, writeExercise(exercise));
+}
+
+std::optional<QString> saveExerciseText(const QString& path, std::string_view text) {
     // Refused before anything is written: the program would not open such a file again.
     if (text.size() > maxExerciseBytes)
         return QStringLiteral("упражнение заняло бы %1 байт, а открыть можно файл не больше 16 МиБ")

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <optional>
+#include <string_view>
 #include <variant>
 
 // The exercise, or why it could not be read: "строка 3, столбец 12: …" for a fault in the
@@ -17,3 +18,5 @@ std::variant<Exercise, QString> readExerciseFile(const QString& path);
 // Why the file could not be saved; nothing when it was. A failed save leaves the old file
 // as it was.
 std::optional<QString> saveExerciseFile(const QString& path, const Exercise& exercise);
+// The same for an exercise already written out as text.
+std::optional<QString> saveExerciseText(const QString& path, std::string_view text);

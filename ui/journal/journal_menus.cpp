@@ -64,6 +64,7 @@ void JournalWindow::buildMenus() {
     QMenu* file = addMenu(bar, "fileMenu", fileMenuTitle);
     file->addAction(exercise.openAction());
     file->addAction(exercise.saveAction());
+    file->addAction(exercise.randomAction());
     file->addSeparator();
     QMenu* exports = file->addMenu(exportMenuTitle);
     exports->setObjectName(QStringLiteral("exportMenu"));

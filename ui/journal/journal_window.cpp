@@ -274,6 +274,12 @@ void JournalWindow::buildToolBars() {
                        QStringLiteral("Сохранить диаграмму как рисунок SVG")),
             &QAction::triggered, this, [this] { exportTimeline(true); });
     updateZoomControls();
+
+    QToolBar* exercise = addToolBar(QStringLiteral("Упражнение"));
+    exercise->setObjectName(QStringLiteral("exerciseToolBar"));
+    exercise->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The main window's own action, so that both windows make the exercise the same way.
+    exercise->addAction(form_.exerciseActions().randomAction());
 }
 
 void JournalWindow::schedulerEvent(const SchedulerEvent& event) {

@@ -2,13 +2,19 @@
 // Opening and saving exercises in the window through its keys, its file dialog, its
 // questions and a dropped file, as a teacher does.
 
+#include "core/exercise/exercise_generator.h"
 #include "core/exercise/exercise_reader.h"
 #include "core/exercise/exercise_runner.h"
 #include "core/exercise/exercise_writer.h"
 #include "exercise_driver.h"
 #include "ui/exercise/exercise_actions.h"
 #include "ui/exercise/exercise_file.h"
+#include "ui/journal/journal_window.h"
 
+#include <QDialogButtonBox>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QToolButton>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -28,6 +34,22 @@ void pressOpen() {
 
 void pressSave() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+}
+
+// Types a number into a spin box of the random exercise dialog, as the keys would.
+void typeInto(QWidget* dialog, const char* name, int value) {
+    auto* spin = dialog->findChild<QSpinBox*>(QString::fromLatin1(name));
+    QVERIFY(spin);
+    FormDriver::retype(spin->findChild<QLineEdit*>(), QString::number(value));
+}
+
+QPushButton* openButton(QWidget* dialog) {
+    return dialog->findChild<QDialogButtonBox*>(QStringLiteral("randomExerciseButtons"))
+        ->button(QDialogButtonBox::Ok);
+}
+
+QString commandShown(QWidget* dialog) {
+    return dialog->findChild<QLabel*>(QStringLiteral("commandLabel"))->text();
 }
 
 FormDriver* usingQtDialogs(FormDriver& ui) {
@@ -55,6 +77,8 @@ private slots:
     void ctrlSKeepsTheScriptStillToCome();
     void ctrlSLeavesOutEventsWithoutTheirTask();
     void failedSaveSaysWhyAndKeepsTheOldFile();
+    void randomExerciseFromTheJournalShowsItsSeed();
+    void randomExerciseRefusesBadFieldsAndAsksBeforeReplacing();
 };
 
 void ExerciseActionsTest::actionsAreTheWindowsOwn() {
@@ -409,3 +433,85 @@ void ExerciseActionsTest::failedSaveSaysWhyAndKeepsTheOldFile() {
 
 QTEST_MAIN(ExerciseActionsTest)
 #include "exercise_actions_test.moc"
+
+void ExerciseActionsTest::randomExerciseFromTheJournalShowsItsSeed() {
+    FormDriver ui;
+    QTest::keyClick(ui.form.get(), Qt::Key_F2);
+    JournalWindow* journal = ui.form->journalWindow();
+    QVERIFY(journal);
+    auto* bar = journal->findChild<QToolBar*>(QStringLiteral("exerciseToolBar"));
+    QVERIFY(bar);
+    auto* button =
+        qobject_cast<QToolButton*>(bar->widgetForAction(ui.form->exerciseActions().randomAction()));
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Случайное упражнение…"));
+
+    GeneratorOptions chosen;
+    chosen.seed = 2026;
+    chosen.tasks = 6;
+    chosen.maxActions = 5;
+    chosen.maxPriority = 9;
+    chosen.arrivals = 6;
+    chosen.interrupts = 2;
+    QString freshSeedShown;
+    Dialogs dialogs;
+    dialogs.expect([&](QWidget* dialog) {
+        auto* seed = dialog->findChild<QLineEdit*>(QStringLiteral("seedEdit"));
+        QVERIFY(seed);
+        // A fresh seed is there from the start, and the command that makes the same exercise.
+        freshSeedShown = commandShown(dialog);
+        QVERIFY2(freshSeedShown.contains(QStringLiteral("--seed ") + seed->text() + u' '),
+                 qPrintable(freshSeedShown));
+        FormDriver::retype(seed, QStringLiteral("2026"));
+        typeInto(dialog, "tasksSpin", 6);
+        typeInto(dialog, "maxActionsSpin", 5);
+        typeInto(dialog, "maxPrioritySpin", 9);
+        typeInto(dialog, "arrivalsSpin", 6);
+        typeInto(dialog, "interruptsSpin", 2);
+        QCOMPARE(commandShown(dialog), QString::fromStdString(generatorCommand(chosen)));
+        QTest::mouseClick(openButton(dialog), Qt::LeftButton);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(dialogs.allAnswered());
+
+    QCOMPARE(ui.form->runner().loaded(), generateExercise(chosen));
+    QCOMPARE(ui.form->runner().title(), "Случайное упражнение, зерно 2026");
+    QCOMPARE(ui.listTexts(), QStringList{"A"});
+    // The journal that asked follows the new run in a window of its own.
+    QTRY_VERIFY(ui.form->journalWindow() && ui.form->journalWindow()->isVisible());
+}
+
+void ExerciseActionsTest::randomExerciseRefusesBadFieldsAndAsksBeforeReplacing() {
+    FormDriver ui;
+    ui.addTask(QStringLiteral("Своя"), 7, 3);
+    QAction* action = ui.form->exerciseActions().randomAction();
+    QVERIFY(ui.form->actions().contains(action));
+
+    QString question;
+    Dialogs dialogs;
+    dialogs.expect([](QWidget* dialog) {
+        // More actions at least than at most: refused, and said why.
+        typeInto(dialog, "minActionsSpin", 9);
+        QVERIFY(!openButton(dialog)->isEnabled());
+        QVERIFY2(commandShown(dialog).startsWith(QStringLiteral("--actions")),
+                 qPrintable(commandShown(dialog)));
+        typeInto(dialog, "minActionsSpin", 2);
+        // More interrupts than ticks with an action.
+        typeInto(dialog, "tasksSpin", 2);
+        typeInto(dialog, "interruptsSpin", 4);
+        QVERIFY(!openButton(dialog)->isEnabled());
+        typeInto(dialog, "interruptsSpin", 3);
+        auto* seed = dialog->findChild<QLineEdit*>(QStringLiteral("seedEdit"));
+        FormDriver::retype(seed, QString());
+        QVERIFY(!openButton(dialog)->isEnabled());
+        FormDriver::retype(seed, QStringLiteral("7"));
+        QVERIFY(openButton(dialog)->isEnabled());
+        QTest::keyClick(seed, Qt::Key_Return);
+    });
+    dialogs.expect(pressButton(QMessageBox::No, &question));
+    action->trigger();
+    QTRY_VERIFY(dialogs.allAnswered());
+    QVERIFY2(question.contains(QStringLiteral("«Случайное упражнение, зерно 7»")),
+             qPrintable(question));
+    QCOMPARE(ui.listTexts(), QStringList{"Своя"});
+}

@@ -103,7 +103,8 @@ private slots:
         };
         QCOMPARE(menu("fileMenu"),
                  (QStringList{QStringLiteral("Открыть упражнение…"),
-                              QStringLiteral("Сохранить упражнение…"), QStringLiteral("&Экспорт"),
+                              QStringLiteral("Сохранить упражнение…"),
+                              QStringLiteral("Случайное упражнение…"), QStringLiteral("&Экспорт"),
                               QStringLiteral("Отчёт…"), QStringLiteral("Копировать"),
                               QStringLiteral("&Выход")}));
         QCOMPARE(menu("exportMenu"), (QStringList{QStringLiteral("PNG…"), QStringLiteral("SVG…"),

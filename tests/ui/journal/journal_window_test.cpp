@@ -343,11 +343,12 @@ private slots:
             widget = area->viewport();
         QStringList texts;
         withContextMenu(widget, [&](QMenu* menu) { texts = menuTexts(menu); });
-        QCOMPARE(texts,
-                 (QStringList{QStringLiteral("Журнал выполнения\tF2"), QStringLiteral("Шаг\tF10"),
-                              QStringLiteral("Открыть упражнение…\tCtrl+O"),
-                              QStringLiteral("Сохранить упражнение…\tCtrl+S"),
-                              QStringLiteral("Справка\tF1")}));
+        QCOMPARE(
+            texts,
+            (QStringList{QStringLiteral("Журнал выполнения\tF2"), QStringLiteral("Шаг\tF10"),
+                         QStringLiteral("Открыть упражнение…\tCtrl+O"),
+                         QStringLiteral("Сохранить упражнение…\tCtrl+S"),
+                         QStringLiteral("Случайное упражнение…"), QStringLiteral("Справка\tF1")}));
     }
 
     void contextMenuOpensTheJournalAndSteps() {
@@ -371,7 +372,7 @@ private slots:
         QStringList texts;
         withContextMenu(driver.child<QFrame>("Panel1"),
                         [&](QMenu* menu) { texts = menuTexts(menu); });
-        QCOMPARE(texts.size(), 6);
+        QCOMPARE(texts.size(), 7);
         QCOMPARE(texts.last(), QStringLiteral("Открыть…\t") +
                                    open->shortcut().toString(QKeySequence::NativeText));
 
