@@ -66,6 +66,15 @@ int TaskList::positionOfTask(const TTask* task) const noexcept {
     return -1;
 }
 
+int TaskList::positionOfId(std::uint64_t id) const noexcept {
+    const auto found = std::lower_bound(
+        tasks_.begin(), tasks_.end(), id,
+        [](const TaskRef& task, std::uint64_t wanted) { return task->id < wanted; });
+    if (found == tasks_.end() || (*found)->id != id)
+        return -1;
+    return static_cast<int>(found - tasks_.begin());
+}
+
 void TaskList::makeFolds() const {
     if (folded_)
         return;

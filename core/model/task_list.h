@@ -46,6 +46,9 @@ public:
     std::span<const ScanKey> scanKeys() const noexcept { return keys_; }
 
     int positionOfTask(const TTask* task) const noexcept;
+    // Where the task numbered `id` stands, -1 if it is not listed. The scheduler's numbers
+    // grow down the list, which the search relies on.
+    int positionOfId(std::uint64_t id) const noexcept;
     int positionOfText(std::string_view text) const;
     // The first entry whose text begins with `prefix`, letter case ignored; -1 if none.
     int positionOfPrefix(std::string_view prefix) const;

@@ -37,13 +37,18 @@ void TaskScheduler::tell(std::uint64_t tick, EventDetail detail) {
 
 void TaskScheduler::setPolicy(std::unique_ptr<SchedulingPolicy> policy) {
     policy_ = policy ? std::move(policy) : std::make_unique<PreemptivePriorityPolicy>();
+    for (int position = 0; position < taskList_.count(); ++position)
+        policy_->taskAdded(taskList_.taskAt(position));
 }
 
 bool TaskScheduler::unblockChosen(int position) {
     if (position < 0 || !taskList_.scanKeys()[static_cast<std::size_t>(position)].blocked)
         return false;
-    taskList_.taskToChange(position).blocked = false;
+    TTask& task = taskList_.taskToChange(position);
+    const TaskKeys before = keysOf(task);
+    task.blocked = false;
     taskList_.taskChanged(position);
+    policy_->taskChanged(task, before);
     return true;
 }
 
@@ -151,8 +156,10 @@ void TaskScheduler::TickSteps::writeRows() {
 void TaskScheduler::TickSteps::act() {
     TaskScheduler& s = scheduler_;
     TTask& current = *s.currentTask_;
+    const TaskKeys before = keysOf(current);
     s.setShownRemaining(std::int64_t{s.shownRemaining_} - 1);
     current.opCount = s.shownRemaining_;
+    s.policy_->taskChanged(current, before);
     s.tell(tick_, event::ActionDone{&current, s.shownRemaining_});
 }
 
@@ -185,10 +192,13 @@ void TaskScheduler::tick() {
 void TaskScheduler::blockCurrent() {
     if (!taskActive_ || !currentTask_ || currentTask_ == placeholder_)
         return;
+    const TaskKeys before = keysOf(*currentTask_);
     currentTask_->blocked = true;
     const int position = positionOfCurrentTask();
-    if (position >= 0)
+    if (position >= 0) {
         taskList_.taskChanged(position);
+        policy_->taskChanged(*currentTask_, before);
+    }
     tell(tickCount_ + 1, event::TaskBlocked{currentTask_.get()});
 }
 
@@ -207,6 +217,7 @@ const TTask* TaskScheduler::addTask(std::string_view name, std::int32_t opCount,
     if (tableKept_)
         appendTaskRow(*task);
     lastTaskId_ = task->id;
+    policy_->taskAdded(*task);
     tell(tickCount_ + 1, event::TaskAdded{task.get(), position});
     return task.get();
 }
@@ -215,6 +226,7 @@ void TaskScheduler::removeEntry(int position, RemovalReason reason, bool atSelec
                                 std::uint64_t tick) {
     const TaskRef task = taskList_.sharedTaskAt(position);
     taskList_.removeAt(position);
+    policy_->taskRemoved(*task);
     resizeTable();
     rowsShiftedFrom_ = std::min(rowsShiftedFrom_, position);
     tell(tick, event::TaskRemoved{task.get(), position, reason, atSelection});
@@ -234,6 +246,7 @@ void TaskScheduler::editTask(int position, const TaskEdit& edit) {
     task.opCount = edit.opCount;
     task.blocked = edit.blocked;
     taskList_.taskChanged(position);
+    policy_->taskChanged(task, {before.opCount, before.priority, before.blocked});
     tell(tickCount_ + 1, event::TaskEdited{&task, position, std::move(before), valuesOf(task)});
 }
 

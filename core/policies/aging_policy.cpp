@@ -8,68 +8,134 @@ AgingPolicy::AgingPolicy(std::uint64_t ticksPerStep)
 
 void AgingPolicy::clear() {
     followedTick_ = 0;
-    waitingSince_.clear();
+    waiting_.clear();
+    pending_.clear();
+    order_.clear();
 }
 
-void AgingPolicy::follow(const Candidates& candidates) {
-    const std::uint64_t tick = candidates.tick;
+AgingPolicy::Waiting& AgingPolicy::waitingOf(std::uint64_t taskId) {
+    if (taskId >= waiting_.size())
+        waiting_.resize(taskId + 1);
+    return waiting_[taskId];
+}
+
+void AgingPolicy::changed(const TTask& task) {
+    Waiting& waiting = waitingOf(task.id);
+    waiting.blocked = task.blocked;
+    waiting.priority = task.priority;
+    if (!waiting.pending) {
+        pending_.push_back(task.id);
+        waiting.pending = true;
+    }
+}
+
+void AgingPolicy::taskAdded(const TTask& task) {
+    waitingOf(task.id).listed = true;
+    changed(task);
+}
+
+void AgingPolicy::taskChanged(const TTask& task, const TaskKeys& before) {
+    if (before.blocked != task.blocked || before.priority != task.priority)
+        changed(task);
+}
+
+void AgingPolicy::taskRemoved(const TTask& task) {
+    waitingOf(task.id).listed = false;
+    order_.erase(task.id);
+}
+
+void AgingPolicy::place(std::uint64_t taskId) {
+    const Waiting& waiting = waiting_[taskId];
+    const auto step = static_cast<std::int64_t>(ticksPerStep_);
+    if (waiting.seenBlocked)
+        order_.set(taskId, -std::int64_t{waiting.priority}, true);
+    else
+        order_.set(taskId, static_cast<std::int64_t>(waiting.since) - waiting.priority * step,
+                   false);
+}
+
+void AgingPolicy::follow(std::uint64_t tick) {
     if (tick == followedTick_)
         return;
+    const std::uint64_t previous = followedTick_;
     followedTick_ = tick;
-    const TaskList& list = candidates.list;
-    const auto keys = list.scanKeys();
-    for (int i = 0; i < list.count(); ++i) {
-        const std::uint64_t id = list.taskAt(i).id;
-        if (id >= waitingSince_.size())
-            waitingSince_.resize(id + 1);
-        // A task waits from the tick it is first seen; a blocked one not before the next.
-        if (waitingSince_[id] == 0 || keys[i].blocked)
-            waitingSince_[id] = keys[i].blocked ? tick + 1 : tick;
+    for (const std::uint64_t id : pending_) {
+        Waiting& waiting = waiting_[id];
+        waiting.pending = false;
+        if (!waiting.listed)
+            continue;
+        // A task waits from the tick it is first seen; a blocked one not before the tick
+        // after the last it was seen blocked at.
+        if (waiting.blocked)
+            waiting.since = tick + 1;
+        else if (waiting.since == 0)
+            waiting.since = tick;
+        else if (waiting.seenBlocked)
+            waiting.since = previous + 1;
+        waiting.seenBlocked = waiting.blocked;
+        place(id);
     }
+    pending_.clear();
 }
 
 void AgingPolicy::ranAt(std::uint64_t taskId, std::uint64_t tick) {
-    if (taskId < waitingSince_.size())
-        waitingSince_[taskId] = tick + 1;
+    if (taskId >= waiting_.size() || !waiting_[taskId].listed)
+        return;
+    waiting_[taskId].since = tick + 1;
+    place(taskId);
 }
 
-std::int64_t AgingPolicy::agedPriority(const Candidates& candidates, int position) const {
-    const TTask& task = candidates.list.taskAt(position);
-    const std::uint64_t tick = candidates.tick;
-    const std::uint64_t since = task.id < waitingSince_.size() ? waitingSince_[task.id] : tick;
+std::int64_t AgingPolicy::agedPriority(std::uint64_t taskId, std::uint64_t tick) const {
+    const Waiting& waiting = waiting_[taskId];
+    const std::uint64_t since = waiting.seenBlocked ? tick + 1 : waiting.since;
     const std::uint64_t waited = since != 0 && since < tick ? tick - since : 0;
-    return task.priority + static_cast<std::int64_t>(waited / ticksPerStep_);
+    return waiting.priority + static_cast<std::int64_t>(waited / ticksPerStep_);
+}
+
+std::uint64_t AgingPolicy::bestReady(std::uint64_t tick, std::uint64_t except) const {
+    std::uint64_t best = 0;
+    std::int64_t bestPriority = 0;
+    // Rounding down makes ties of tasks apart in the order: they all come at the start.
+    for (const auto& [key, id] : order_.ready()) {
+        if (id == except)
+            continue;
+        const std::int64_t aged = agedPriority(id, tick);
+        if (best != 0 && aged < bestPriority)
+            break;
+        if (best == 0 || id < best) {
+            best = id;
+            bestPriority = aged;
+        }
+    }
+    return best;
 }
 
 bool AgingPolicy::mustChooseAgain(const Candidates& candidates) {
-    follow(candidates);
+    follow(candidates.tick);
     const TTask* running = candidates.running();
     if (!running)
         return false;
-    const TaskList& list = candidates.list;
-    const auto keys = list.scanKeys();
-    const std::int64_t own = running->priority;
-    for (int i = 0; i < list.count(); ++i) {
-        if (i != candidates.currentPosition && !keys[i].blocked &&
-            agedPriority(candidates, i) > own)
-            return true;
-    }
+    const std::uint64_t other = bestReady(candidates.tick, running->id);
+    if (other != 0 && agedPriority(other, candidates.tick) > running->priority)
+        return true;
     ranAt(running->id, candidates.tick);
     return false;
 }
 
 Choice AgingPolicy::choose(const Candidates& candidates) {
-    follow(candidates);
-    const int chosen = bestPosition(candidates.list, [&](int a, int b) {
-        return agedPriority(candidates, a) > agedPriority(candidates, b);
-    });
+    const std::uint64_t tick = candidates.tick;
+    follow(tick);
+    std::uint64_t chosenId = bestReady(tick, 0);
+    if (chosenId == 0 && !order_.blocked().empty())
+        chosenId = order_.blocked().begin()->second;
+    const int chosen = candidates.list.positionOfId(chosenId);
     if (chosen < 0)
         return {chosen, reason::AgedPriority{}};
     const TTask& task = candidates.list.taskAt(chosen);
-    reason::AgedPriority why{task.priority, agedPriority(candidates, chosen) - task.priority, {}};
+    reason::AgedPriority why{task.priority, agedPriority(chosenId, tick) - task.priority, {}};
     const TTask* running = candidates.running();
     if (running && running != &task)
-        why.other = agedPriority(candidates, candidates.currentPosition);
-    ranAt(task.id, candidates.tick);
+        why.other = agedPriority(running->id, tick);
+    ranAt(chosenId, tick);
     return {chosen, why};
 }

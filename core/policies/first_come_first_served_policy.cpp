@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/policies/first_come_first_served_policy.h"
 
+void FirstComeFirstServedPolicy::taskAdded(const TTask& task) {
+    order_.set(task.id, false, task.blocked);
+}
+
+void FirstComeFirstServedPolicy::taskChanged(const TTask& task, const TaskKeys&) {
+    order_.set(task.id, false, task.blocked);
+}
+
 Choice FirstComeFirstServedPolicy::choose(const Candidates& candidates) {
-    return {bestPosition(candidates.list, [](int, int) { return false; }), reason::FirstCome{}};
+    return {candidates.list.positionOfId(order_.best()), reason::FirstCome{}};
 }

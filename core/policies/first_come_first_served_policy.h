@@ -3,10 +3,18 @@
 // First come, first served: the task that arrived first runs until its turn ends. Tasks are
 // listed in the order they arrived, so that is the unblocked task nearest the top.
 
+#include "core/policies/candidate_order.h"
 #include "core/policies/scheduling_policy.h"
 
 class FirstComeFirstServedPolicy final : public SchedulingPolicy {
 public:
     bool mustChooseAgain(const Candidates&) override { return false; }
     Choice choose(const Candidates& candidates) override;
+    void clear() override { order_.clear(); }
+    void taskAdded(const TTask& task) override;
+    void taskChanged(const TTask& task, const TaskKeys& before) override;
+    void taskRemoved(const TTask& task) override { order_.erase(task.id); }
+
+private:
+    CandidateOrder<bool> order_;
 };

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/policies/non_preemptive_priority_policy.h"
 
+void NonPreemptivePriorityPolicy::taskAdded(const TTask& task) {
+    order_.set(task.id, -task.priority, task.blocked);
+}
+
+void NonPreemptivePriorityPolicy::taskChanged(const TTask& task, const TaskKeys&) {
+    order_.set(task.id, -task.priority, task.blocked);
+}
+
 Choice NonPreemptivePriorityPolicy::choose(const Candidates& candidates) {
-    const auto keys = candidates.list.scanKeys();
-    const int position = bestPosition(
-        candidates.list, [&](int a, int b) { return keys[a].priority > keys[b].priority; });
+    const int position = candidates.list.positionOfId(order_.best());
     if (position < 0)
         return {position, reason::HighestPriority{}};
-    return {position, reason::HighestPriority{keys[static_cast<std::size_t>(position)].priority}};
+    return {position, reason::HighestPriority{candidates.list.taskAt(position).priority}};
 }

@@ -3,10 +3,18 @@
 // Priority without preemption: the unblocked task of highest priority is chosen, nearest the
 // top on a tie, and keeps running until its turn ends, whatever arrives meanwhile.
 
+#include "core/policies/candidate_order.h"
 #include "core/policies/scheduling_policy.h"
 
 class NonPreemptivePriorityPolicy final : public SchedulingPolicy {
 public:
     bool mustChooseAgain(const Candidates&) override { return false; }
     Choice choose(const Candidates& candidates) override;
+    void clear() override { order_.clear(); }
+    void taskAdded(const TTask& task) override;
+    void taskChanged(const TTask& task, const TaskKeys& before) override;
+    void taskRemoved(const TTask& task) override { order_.erase(task.id); }
+
+private:
+    CandidateOrder<int> order_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/policies/preemptive_priority_policy.h"
 
+#include <algorithm>
 #include <span>
 
 int highestPriorityPosition(const TaskList& list) noexcept {
@@ -35,9 +36,51 @@ int firstGreaterPosition(const TaskList& list, std::int16_t priority) noexcept {
     return -1;
 }
 
+namespace {
+
+constexpr int lowestPriority = -32768;
+constexpr int noPriority = lowestPriority - 1;
+
+std::size_t slotOf(std::int16_t priority) noexcept {
+    return static_cast<std::size_t>(priority - lowestPriority);
+}
+
+} // namespace
+
+PreemptivePriorityPolicy::PreemptivePriorityPolicy() : listed_(65536) {}
+
+void PreemptivePriorityPolicy::clear() {
+    std::fill(listed_.begin(), listed_.end(), 0);
+    highest_ = noPriority;
+}
+
+void PreemptivePriorityPolicy::count(std::int16_t priority, int change) {
+    std::uint32_t& slot = listed_[slotOf(priority)];
+    slot = static_cast<std::uint32_t>(static_cast<int>(slot) + change);
+    if (change > 0 && priority > highest_)
+        highest_ = priority;
+    // The highest falls only as far as the next priority still listed.
+    while (highest_ >= lowestPriority && listed_[slotOf(static_cast<std::int16_t>(highest_))] == 0)
+        --highest_;
+}
+
+void PreemptivePriorityPolicy::taskAdded(const TTask& task) {
+    count(task.priority, +1);
+}
+
+void PreemptivePriorityPolicy::taskChanged(const TTask& task, const TaskKeys& before) {
+    if (before.priority != task.priority) {
+        count(task.priority, +1);
+        count(before.priority, -1);
+    }
+}
+
+void PreemptivePriorityPolicy::taskRemoved(const TTask& task) {
+    count(task.priority, -1);
+}
+
 bool PreemptivePriorityPolicy::mustChooseAgain(const Candidates& candidates) {
-    return candidates.current &&
-           firstGreaterPosition(candidates.list, candidates.current->priority) >= 0;
+    return candidates.current && highest_ > candidates.current->priority;
 }
 
 Choice PreemptivePriorityPolicy::choose(const Candidates& candidates) {
@@ -52,7 +95,7 @@ Choice PreemptivePriorityPolicy::choose(const Candidates& candidates) {
     if (priority > running->priority)
         return {position, reason::HigherPriority{priority, running->priority}};
     // Nothing unblocked is above the running task, so what made the tick choose again is a
-    // blocked task of higher priority.
+    // blocked task of higher priority, which is named.
     const int blocked = firstGreaterPosition(candidates.list, running->priority);
     if (blocked < 0)
         return {position, reason::HighestPriority{priority}};

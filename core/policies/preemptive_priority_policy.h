@@ -8,6 +8,7 @@
 #include "core/policies/scheduling_policy.h"
 
 #include <cstdint>
+#include <vector>
 
 // The placeholder's priority: below every task that can be chosen.
 inline constexpr std::int16_t placeholderPriority = -1;
@@ -19,8 +20,26 @@ int highestPriorityPosition(const TaskList& list) noexcept;
 // none.
 int firstGreaterPosition(const TaskList& list, std::int16_t priority) noexcept;
 
+// It keeps how many listed tasks have each priority, so that a tick asks whether some task
+// outranks the running one in O(1) amortised, in a table made at the start, so that telling
+// it of a change never fails. A choice reads the list: it comes once a turn, but at every
+// tick while a blocked task of higher priority is listed.
 class PreemptivePriorityPolicy final : public SchedulingPolicy {
 public:
+    PreemptivePriorityPolicy();
+
     bool mustChooseAgain(const Candidates& candidates) override;
     Choice choose(const Candidates& candidates) override;
+    void clear() override;
+    void taskAdded(const TTask& task) override;
+    void taskChanged(const TTask& task, const TaskKeys& before) override;
+    void taskRemoved(const TTask& task) override;
+
+private:
+    void count(std::int16_t priority, int change);
+
+    // By priority from the lowest: how many listed tasks have it.
+    std::vector<std::uint32_t> listed_;
+    // The highest priority of a listed task, below every priority when none is listed.
+    int highest_ = -32769;
 };

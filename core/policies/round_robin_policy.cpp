@@ -11,6 +11,9 @@ void RoundRobinPolicy::clear() {
     quantumStart_ = 0;
     quantumUsedUp_ = false;
     places_.clear();
+    pending_.clear();
+    queue_.clear();
+    readyNow_ = 0;
 }
 
 RoundRobinPolicy::Place& RoundRobinPolicy::placeOf(std::uint64_t taskId) {
@@ -19,16 +22,63 @@ RoundRobinPolicy::Place& RoundRobinPolicy::placeOf(std::uint64_t taskId) {
     return places_[taskId];
 }
 
+void RoundRobinPolicy::changed(std::uint64_t taskId) {
+    Place& place = placeOf(taskId);
+    if (!place.pending) {
+        pending_.push_back(taskId);
+        place.pending = true;
+    }
+}
+
+void RoundRobinPolicy::taskAdded(const TTask& task) {
+    Place& place = placeOf(task.id);
+    place.listed = true;
+    place.blocked = task.blocked;
+    if (!task.blocked)
+        ++readyNow_;
+    changed(task.id);
+}
+
+void RoundRobinPolicy::taskChanged(const TTask& task, const TaskKeys& before) {
+    if (before.blocked == task.blocked)
+        return;
+    placeOf(task.id).blocked = task.blocked;
+    if (task.blocked)
+        --readyNow_;
+    else
+        ++readyNow_;
+    changed(task.id);
+}
+
+void RoundRobinPolicy::taskRemoved(const TTask& task) {
+    Place& place = placeOf(task.id);
+    place.listed = false;
+    if (!task.blocked)
+        --readyNow_;
+    queue_.erase(task.id);
+}
+
+void RoundRobinPolicy::takeInChanges(std::uint64_t tick) {
+    for (const std::uint64_t id : pending_) {
+        Place& place = places_[id];
+        place.pending = false;
+        if (!place.listed)
+            continue;
+        if (place.key == 0 || (place.seenBlocked && !place.blocked))
+            place.key = 2 * tick;
+        place.seenBlocked = place.blocked;
+        queue_.set(id, place.key, place.seenBlocked);
+    }
+    pending_.clear();
+}
+
 bool RoundRobinPolicy::mustChooseAgain(const Candidates& candidates) {
     if (!candidates.currentCanGoOn || candidates.tick - quantumStart_ < quantum_)
         return false;
-    const TaskList& list = candidates.list;
-    const auto keys = list.scanKeys();
-    for (int i = 0; i < list.count(); ++i) {
-        if (i != candidates.currentPosition && !keys[i].blocked) {
-            quantumUsedUp_ = true;
-            return true;
-        }
+    // The running task is one of the ready ones.
+    if (readyNow_ > 1) {
+        quantumUsedUp_ = true;
+        return true;
     }
     quantumStart_ = candidates.tick;
     return false;
@@ -36,25 +86,17 @@ bool RoundRobinPolicy::mustChooseAgain(const Candidates& candidates) {
 
 Choice RoundRobinPolicy::choose(const Candidates& candidates) {
     const std::uint64_t tick = candidates.tick;
-    const TaskList& list = candidates.list;
     const bool quantumUsedUp = std::exchange(quantumUsedUp_, false);
-    if (quantumUsedUp && candidates.current)
-        placeOf(candidates.current->id).key = 2 * tick + 1;
-
-    const auto scan = list.scanKeys();
-    for (int i = 0; i < list.count(); ++i) {
-        Place& place = placeOf(list.taskAt(i).id);
-        if (place.key == 0 || (place.blocked && !scan[i].blocked))
-            place.key = 2 * tick;
-        place.blocked = scan[i].blocked;
-    }
-    const auto key = [&](int position) {
-        return places_[list.taskAt(position).id].key;
-    };
-    const int chosen = bestPosition(list, [&](int a, int b) { return key(a) < key(b); });
-    quantumStart_ = tick;
     const TTask* running = candidates.running();
-    if (quantumUsedUp && running && chosen >= 0 && &list.taskAt(chosen) != running)
+    if (quantumUsedUp && running) {
+        Place& place = placeOf(running->id);
+        place.key = 2 * tick + 1;
+        queue_.set(running->id, place.key, place.seenBlocked);
+    }
+    takeInChanges(tick);
+    const int chosen = candidates.list.positionOfId(queue_.best());
+    quantumStart_ = tick;
+    if (quantumUsedUp && running && chosen >= 0 && &candidates.list.taskAt(chosen) != running)
         return {chosen, reason::QuantumUsedUp{quantum_}};
     return {chosen, reason::FirstCome{}};
 }

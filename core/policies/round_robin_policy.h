@@ -5,7 +5,11 @@
 // quantum runs out while another task is ready (it then goes behind the tasks that arrived
 // in the same tick), and when it is unblocked. With no other task ready, the running task
 // goes on for another quantum without a new choice.
+//
+// What changed since the last choice is taken in at the next one, as if the list were read
+// then: a task that arrives or is unblocked between two choices is ready from the second.
 
+#include "core/policies/candidate_order.h"
 #include "core/policies/scheduling_policy.h"
 
 #include <cstdint>
@@ -20,20 +24,34 @@ public:
     bool mustChooseAgain(const Candidates& candidates) override;
     Choice choose(const Candidates& candidates) override;
     void clear() override;
+    void taskAdded(const TTask& task) override;
+    void taskChanged(const TTask& task, const TaskKeys& before) override;
+    void taskRemoved(const TTask& task) override;
 
 private:
-    // A task's place in the queue: twice the tick it became ready, one more when it went back
-    // at the end of its quantum; 0 for a task not seen yet.
     struct Place {
+        // Twice the tick it became ready, one more when it went back at the end of its
+        // quantum; 0 for a task not taken in yet.
         std::uint64_t key = 0;
+        // As of the last choice, and now.
+        bool seenBlocked = false;
         bool blocked = false;
+        bool listed = false;
+        bool pending = false;
     };
 
     Place& placeOf(std::uint64_t taskId);
+    void changed(std::uint64_t taskId);
+    void takeInChanges(std::uint64_t tick);
 
     std::uint64_t quantum_;
     std::uint64_t quantumStart_ = 0;
     bool quantumUsedUp_ = false;
     // By task id: the scheduler numbers its tasks from 1.
     std::vector<Place> places_;
+    std::vector<std::uint64_t> pending_;
+    // The queue as of the last choice.
+    CandidateOrder<std::uint64_t> queue_;
+    // Listed and not blocked, now.
+    std::uint64_t readyNow_ = 0;
 };

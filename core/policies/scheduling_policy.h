@@ -30,6 +30,17 @@ struct Candidates {
     const TTask* running() const noexcept { return currentCanGoOn ? current : nullptr; }
 };
 
+// What a policy may rank a task by.
+struct TaskKeys {
+    std::int32_t opCount = 0;
+    std::int16_t priority = 0;
+    bool blocked = false;
+};
+
+inline TaskKeys keysOf(const TTask& task) noexcept {
+    return {task.opCount, task.priority, task.blocked};
+}
+
 struct Choice {
     // The listed task to run from this tick on, -1 for none (only when the list is empty).
     int position = -1;
@@ -50,6 +61,13 @@ public:
 
     // Forgets what it learned of the run, for a new one.
     virtual void clear() {}
+
+    // The scheduler tells of every change to the listed tasks as it makes it, so that a
+    // policy can keep an order of its own instead of reading the whole list at each tick.
+    // The task is given as it is now; `before` is what it was.
+    virtual void taskAdded(const TTask&) {}
+    virtual void taskChanged(const TTask&, const TaskKeys& /*before*/) {}
+    virtual void taskRemoved(const TTask&) {}
 };
 
 // The position of the best task: the best unblocked one, or when every listed task is blocked

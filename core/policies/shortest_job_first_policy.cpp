@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/policies/shortest_job_first_policy.h"
 
-int shortestPosition(const TaskList& list) {
-    return bestPosition(
-        list, [&](int a, int b) { return list.taskAt(a).opCount < list.taskAt(b).opCount; });
+void ShortestJobFirstPolicy::taskAdded(const TTask& task) {
+    order_.set(task.id, task.opCount, task.blocked);
+}
+
+void ShortestJobFirstPolicy::taskChanged(const TTask& task, const TaskKeys&) {
+    order_.set(task.id, task.opCount, task.blocked);
 }
 
 Choice ShortestJobFirstPolicy::choose(const Candidates& candidates) {
-    const int position = shortestPosition(candidates.list);
+    const int position = candidates.list.positionOfId(order_.best());
     if (position < 0)
         return {position, reason::FewestActions{}};
     return {position, reason::FewestActions{candidates.list.taskAt(position).opCount}};

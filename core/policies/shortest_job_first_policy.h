@@ -3,13 +3,18 @@
 // Shortest job first: the unblocked task with the fewest actions left is chosen, nearest the
 // top on a tie, and runs until its turn ends.
 
+#include "core/policies/candidate_order.h"
 #include "core/policies/scheduling_policy.h"
 
 class ShortestJobFirstPolicy final : public SchedulingPolicy {
 public:
     bool mustChooseAgain(const Candidates&) override { return false; }
     Choice choose(const Candidates& candidates) override;
-};
+    void clear() override { order_.clear(); }
+    void taskAdded(const TTask& task) override;
+    void taskChanged(const TTask& task, const TaskKeys& before) override;
+    void taskRemoved(const TTask& task) override { order_.erase(task.id); }
 
-// The task with the fewest actions left, by bestPosition()'s rules.
-int shortestPosition(const TaskList& list);
+private:
+    CandidateOrder<std::int32_t> order_;
+};

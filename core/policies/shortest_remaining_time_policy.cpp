@@ -1,23 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/policies/shortest_remaining_time_policy.h"
 
-#include "core/policies/shortest_job_first_policy.h"
+void ShortestRemainingTimePolicy::taskAdded(const TTask& task) {
+    order_.set(task.id, task.opCount, task.blocked);
+}
+
+void ShortestRemainingTimePolicy::taskChanged(const TTask& task, const TaskKeys&) {
+    order_.set(task.id, task.opCount, task.blocked);
+}
 
 bool ShortestRemainingTimePolicy::mustChooseAgain(const Candidates& candidates) {
     const TTask* running = candidates.running();
     if (!running)
         return false;
-    const TaskList& list = candidates.list;
-    const auto keys = list.scanKeys();
-    for (int i = 0; i < list.count(); ++i) {
-        if (!keys[i].blocked && list.taskAt(i).opCount < running->opCount)
-            return true;
-    }
-    return false;
+    const auto* shortest = order_.bestReadyBut(running->id);
+    return shortest && shortest->first < running->opCount;
 }
 
 Choice ShortestRemainingTimePolicy::choose(const Candidates& candidates) {
-    const int position = shortestPosition(candidates.list);
+    const int position = candidates.list.positionOfId(order_.best());
     if (position < 0)
         return {position, reason::FewestActions{}};
     const TTask& chosen = candidates.list.taskAt(position);

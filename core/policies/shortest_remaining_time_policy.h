@@ -3,10 +3,18 @@
 // Shortest remaining time first: as shortest job first, and an unblocked task with strictly
 // fewer actions left than the running one takes over at once.
 
+#include "core/policies/candidate_order.h"
 #include "core/policies/scheduling_policy.h"
 
 class ShortestRemainingTimePolicy final : public SchedulingPolicy {
 public:
     bool mustChooseAgain(const Candidates& candidates) override;
     Choice choose(const Candidates& candidates) override;
+    void clear() override { order_.clear(); }
+    void taskAdded(const TTask& task) override;
+    void taskChanged(const TTask& task, const TaskKeys& before) override;
+    void taskRemoved(const TTask& task) override { order_.erase(task.id); }
+
+private:
+    CandidateOrder<std::int32_t> order_;
 };
