@@ -6,7 +6,7 @@
 #include "ui/common/file_saving.h"
 #include "ui/exercise/exercise_file.h"
 #include "ui/exercise/random_exercise_dialog.h"
-#include "ui/main_window/form1.h"
+#include "ui/simulation/simulation.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -27,21 +27,22 @@ QString fileName(const QString& path) {
 
 } // namespace
 
-ExerciseActions::ExerciseActions(TForm1& form) : QObject(&form), form_(form) {
+ExerciseActions::ExerciseActions(QWidget& window, Simulation& simulation)
+    : QObject(&window), window_(window), simulation_(simulation) {
     setObjectName(QStringLiteral("exerciseActions"));
-    open_ = new QAction(QStringLiteral("Открыть упражнение…"), &form);
+    open_ = new QAction(QStringLiteral("Открыть упражнение…"), &window);
     open_->setObjectName(QStringLiteral("actionOpenExercise"));
     open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    save_ = new QAction(QStringLiteral("Сохранить упражнение…"), &form);
+    save_ = new QAction(QStringLiteral("Сохранить упражнение…"), &window);
     save_->setObjectName(QStringLiteral("actionSaveExercise"));
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    random_ = new QAction(QStringLiteral("Случайное упражнение…"), &form);
+    random_ = new QAction(QStringLiteral("Случайное упражнение…"), &window);
     random_->setObjectName(QStringLiteral("actionRandomExercise"));
     random_->setToolTip(
         QStringLiteral("Новое упражнение из зерна: то же зерно — то же упражнение"));
-    form.addAction(open_);
-    form.addAction(save_);
-    form.addAction(random_);
+    window.addAction(open_);
+    window.addAction(save_);
+    window.addAction(random_);
     connect(open_, &QAction::triggered, this, &ExerciseActions::chooseAndOpen);
     connect(save_, &QAction::triggered, this, &ExerciseActions::chooseAndSave);
     // Later, from the event loop: loading gives the journal a new window, and the old one's
@@ -51,16 +52,16 @@ ExerciseActions::ExerciseActions(TForm1& form) : QObject(&form), form_(form) {
 
     // A file may land on any part of the window; the fields that take dropped text would
     // otherwise take the file's address as text.
-    form.setAcceptDrops(true);
-    form.installEventFilter(this);
-    for (QWidget* child : form.findChildren<QWidget*>()) {
+    window.setAcceptDrops(true);
+    window.installEventFilter(this);
+    for (QWidget* child : window.findChildren<QWidget*>()) {
         if (child->acceptDrops())
             child->installEventFilter(this);
     }
 }
 
 void ExerciseActions::chooseAndOpen() {
-    QFileDialog dialog(&form_, QStringLiteral("Открыть упражнение"), lastFolder_, fileFilter);
+    QFileDialog dialog(&window_, QStringLiteral("Открыть упражнение"), lastFolder_, fileFilter);
     dialog.setOptions(dialogOptions_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -70,7 +71,7 @@ void ExerciseActions::chooseAndOpen() {
 }
 
 void ExerciseActions::chooseAndSave() {
-    QFileDialog dialog(&form_, QStringLiteral("Сохранить упражнение"), lastFolder_, fileFilter);
+    QFileDialog dialog(&window_, QStringLiteral("Сохранить упражнение"), lastFolder_, fileFilter);
     dialog.setOptions(dialogOptions_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -81,7 +82,7 @@ void ExerciseActions::chooseAndSave() {
 }
 
 void ExerciseActions::chooseRandom() {
-    RandomExerciseDialog dialog(freshSeed(), &form_);
+    RandomExerciseDialog dialog(freshSeed(), &window_);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (const std::optional<GeneratorOptions> options = dialog.options())
@@ -92,17 +93,17 @@ bool ExerciseActions::openGenerated(const GeneratorOptions& options) {
     const Exercise exercise = generateExercise(options);
     if (!mayReplaceTasks(QString::fromStdString(exercise.title)))
         return false;
-    form_.loadExercise(exercise);
+    simulation_.load(exercise);
     return true;
 }
 
 bool ExerciseActions::mayReplaceTasks(const QString& name) {
-    if (form_.scheduler().taskList().count() == 0)
+    if (simulation_.scheduler().taskList().count() == 0)
         return true;
     QMessageBox question(
         QMessageBox::Question, QStringLiteral("Открыть упражнение"),
         QStringLiteral("Заменить задачи списка задачами упражнения «%1»?").arg(name),
-        QMessageBox::Yes | QMessageBox::No, &form_);
+        QMessageBox::Yes | QMessageBox::No, &window_);
     question.setTextFormat(Qt::PlainText);
     question.setDefaultButton(QMessageBox::No);
     return question.exec() == QMessageBox::Yes;
@@ -117,15 +118,15 @@ bool ExerciseActions::openFile(const QString& path) {
     }
     if (!mayReplaceTasks(fileName(path)))
         return false;
-    form_.loadExercise(std::get<Exercise>(reading));
+    simulation_.load(std::get<Exercise>(reading));
     return true;
 }
 
 bool ExerciseActions::saveFile(const QString& path) {
     lastFolder_ = QFileInfo(path).absolutePath();
     std::size_t leftOut = 0;
-    Exercise rest = form_.runner().rest(&leftOut);
-    rest.durationMs = form_.actionDuration();
+    Exercise rest = simulation_.runner().rest(&leftOut);
+    rest.durationMs = simulation_.actionDuration();
     if (const std::optional<QString> reason = saveExerciseFile(path, rest)) {
         refuse(QStringLiteral("Не удалось сохранить упражнение в «%1».").arg(path), *reason);
         return false;
@@ -135,7 +136,7 @@ bool ExerciseActions::saveFile(const QString& path) {
                         QStringLiteral("Упражнение сохранено без событий сценария, которым "
                                        "уже не найти свою задачу: %1.")
                             .arg(leftOut),
-                        QMessageBox::Ok, &form_);
+                        QMessageBox::Ok, &window_);
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
@@ -143,16 +144,11 @@ bool ExerciseActions::saveFile(const QString& path) {
 }
 
 Exercise ExerciseActions::currentExercise() const {
-    Exercise exercise = form_.runner().rest();
-    // Only what is listed now: no arrival and no event to come.
-    exercise.tasks.resize(static_cast<std::size_t>(form_.scheduler().taskList().count()));
-    exercise.events.clear();
-    exercise.durationMs = form_.actionDuration();
-    return exercise;
+    return simulation_.currentExercise();
 }
 
 void ExerciseActions::refuse(const QString& text, const QString& reason) {
-    warnPlainly(&form_, QStringLiteral("Планировщик заданий"), text, reason);
+    warnPlainly(&window_, QStringLiteral("Планировщик заданий"), text, reason);
 }
 
 QString ExerciseActions::droppedFile(const QEvent* event) {

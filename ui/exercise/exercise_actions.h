@@ -9,7 +9,8 @@
 #include <QString>
 
 class QAction;
-class TForm1;
+class QWidget;
+class Simulation;
 struct Exercise;
 struct GeneratorOptions;
 
@@ -17,7 +18,8 @@ class ExerciseActions : public QObject {
     Q_OBJECT
 
 public:
-    explicit ExerciseActions(TForm1& form);
+    // The commands are the window's; what they open or save is the simulation's.
+    ExerciseActions(QWidget& window, Simulation& simulation);
 
     QAction* openAction() const noexcept { return open_; }
     QAction* saveAction() const noexcept { return save_; }
@@ -55,7 +57,8 @@ private:
     static QString droppedFile(const QEvent* event);
     void refuse(const QString& text, const QString& reason);
 
-    TForm1& form_;
+    QWidget& window_;
+    Simulation& simulation_;
     QAction* open_;
     QAction* save_;
     QAction* random_;

@@ -9,7 +9,6 @@
 #include "ui/journal/journal_window.h"
 #include "ui/journal/statistics_model.h"
 #include "ui/journal/timeline_widget.h"
-#include "ui/main_window/form1.h"
 
 #include <QAction>
 #include <QDir>
@@ -58,8 +57,8 @@ QAction* actionNamed(const QObject& owner, const char* name) {
 void JournalWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("journalMenuBar"));
-    const ExerciseActions& exercise = form_.exerciseActions();
-    const ProgramHelp& help = form_.help();
+    const ExerciseActions& exercise = exercise_;
+    const ProgramHelp& help = help_;
 
     QMenu* file = addMenu(bar, "fileMenu", fileMenuTitle);
     file->addAction(exercise.openAction());
@@ -83,12 +82,12 @@ void JournalWindow::buildMenus() {
     quit->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
     // Closing the main window ends the program, as its close box does.
-    connect(quit, &QAction::triggered, &form_, &QWidget::close);
+    connect(quit, &QAction::triggered, &mainWindow_, &QWidget::close);
 
     QMenu* run = addMenu(bar, "runMenu", runMenuTitle);
     run->addAction(start_);
     run->addAction(stop_);
-    run->addAction(form_.stepAction());
+    run->addAction(&step_);
     run->addSeparator();
     run->addAction(slower_);
     run->addAction(faster_);

@@ -13,7 +13,8 @@
 #include "ui/journal/timeline_legend.h"
 #include "ui/journal/timeline_widget.h"
 #include "ui/main_window/action_durations.h"
-#include "ui/main_window/form1.h"
+#include "ui/main_window/failure_report.h"
+#include "ui/simulation/simulation.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -111,7 +112,9 @@ std::variant<QByteArray, QString> svgBytes(const RunHistory& history, const Time
 
 } // namespace
 
-JournalWindow::JournalWindow(TForm1& form) : form_(form), record_(form.runRecord()) {
+JournalWindow::JournalWindow(const JournalSharing& sharing)
+    : simulation_(sharing.simulation), mainWindow_(sharing.mainWindow), step_(sharing.step),
+      exercise_(sharing.exercise), help_(sharing.help), record_(sharing.simulation.record()) {
     setObjectName(QStringLiteral("JournalWindow"));
     // Closing the main window ends the program even while the journal is open.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -121,7 +124,7 @@ JournalWindow::JournalWindow(TForm1& form) : form_(form), record_(form.runRecord
     refreshTimer_.setSingleShot(true);
     refreshTimer_.setInterval(refreshMs);
     connect(&refreshTimer_, &QTimer::timeout, this, &JournalWindow::refresh);
-    connect(&form_, &TForm1::runControlsChanged, this, [this] {
+    connect(&simulation_, &Simulation::controlsChanged, this, [this] {
         updateRunControls();
         // The end of an exercise's run comes with a line that no tick tells.
         if (isVisible())
@@ -192,8 +195,8 @@ void JournalWindow::buildViews() {
     tabs_->addTab(figures, QStringLiteral("Статистика"));
     // The same tasks run offline under other policies; the live run is left alone.
     comparison_ =
-        new ComparisonView([&form = form_] { return form.exerciseActions().currentExercise(); },
-                           [&form = form_] { return form.runner().loaded(); });
+        new ComparisonView([&simulation = simulation_] { return simulation.currentExercise(); },
+                           [&simulation = simulation_] { return simulation.runner().loaded(); });
     tabs_->addTab(comparison_, QStringLiteral("Сравнение"));
     connect(tabs_, &QTabWidget::currentChanged, this, &JournalWindow::refresh);
 
@@ -229,19 +232,20 @@ void JournalWindow::buildToolBars() {
     run->setObjectName(QStringLiteral("runToolBar"));
     run->setToolButtonStyle(Qt::ToolButtonTextOnly);
     // The main window's own action: F10 steps from either window.
-    run->addAction(form_.stepAction());
+    run->addAction(&step_);
     start_ = addCommand(run, "actionStart", QStringLiteral("Запуск"),
                         QStringLiteral("Запуск моделирования"));
-    connect(start_, &QAction::triggered, &form_, &TForm1::startSimulation);
+    connect(start_, &QAction::triggered, this,
+            [this] { runGuarded([this] { simulation_.start(); }); });
     stop_ = addCommand(run, "actionStop", QStringLiteral("Остановка"),
                        QStringLiteral("Остановка моделирования"));
-    connect(stop_, &QAction::triggered, &form_, &TForm1::stopSimulation);
+    connect(stop_, &QAction::triggered, this, [this] { simulation_.stop(); });
     run->addSeparator();
     slower_ = addCommand(run, "actionSlower", QStringLiteral("Медленнее"),
                          QStringLiteral("Длительность действия: следующее большее значение"));
     connect(slower_, &QAction::triggered, this, [this] {
-        if (const auto next = slowerDuration(form_.actionDuration()))
-            form_.setActionDuration(*next);
+        if (const auto next = slowerDuration(simulation_.actionDuration()))
+            runGuarded([this, next] { simulation_.setActionDuration(*next); });
     });
     duration_ = new QLabel;
     duration_->setObjectName(QStringLiteral("durationLabel"));
@@ -250,8 +254,8 @@ void JournalWindow::buildToolBars() {
     faster_ = addCommand(run, "actionFaster", QStringLiteral("Быстрее"),
                          QStringLiteral("Длительность действия: следующее меньшее значение"));
     connect(faster_, &QAction::triggered, this, [this] {
-        if (const auto next = fasterDuration(form_.actionDuration()))
-            form_.setActionDuration(*next);
+        if (const auto next = fasterDuration(simulation_.actionDuration()))
+            runGuarded([this, next] { simulation_.setActionDuration(*next); });
     });
 
     QToolBar* view = addToolBar(QStringLiteral("Вид"));
@@ -279,7 +283,7 @@ void JournalWindow::buildToolBars() {
     exercise->setObjectName(QStringLiteral("exerciseToolBar"));
     exercise->setToolButtonStyle(Qt::ToolButtonTextOnly);
     // The main window's own action, so that both windows make the exercise the same way.
-    exercise->addAction(form_.exerciseActions().randomAction());
+    exercise->addAction(exercise_.randomAction());
 }
 
 void JournalWindow::schedulerEvent(const SchedulerEvent& event) {
@@ -337,25 +341,25 @@ void JournalWindow::refreshSoon() {
 
 void JournalWindow::refresh() {
     refreshTimer_.stop();
-    const QString state = form_.simulationRunning() ? QStringLiteral("идёт моделирование")
-                                                    : QStringLiteral("моделирование остановлено");
+    const QString state = simulation_.running() ? QStringLiteral("идёт моделирование")
+                                                : QStringLiteral("моделирование остановлено");
     // The exercise's title, when one is loaded, says which run the class is watching. One
     // arg() for all, so that a title with "%1" in it stays as it is.
-    const QString exercise = QString::fromStdString(form_.runner().title());
+    const QString exercise = QString::fromStdString(simulation_.runner().title());
     setWindowTitle(QStringLiteral("Журнал выполнения — %1%2, такт %3")
                        .arg(exercise.isEmpty()
                                 ? QString()
                                 : QStringLiteral("«") + exercise + QStringLiteral("», "),
-                            state, QString::number(form_.scheduler().tickCount())));
+                            state, QString::number(simulation_.scheduler().tickCount())));
     taskModel_->refresh();
     summaryModel_->refresh();
 }
 
 void JournalWindow::updateRunControls() {
-    const bool running = form_.simulationRunning();
-    start_->setEnabled(!running && !form_.exerciseOver());
+    const bool running = simulation_.running();
+    start_->setEnabled(!running && !simulation_.exerciseOver());
     stop_->setEnabled(running);
-    const int duration = form_.actionDuration();
+    const int duration = simulation_.actionDuration();
     slower_->setEnabled(slowerDuration(duration).has_value());
     faster_->setEnabled(fasterDuration(duration).has_value());
     duration_->setText(QStringLiteral("%1 мс").arg(duration));
@@ -387,13 +391,13 @@ void JournalWindow::saveGeometrySetting() const {
 }
 
 void JournalWindow::restoreGeometrySetting() {
-    const QScreen* screen = form_.screen();
+    const QScreen* screen = mainWindow_.screen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
     // The frame is not known before the window is shown: the main window's is the best guess.
-    const QMargins frame(form_.geometry().left() - form_.frameGeometry().left(),
-                         form_.geometry().top() - form_.frameGeometry().top(),
-                         form_.frameGeometry().right() - form_.geometry().right(),
-                         form_.frameGeometry().bottom() - form_.geometry().bottom());
+    const QMargins frame(mainWindow_.geometry().left() - mainWindow_.frameGeometry().left(),
+                         mainWindow_.geometry().top() - mainWindow_.frameGeometry().top(),
+                         mainWindow_.frameGeometry().right() - mainWindow_.geometry().right(),
+                         mainWindow_.frameGeometry().bottom() - mainWindow_.geometry().bottom());
     const QSettings store = settings();
     if (restoreGeometry(store.value(geometryKey).toByteArray())) {
         // Where the user left it, unless the screen has shrunk since.
@@ -414,7 +418,7 @@ void JournalWindow::restoreGeometrySetting() {
     const QSize margins(frame.left() + frame.right(), frame.top() + frame.bottom());
     const QSize minimum = minimumPlacedSize.expandedTo(minimumSizeHint());
     const QRect placed =
-        placeBeside(form_.frameGeometry(), preferredSize.expandedTo(minimum) + margins,
+        placeBeside(mainWindow_.frameGeometry(), preferredSize.expandedTo(minimum) + margins,
                     minimum + margins, available);
     resize(placed.size() - margins);
     move(placed.topLeft());

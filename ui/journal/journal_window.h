@@ -3,9 +3,9 @@
 // «Журнал выполнения»: a second window beside the main one that shows the record of the run
 // as it happens: the timeline of every task by tick, the reason for every tick and user
 // action, and the statistics; its tool bar steps, starts and stops the simulation and
-// changes its speed through the main window's own controls.
+// changes its speed, the simulation that the main window shows too.
 //
-// The record itself belongs to the main window, so closing this window loses nothing. While
+// The record itself belongs to the simulation, so closing this window loses nothing. While
 // hidden, the window does no work at all and catches up when shown again.
 
 #include "core/model/scheduler_event.h"
@@ -14,6 +14,8 @@
 #include <QTimer>
 
 class ComparisonView;
+class ExerciseActions;
+class ProgramHelp;
 class JournalModel;
 class JournalView;
 class QAction;
@@ -24,8 +26,19 @@ class QToolBar;
 class RunRecord;
 class RunSummaryModel;
 class TaskStatisticsModel;
-class TForm1;
+class Simulation;
 class TimelineWidget;
+
+// What the journal shares with the main window: the simulation, and the main window's
+// commands that its menus list too.
+struct JournalSharing {
+    Simulation& simulation;
+    // The journal opens beside it; «Выход» closes it, which ends the program.
+    QWidget& mainWindow;
+    QAction& step;
+    const ExerciseActions& exercise;
+    const ProgramHelp& help;
+};
 
 class JournalWindow final : public QMainWindow, public SchedulerObserver {
     Q_OBJECT
@@ -35,7 +48,7 @@ public:
     static constexpr const char* settingsOrganization = "task-scheduler";
     static constexpr const char* settingsApplication = "task-scheduler";
 
-    explicit JournalWindow(TForm1& form);
+    explicit JournalWindow(const JournalSharing& sharing);
     ~JournalWindow() override;
 
     void schedulerEvent(const SchedulerEvent& event) override;
@@ -76,7 +89,11 @@ private:
     void saveStatistics();
     void copyStatistics();
 
-    TForm1& form_;
+    Simulation& simulation_;
+    QWidget& mainWindow_;
+    QAction& step_;
+    const ExerciseActions& exercise_;
+    const ProgramHelp& help_;
     const RunRecord& record_;
     bool stale_ = true;
 

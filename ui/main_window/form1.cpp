@@ -143,7 +143,7 @@ QPushButton* button(QWidget* panel, const char* name, const QString& text, const
 TForm1::TForm1(LocalClock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      run_(windowRun(clock)), scheduler_(run_.scheduler()) {
+      simulation_(new Simulation(windowRun(clock), this)), scheduler_(simulation_->scheduler()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Планировщик заданий"));
     setFixedSize(625, 367);
@@ -157,7 +157,8 @@ TForm1::TForm1(LocalClock clock, QWidget* parent)
     buildLayout();
     connectHandlers();
     addJournalActions();
-    exerciseActions_ = new ExerciseActions(*this);
+    followSimulation();
+    exerciseActions_ = new ExerciseActions(*this, *simulation_);
     help_ = new ProgramHelp(*this);
     FormCreate();
 }
@@ -240,6 +241,7 @@ void TForm1::buildLayout() {
 
     ticker = new ActionTimer(this);
     ticker->setObjectName(QStringLiteral("ticker"));
+    simulation_->setTimer(*ticker);
 
     describeControls();
     txtName->setFocus();
@@ -315,23 +317,32 @@ void TForm1::addJournalActions() {
     addAction(stepAction_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    // After the handlers, so that whoever listens sees the new state.
-    connect(btnname, &QPushButton::clicked, this, &TForm1::runControlsChanged);
-    connect(btnStop, &QPushButton::clicked, this, &TForm1::runControlsChanged);
-    connect(numInterval, &TSpinEdit::changed, this, &TForm1::runControlsChanged);
     connect(this, &TForm1::runControlsChanged, this,
-            [this] { stepAction_->setEnabled(!simulationRunning() && !exerciseOver_); });
+            [this] { stepAction_->setEnabled(!simulationRunning() && !exerciseOver()); });
+}
+
+// The window shows the simulation as the journal and the exercise commands change it too.
+void TForm1::followSimulation() {
+    connect(simulation_, &Simulation::controlsChanged, this, &TForm1::runControlsChanged);
+    connect(simulation_, &Simulation::ticked, this, &TForm1::showProgress);
+    // The field follows a duration set elsewhere; a text being typed that reads as the same
+    // value is left as it is.
+    connect(simulation_, &Simulation::actionDurationChanged, this, [this](int milliseconds) {
+        if (numInterval->value() != milliseconds)
+            numInterval->setValue(milliseconds);
+    });
+    connect(simulation_, &Simulation::aboutToLoad, this, &TForm1::closeJournalForNewRun);
+    connect(simulation_, &Simulation::loaded, this, &TForm1::reopenJournalForNewRun);
 }
 
 void TForm1::step() {
-    if (simulationRunning() || exerciseOver_)
-        return;
-    runGuarded([this] { tickerTimer(); });
+    runGuarded([this] { simulation_->step(); });
 }
 
 void TForm1::showJournal() {
     if (!journalWindow_) {
-        journalWindow_ = std::make_unique<JournalWindow>(*this);
+        journalWindow_ = std::make_unique<JournalWindow>(
+            JournalSharing{*simulation_, *this, *stepAction_, *exerciseActions_, *help_});
         scheduler_.addObserver(*journalWindow_);
     }
     journalWindow_->show();
@@ -340,7 +351,7 @@ void TForm1::showJournal() {
 }
 
 bool TForm1::simulationRunning() const noexcept {
-    return ticker->isEnabled();
+    return simulation_->running();
 }
 
 void TForm1::startSimulation() {
@@ -369,7 +380,7 @@ void TForm1::btnAddTaskClick() {
         return;
     if (scheduler_.addTask(textToCore(name), numOpCount->valueInRange(),
                            numPriority->valueInRange()))
-        setExerciseOver(false);
+        simulation_->taskAddedByHand();
     txtName->clear();
 }
 
@@ -385,18 +396,15 @@ void TForm1::btnStopTaskClick() {
 }
 
 void TForm1::btnStartClick() {
-    if (exerciseOver_)
-        return;
-    scheduler_.requestSelection();
-    ticker->setEnabled(true);
+    simulation_->start();
 }
 
 void TForm1::btnStopClick() {
-    ticker->setEnabled(false);
+    simulation_->stop();
 }
 
 void TForm1::numIntervalChange() {
-    ticker->setInterval(numInterval->value());
+    simulation_->setActionDuration(numInterval->value());
 }
 
 void TForm1::listTasksClick() {
@@ -419,58 +427,27 @@ void TForm1::btnSaveClick() {
 }
 
 void TForm1::tickerTimer() {
-    if (exerciseOver_ || endExerciseIfDone())
-        return;
-    try {
-        if (run_.runner().step() == ExerciseRunner::Step::Stopped) {
-            stopSimulation();
-        } else {
-            showProgress();
-            endExerciseIfDone();
-            return;
-        }
-    } catch (...) {
-        // Stopped before the failure is reported: the error box waits for the user, and a
-        // timer left running would stack one box on another before any button is in reach.
-        stopSimulation();
-        throw;
-    }
-    showProgress();
-}
-
-bool TForm1::endExerciseIfDone() {
-    if (!run_.runner().hasExercise() || !run_.runner().finished())
-        return false;
-    run_.record()->noteRunOver();
-    exerciseOver_ = true;
-    // Tells whoever follows the run controls, the journal among them, even when the timer
-    // was not running.
-    stopSimulation();
-    return true;
-}
-
-void TForm1::setExerciseOver(bool over) {
-    if (exerciseOver_ == over)
-        return;
-    exerciseOver_ = over;
-    emit runControlsChanged();
+    simulation_->tick();
 }
 
 void TForm1::loadExercise(const Exercise& exercise) {
-    stopSimulation();
-    // The journal's views follow one run from its start: the new run gets a journal window
-    // of its own, in the old one's place.
-    const bool journalShown = journalWindow_ && journalWindow_->isVisible();
+    simulation_->load(exercise);
+}
+
+// The journal's views follow one run from its start: the new run gets a journal window of
+// its own, in the old one's place.
+void TForm1::closeJournalForNewRun() {
+    journalShownBeforeLoad_ = journalWindow_ && journalWindow_->isVisible();
     if (journalWindow_) {
         journalWindow_->hide();
         scheduler_.removeObserver(*journalWindow_);
         journalWindow_.reset();
     }
-    run_.load(exercise);
-    exerciseOver_ = false;
-    setActionDuration(exercise.durationMs);
+}
+
+void TForm1::reopenJournalForNewRun() {
     showProgress();
-    if (journalShown) {
+    if (journalShownBeforeLoad_) {
         showJournal();
         activateWindow();
     }

@@ -5,6 +5,7 @@
 // read the user's input and call the scheduler; the views follow the scheduler's models.
 
 #include "core/run/exercise_run.h"
+#include "ui/simulation/simulation.h"
 
 #include <QWidget>
 #include <memory>
@@ -32,9 +33,11 @@ public:
     explicit TForm1(LocalClock clock = systemLocalTime, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    const TaskScheduler& scheduler() const noexcept { return run_.scheduler(); }
+    // The run and its controls, which the journal and the exercise commands share.
+    Simulation& simulation() const noexcept { return *simulation_; }
+    const TaskScheduler& scheduler() const noexcept { return simulation_->scheduler(); }
     // Everything that happened in the run, kept whether or not the journal is open.
-    const RunRecord& runRecord() const noexcept { return *run_.record(); }
+    const RunRecord& runRecord() const noexcept { return simulation_->record(); }
 
     // One tick through the timer's own handler; refused while the timer runs.
     void step();
@@ -44,7 +47,7 @@ public:
     QAction* journalAction() const noexcept { return journalAction_; }
     QAction* stepAction() const noexcept { return stepAction_; }
 
-    // The run controls as other windows use them: the same buttons and field.
+    // The run controls through the window's own buttons and field.
     bool simulationRunning() const noexcept;
     void startSimulation();
     void stopSimulation();
@@ -53,7 +56,7 @@ public:
     void setActionDuration(int milliseconds);
 
     // Every tick goes through the runner, which does an exercise's events before it.
-    const ExerciseRunner& runner() const noexcept { return run_.runner(); }
+    const ExerciseRunner& runner() const noexcept { return simulation_->runner(); }
     ExerciseActions& exerciseActions() const noexcept { return *exerciseActions_; }
     // F1 and the rest of the help, shared with the journal's menu.
     ProgramHelp& help() const noexcept { return *help_; }
@@ -61,10 +64,8 @@ public:
     // Replaces the tasks by the exercise's, as if added by hand, and takes its duration;
     // the timer stops.
     void loadExercise(const Exercise& exercise);
-    // A loaded exercise's run is over once no task is listed and no event is left: the timer
-    // stops and neither it nor a step ticks any more, until a task is added by hand or an
-    // exercise is loaded.
-    bool exerciseOver() const noexcept { return exerciseOver_; }
+    // See Simulation::exerciseOver().
+    bool exerciseOver() const noexcept { return simulation_->exerciseOver(); }
 
 signals:
     // The simulation was started or stopped, or the action duration changed.
@@ -91,14 +92,15 @@ private:
     void connectHandlers();
     void showProgress();
     void addJournalActions();
-    // Ends an exercise's run that has nothing left to do; tells whether it is over.
-    bool endExerciseIfDone();
-    void setExerciseOver(bool over);
+    void followSimulation();
+    void closeJournalForNewRun();
+    void reopenJournalForNewRun();
 
-    ExerciseRun run_;
-    // The run's, which the handlers drive.
+    Simulation* simulation_;
+    // The simulation's, which the handlers drive.
     TaskScheduler& scheduler_;
-    bool exerciseOver_ = false;
+    // Whether the journal was open when an exercise began to load.
+    bool journalShownBeforeLoad_ = false;
 
     QFrame* Panel1;
     QLineEdit* txtName;

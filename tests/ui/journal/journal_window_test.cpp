@@ -483,6 +483,14 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("300 мс"));
         driver.clickTool("actionFaster");
         QCOMPARE(driver.field("numInterval")->text(), QStringLiteral("200"));
+
+        // A field cleared to be typed anew keeps its empty text while the journal follows it.
+        driver.activateMain();
+        driver.type("numInterval", QString());
+        QCOMPARE(driver.field("numInterval")->text(), QString());
+        QCOMPARE(label->text(), QStringLiteral("0 мс"));
+        driver.type("numInterval", QStringLiteral("70"));
+        QCOMPARE(label->text(), QStringLiteral("70 мс"));
     }
 
     void fasterButtonChangesTheTimer() {
