@@ -128,7 +128,7 @@ void JournalWindow::saveReport() {
     if (path.isEmpty())
         return;
     const std::string report =
-        runReportText(record_.journal(), record_.statistics(), form_.runner().title());
+        runReportText(record_.journal(), record_.statistics(), simulation_.runner().title());
     if (const std::optional<QString> reason = replaceFile(path, QByteArray::fromStdString(report)))
         warnPlainly(this, windowTitle(), reportFailure.arg(QDir::toNativeSeparators(path)),
                     *reason);
