@@ -9,6 +9,7 @@
 #include "ui/journal/journal_window.h"
 #include "ui/journal/statistics_model.h"
 #include "ui/journal/timeline_widget.h"
+#include "ui/simulation/simulation.h"
 
 #include <QAction>
 #include <QDir>
