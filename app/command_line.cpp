@@ -188,13 +188,13 @@ std::optional<QString> misplacedOption(const QCommandLineParser& parser, unsigne
 
 int showHelp(const QCommandLineParser& parser) {
     writeOut(parser.helpText());
-    return finishOutput() ? exitDone : exitBadFile;
+    return finishOutput(QStringLiteral("справку")) ? exitDone : exitBadFile;
 }
 
 int showVersion(const QCommandLineParser&) {
     writeOut(QStringLiteral("task-scheduler ") + QCoreApplication::applicationVersion() +
              QLatin1Char('\n'));
-    return finishOutput() ? exitDone : exitBadFile;
+    return finishOutput(QStringLiteral("версию")) ? exitDone : exitBadFile;
 }
 
 // A count of ticks from 0, spelt as digits alone.

@@ -1,23 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/console.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+namespace {
+
+// Why standard output first failed; 0 while it has not.
+int outputError = 0;
+
+bool noteFailure() {
+    if (outputError == 0)
+        outputError = errno != 0 ? errno : EIO;
+    return false;
+}
+
+} // namespace
+
 bool writeOut(std::string_view text) {
-    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (outputError != 0)
+        return false;
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::ferror(stdout))
+        return noteFailure();
+    return true;
 }
 
 bool writeOut(const QString& text) {
     return writeOut(text.toStdString());
 }
 
-bool finishOutput() {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        complain(QStringLiteral("не удалось вывести журнал"));
-        return false;
-    }
-    return true;
+bool finishOutput(const QString& what) {
+    errno = 0;
+    if (outputError == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout)))
+        noteFailure();
+    if (outputError == 0)
+        return true;
+    complain(QStringLiteral("не удалось вывести %1: %2")
+                 .arg(what, QString::fromLocal8Bit(std::strerror(outputError))));
+    return false;
 }
 
 void complain(const QString& message) {

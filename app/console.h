@@ -11,12 +11,13 @@ constexpr int exitDone = 0;
 constexpr int exitBadFile = 1;
 constexpr int exitBadUsage = 2;
 
-// Writes to standard output as it is; false once the output has failed.
+// Writes to standard output as it is; false once the output has failed (no space, the reader
+// gone), and from then on without trying.
 bool writeOut(std::string_view text);
 bool writeOut(const QString& text);
-// Flushes standard output; false, with a message on standard error, if anything of it was
-// lost.
-bool finishOutput();
+// Flushes standard output; false, with a message on standard error naming `what` was lost
+// («журнал», «таблицу», «справку») and why, if anything of it was.
+bool finishOutput(const QString& what);
 
 // One line on standard error, after the program's name.
 void complain(const QString& message);

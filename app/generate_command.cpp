@@ -132,5 +132,5 @@ int generate(const QCommandLineParser& parser) {
         return exitDone;
     }
     writeOut(text);
-    return finishOutput() ? exitDone : exitBadFile;
+    return finishOutput(QStringLiteral("упражнение")) ? exitDone : exitBadFile;
 }

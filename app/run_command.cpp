@@ -14,9 +14,9 @@
 
 namespace {
 
-// Output failures are told once, at the end, by finishOutput().
-int finish() {
-    return finishOutput() ? exitDone : exitBadFile;
+// Output failures are told once, at the end, by finishOutput(), naming what was lost.
+int finish(const QString& what) {
+    return finishOutput(what) ? exitDone : exitBadFile;
 }
 
 } // namespace
@@ -33,7 +33,7 @@ int runExercise(const QString& path, const RunChoice& choice) {
         const Comparison comparison =
             comparePolicies(exercise, *choice.compared, {choice.model, choice.tickLimit});
         writeOut(comparisonReport(comparison, format, choice.model, exercise.title));
-        return finish();
+        return finish(QStringLiteral("таблицу сравнения"));
     }
 
     // Time is counted by ticks from 00:00:00, never read from the clock, so that a run gives
@@ -50,14 +50,14 @@ int runExercise(const QString& path, const RunChoice& choice) {
     RunReport report(format, exercise.title);
     writeOut(report.header());
     writeOut(report.newEntries(record.journal()));
-    const RunEnd end = run.play(choice.tickLimit, [&] {
-        writeOut(report.newEntries(record.journal()));
-        return true;
-    });
+    // A reader gone or a full disk ends the run at the first failed write, not after its
+    // last tick.
+    const RunEnd end =
+        run.play(choice.tickLimit, [&] { return writeOut(report.newEntries(record.journal())); });
     const RunEnding ending{end, run.scheduler().tickCount()};
     const TextbookFigures* textbook = run.textbook();
     writeOut(report.statistics(textbook ? textbookFigureTable(*textbook, ending)
                                         : programFigureTable(record.statistics(), ending),
                                choice.model));
-    return finish();
+    return finish(QStringLiteral("журнал"));
 }

@@ -11,6 +11,8 @@ namespace {
 // Notes which task did each tick's action, by its place in the order of adding.
 class RanByTick : public SchedulerObserver {
 public:
+    explicit RanByTick(std::uint64_t bound) : bound_(bound) {}
+
     void schedulerEvent(const SchedulerEvent& event) override {
         if (const auto* added = std::get_if<event::TaskAdded>(&event.detail)) {
             const std::uint64_t id = added->task->id;
@@ -19,10 +21,13 @@ public:
             indexOfId_[id] = static_cast<std::uint32_t>(++added_);
             names_.push_back(*added->task->name);
         } else if (const auto* done = std::get_if<event::ActionDone>(&event.detail)) {
-            ticks_.resize(event.tick, 0);
-            ticks_[event.tick - 1] = indexOfId_[done->task->id];
+            if (event.tick <= bound_) {
+                ticks_.resize(event.tick, 0);
+                ticks_[event.tick - 1] = indexOfId_[done->task->id];
+            }
         } else if (std::holds_alternative<event::IdleTick>(event.detail)) {
-            ticks_.resize(event.tick, 0);
+            if (event.tick <= bound_)
+                ticks_.resize(event.tick, 0);
         }
     }
 
@@ -34,6 +39,7 @@ private:
     std::vector<std::uint32_t> ticks_;
     std::vector<std::string> names_;
     std::size_t added_ = 0;
+    std::uint64_t bound_;
 };
 
 LocalTime midnight(std::uint64_t) {
@@ -58,7 +64,7 @@ std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::strin
     ExerciseRun run(std::move(setup));
     TaskScheduler& scheduler = run.scheduler();
     RunStatistics statistics;
-    RanByTick ran;
+    RanByTick ran(settings.keptTicks);
     scheduler.addObserver(ran);
     if (settings.model == TickModel::Program)
         scheduler.addObserver(statistics);

@@ -28,8 +28,8 @@ struct PolicyOutcome {
     // Per task in the order of adding: the program's end tick (the tick it left the list at)
     // or the textbook's completion time; none for a task still listed when the run ended.
     std::vector<std::optional<std::uint64_t>> endTicks;
-    // Per tick from tick 1: which task did the tick's action, as 1 + its index in the order
-    // of adding; 0 for a tick without an action.
+    // Per tick from tick 1, up to ComparisonSettings::keptTicks: which task did the tick's action,
+    // as 1 + its index in the order of adding; 0 for a tick without an action.
     std::vector<std::uint32_t> ranByTick;
 
     // The average waiting in either tick model, and the other figures every comparison has.
@@ -57,6 +57,9 @@ struct ComparisonSettings {
     // Each run ends when no task is left and no event is to come, at a stop event, or after
     // this many ticks.
     std::optional<std::uint64_t> tickLimit;
+    // The ticks whose action is kept (PolicyOutcome::ranByTick), as many as the journal keeps:
+    // a long run costs each policy no more memory than this.
+    std::uint64_t keptTicks = 10'000'000;
 };
 
 // Runs the exercise under one policy by name (policy_names.h); none for an unknown name.

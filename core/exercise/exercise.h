@@ -18,6 +18,9 @@ inline constexpr std::int32_t defaultDurationMs = 1000;
 inline constexpr std::int32_t maxActions = 1000000;
 inline constexpr std::int16_t maxPriority = 1000;
 inline constexpr std::int32_t maxDurationMs = 1000000;
+// The last tick an event may name: as far as the journal keeps a run, so that a run or a
+// comparison waiting for an event ends in seconds, not in years.
+inline constexpr std::uint64_t maxEventTick = 10'000'000;
 
 struct ExerciseTask {
     std::string name;

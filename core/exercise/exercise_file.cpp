@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +27,8 @@ std::string describe(const ExerciseFileError& error) {
     switch (error.fault) {
     case ExerciseFileError::Fault::Folder:
         return "это папка, а не файл";
+    case ExerciseFileError::Fault::NotAFile:
+        return "это не обычный файл (канал или устройство)";
     case ExerciseFileError::Fault::System:
         return std::strerror(error.systemError);
     case ExerciseFileError::Fault::Text:
@@ -34,13 +38,28 @@ std::string describe(const ExerciseFileError& error) {
 }
 
 ExerciseFileReading readExerciseFile(const std::string& path) {
-    std::error_code statusError;
-    if (std::filesystem::is_directory(path, statusError))
-        return ExerciseFileError{ExerciseFileError::Fault::Folder, 0, {}};
+    // Opened without waiting, so that a FIFO with no writer cannot block here, and looked at
+    // once open, so that what is read is what was looked at.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return systemFault(errno);
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int statusError = errno;
+        ::close(descriptor);
+        if (S_ISDIR(status.st_mode))
+            return ExerciseFileError{ExerciseFileError::Fault::Folder, 0, {}};
+        if (status.st_mode == 0)
+            return systemFault(statusError != 0 ? statusError : EIO);
+        return ExerciseFileError{ExerciseFileError::Fault::NotAFile, 0, {}};
+    }
     errno = 0;
-    const File file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        return systemFault(errno != 0 ? errno : ENOENT);
+    const File file(::fdopen(descriptor, "rb"));
+    if (!file) {
+        const int openError = errno;
+        ::close(descriptor);
+        return systemFault(openError != 0 ? openError : EIO);
+    }
     // One byte more than allowed is enough to tell that a file is too large.
     constexpr std::size_t chunk = 1 << 16;
     std::string text;

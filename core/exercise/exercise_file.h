@@ -14,6 +14,8 @@ struct ExerciseFileError {
     enum class Fault : std::uint8_t {
         // The path names a folder.
         Folder,
+        // The path names a FIFO, a device or a socket, which may never end.
+        NotAFile,
         // The system refused to open or read the file: `systemError` says why (an errno).
         System,
         // The text is not a good exercise: `text` says where and why.
@@ -31,6 +33,7 @@ std::string describe(const ExerciseFileError& error);
 
 using ExerciseFileReading = std::variant<Exercise, ExerciseFileError>;
 
-// `path` as the system spells it. Reads at most one byte more than an exercise may hold, so
-// a huge file (or an endless device) is refused without being read whole.
+// `path` as the system spells it. Only a regular file is read, and at most one byte more than
+// an exercise may hold, so that a huge file is refused without being read whole; a FIFO is
+// refused without waiting for a writer.
 ExerciseFileReading readExerciseFile(const std::string& path);

@@ -107,9 +107,9 @@ Exercise generateExercise(const GeneratorOptions& options) {
         std::vector<ExerciseEvent> merged;
         merged.reserve(exercise.events.size() + static_cast<std::size_t>(options.interrupts));
         std::size_t nextAdd = 0;
-        for (const std::uint64_t tick :
-             distinctTicks(random, 2, static_cast<std::uint64_t>(totalActions),
-                           static_cast<std::uint64_t>(options.interrupts))) {
+        for (const std::uint64_t tick : distinctTicks(
+                 random, 2, std::min(static_cast<std::uint64_t>(totalActions), maxEventTick),
+                 static_cast<std::uint64_t>(options.interrupts))) {
             // An arrival at the same tick comes first: the interrupt then blocks whatever
             // runs at that moment, as the file order says.
             while (nextAdd < exercise.events.size() && exercise.events[nextAdd].tick <= tick)

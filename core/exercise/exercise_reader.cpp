@@ -252,6 +252,11 @@ private:
                     named = true;
                 } else if (key == "arrival") {
                     task.arrival = nonNegative(*value, key, "отрицательное время поступления ");
+                    // Arriving at t is being added before tick t + 1.
+                    if (task.arrival >= maxEventTick)
+                        fail(placeOf(value->source()), std::string(key),
+                             "ключ «arrival»: время поступления " + std::to_string(task.arrival) +
+                                 " позже последнего, " + std::to_string(maxEventTick - 1));
                 } else if (!readTaskValue(task, key, *value)) {
                     failUnknownKey(place, key, "name, actions, priority, blocked, arrival",
                                    " в [[task]]");
@@ -360,7 +365,12 @@ private:
     }
 
     static std::uint64_t tickOf(const toml::node& node) {
-        return nonNegative(node, "tick", "отрицательный номер такта ");
+        const std::uint64_t tick = nonNegative(node, "tick", "отрицательный номер такта ");
+        if (tick > maxEventTick)
+            fail(placeOf(node.source()), "tick",
+                 "ключ «tick»: такт " + std::to_string(tick) + " дальше последнего, " +
+                     std::to_string(maxEventTick));
+        return tick;
     }
 
     static std::uint64_t nonNegative(const toml::node& node, std::string_view key,

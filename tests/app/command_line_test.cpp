@@ -7,6 +7,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +69,67 @@ private slots:
         write("quoted.toml", "title = \"Кавычки, \\\"запятые\\\"\"\nduration_ms = 1500\n"
                              "[[task]]\nname = \"a,\\\"b\\\"\\nc\"\nactions = 1\n");
         write("empty.toml", "");
+        write("far_event.toml", "[[task]]\nname = \"A\"\n[[event]]\ntick = 9223372036854775807\n"
+                                "action = \"stop\"\n");
+        QByteArray endless;
+        for (int i = 0; i < 200; ++i)
+            endless += "[[task]]\nname = \"T" + QByteArray::number(i) + "\"\nactions = 1000000\n";
+        write("endless.toml", endless);
+        QVERIFY(mkfifo(qPrintable(path("fifo.toml")), 0600) == 0);
+    }
+
+    // Output that cannot be written ends the program at once with 1, saying what was lost
+    // and why.
+    void failedOutputSaysWhy_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("errors");
+        const QString full = QStringLiteral("/dev/full");
+        const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        const QString preemption = example("preemption.toml");
+        QTest::newRow("help") << QStringList{"--help"} << full
+                              << "не удалось вывести справку: " + noSpace;
+        QTest::newRow("version") << QStringList{"--version"} << full
+                                 << "не удалось вывести версию: " + noSpace;
+        QTest::newRow("a run") << QStringList{"--run", preemption} << full
+                               << "не удалось вывести журнал: " + noSpace;
+        QTest::newRow("a comparison") << QStringList{"--run", preemption, "--compare"} << full
+                                      << "не удалось вывести таблицу сравнения: " + noSpace;
+        // With SIGPIPE ignored, a run of years would go on writing into nothing.
+        QTest::newRow("the reader gone")
+            << QStringList{"--run", path("endless.toml")} << QString()
+            << "не удалось вывести журнал: " + QString::fromLocal8Bit(std::strerror(EPIPE));
+    }
+
+    void failedOutputSaysWhy() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+        QFETCH(QString, errors);
+        // No file: a pipe whose reader has gone before the program starts.
+        int pipeEnds[2] = {-1, -1};
+        if (output.isEmpty()) {
+            QVERIFY(pipe2(pipeEnds, O_CLOEXEC) == 0);
+            close(pipeEnds[0]);
+        }
+        QProcess process;
+        process.setProcessEnvironment(withoutDisplay());
+        process.setChildProcessModifier([writeEnd = pipeEnds[1]] {
+            std::signal(SIGPIPE, SIG_IGN);
+            if (writeEnd >= 0)
+                dup2(writeEnd, STDOUT_FILENO);
+        });
+        if (!output.isEmpty())
+            process.setStandardOutputFile(output);
+        process.start(QStringLiteral(PROGRAM), arguments);
+        const bool started = process.waitForStarted();
+        if (pipeEnds[1] >= 0)
+            close(pipeEnds[1]);
+        QVERIFY(started);
+        QVERIFY2(process.waitForFinished(60000), "the program went on");
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 QStringLiteral("task-scheduler: ") + errors + QLatin1Char('\n'));
     }
 
     void exitCodesAndMessages_data() {
@@ -97,6 +164,15 @@ private slots:
                                       << path("missing.toml") + ": No such file or directory";
         QTest::newRow("a folder") << QStringList{"--run", files_.path()} << 1 << ""
                                   << "это папка, а не файл";
+        // Neither blocks waiting for a writer nor reads for ever.
+        QTest::newRow("a FIFO") << QStringList{"--run", path("fifo.toml")} << 1 << ""
+                                << "это не обычный файл (канал или устройство)";
+        QTest::newRow("an endless device") << QStringList{"--run", "/dev/zero"} << 1 << ""
+                                           << "это не обычный файл (канал или устройство)";
+        QTest::newRow("an event past the last tick")
+            << QStringList{"--run", path("far_event.toml"), "--compare"} << 1 << ""
+            << "строка 4, столбец 8: ключ «tick»: такт 9223372036854775807 дальше последнего, "
+               "10000000";
         QTest::newRow("a value out of range")
             << QStringList{"--run", path("bad_priority.toml")} << 1 << ""
             << path("bad_priority.toml") +

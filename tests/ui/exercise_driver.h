@@ -7,6 +7,7 @@
 
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
@@ -77,10 +78,14 @@ inline Dialogs::Answer pressButton(QMessageBox::StandardButton which, QString* t
         }
         if (text)
             *text = box->text() + QLatin1Char('\n') + box->informativeText();
-        const Qt::TextFormat format = box->textFormat();
+        // The detail has a label of its own, which may differ from the text's.
+        bool allPlain = box->textFormat() == Qt::PlainText;
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            allPlain =
+                allPlain && (label->text().isEmpty() || label->textFormat() == Qt::PlainText);
         QTest::mouseClick(button, Qt::LeftButton);
         if (ours)
-            QCOMPARE(format, Qt::PlainText);
+            QVERIFY2(allPlain, "a label of the message box may show markup");
     };
 }
 

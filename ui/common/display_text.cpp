@@ -2,6 +2,7 @@
 #include "ui/common/display_text.h"
 
 #include <QFontMetrics>
+#include <QTextDocument>
 #include <limits>
 
 namespace {
@@ -177,4 +178,8 @@ QString visibleStart(const QString& text, const QFontMetrics& metrics, int width
             return text.left(end);
     }
     return text;
+}
+
+QString plainToolTip(const QString& text) {
+    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap);
 }

@@ -14,6 +14,10 @@
 
 class QFontMetrics;
 
+// A tool tip that shows `text` as it is, on lines of its own: a tool tip would take text
+// that looks like markup for markup.
+QString plainToolTip(const QString& text);
+
 // The whole text, for everything that reads a name back: the editor, assistive technology.
 QString textFromCore(std::string_view utf8);
 std::string textToCore(QStringView text);

@@ -230,9 +230,10 @@ bool ComparisonStrips::event(QEvent* event) {
         const QString what = ran == 0
                                  ? QStringLiteral("без действия")
                                  : QStringLiteral("выполняется «%1»").arg(taskNames_.at(ran - 1));
-        QToolTip::showText(help->globalPos(),
-                           QStringLiteral("Такт %1, %2: %3").arg(tick).arg(policyOf(strip), what),
-                           this, cellRect(strip, tick));
+        QToolTip::showText(
+            help->globalPos(),
+            plainToolTip(QStringLiteral("Такт %1, %2: %3").arg(tick).arg(policyOf(strip), what)),
+            this, cellRect(strip, tick));
         return true;
     }
     return QWidget::event(event);

@@ -18,10 +18,6 @@ namespace {
 constexpr int maxExportSide = 8000;
 constexpr int scrollBarsMs = 100;
 
-QString plainToolTip(const QString& text) {
-    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap);
-}
-
 } // namespace
 
 // The tick numbers above the cells; scrolls sideways with them.

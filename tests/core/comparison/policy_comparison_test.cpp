@@ -42,6 +42,15 @@ TEST(PolicyComparison, EndsEachRunAtAStopEventOrTheTickLimit) {
     EXPECT_EQ(orderOf(limited, limited.outcomes.front()), "LL");
 }
 
+// A long run keeps its first ticks' actions only, and its figures whole.
+TEST(PolicyComparison, KeepsTheActionsOfTheFirstTicksOnly) {
+    ComparisonSettings settings{TickModel::Program, {}};
+    settings.keptTicks = 3;
+    const Comparison comparison = comparePolicies(threeTasks(), {"fcfs"}, settings);
+    EXPECT_EQ(orderOf(comparison, comparison.outcomes.front()), "LLL");
+    EXPECT_EQ(comparison.outcomes.front().lastTick, 10u);
+}
+
 TEST(PolicyComparison, ProgressIsToldAfterEachPolicyAndCanStopTheComparison) {
     std::vector<std::size_t> told;
     const Comparison comparison =

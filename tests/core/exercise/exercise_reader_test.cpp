@@ -63,7 +63,7 @@ Exercise everythingGiven() {
 
 Exercise extremes() {
     Exercise exercise = withTasks({{"a", 1000000, 0, false}, {"b", 0, 1000, false}},
-                                  {at(9223372036854775807u, EventAction::Stop)});
+                                  {at(10000000u, EventAction::Stop)});
     exercise.durationMs = 0;
     return exercise;
 }
@@ -154,7 +154,7 @@ name = "А"
      "duration_ms = 0\n"
      "[[task]]\nname = \"a\"\nactions = 1000000\npriority = 0\n"
      "[[task]]\nname = \"b\"\nactions = 0\npriority = 1000\n"
-     "[[event]]\ntick = 9223372036854775807\naction = \"stop\"\n",
+     "[[event]]\ntick = 10000000\naction = \"stop\"\n",
      extremes()},
     {"DuplicateNamesNoEventRefersTo", "[[task]]\nname = \"A\"\n[[task]]\nname = \"A\"\n",
      withTasks({named("A"), named("A")})},
@@ -293,6 +293,16 @@ const BadFile badFiles[] = {
     {"NegativeTick",
      "[[event]]\ntick = -1\naction = \"stop\"\n",
      {2, 8, "tick", "ключ «tick»: отрицательный номер такта -1"}},
+    // A run would wait for ever for it.
+    {"TickPastTheLast",
+     "[[event]]\ntick = 10000001\naction = \"stop\"\n",
+     {2, 8, "tick", "ключ «tick»: такт 10000001 дальше последнего, 10000000"}},
+    {"ArrivalPastTheLastTick",
+     "[[task]]\nname = \"A\"\narrival = 10000000\n",
+     {3, 11, "arrival", "ключ «arrival»: время поступления 10000000 позже последнего, 9999999"}},
+    {"LargestTick",
+     "[[event]]\ntick = 9223372036854775807\naction = \"stop\"\n",
+     {2, 8, "tick", "ключ «tick»: такт 9223372036854775807 дальше последнего, 10000000"}},
     {"EventOnADuplicateName",
      "[[task]]\nname = \"A\"\n\n[[task]]\nname = \"A\"\n"
      "[[event]]\ntick = 3\naction = \"remove\"\nname = \"A\"\n",

@@ -73,7 +73,7 @@ TEST(ExerciseWriter, EveryKindOfEventReadsBackTheSame) {
     editCount.change.actions = 0;
     editCount.change.priority = 0;
     ExerciseEvent remove{4, EventAction::Remove, {"Фон \"2\"", defaultActions, 100, false}, {}};
-    ExerciseEvent stop{9223372036854775807u, EventAction::Stop, {}, {}};
+    ExerciseEvent stop{maxEventTick, EventAction::Stop, {}, {}};
     exercise.events = {add, interrupt, edit, editCount, remove, stop};
     EXPECT_EQ(readBack(exercise), exercise);
 }

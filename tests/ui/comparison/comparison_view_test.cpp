@@ -12,10 +12,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QProgressBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -211,6 +214,30 @@ private slots:
 
         QCOMPARE(journal.form->scheduler().tickCount(), 2u);
         QCOMPARE(journal.form->scheduler().taskList().count(), 2);
+    }
+
+    // A name that looks like markup is shown as it is: in the strips' tool tip, the table and
+    // every label.
+    void showsNamesAsTyped() {
+        const QString name = QStringLiteral("<a href=\"https://example.org\">Ссылка</a> <b>&amp;");
+        driver_->paste("txtName", name);
+        driver_->click("btnAddTask");
+        compare();
+        ComparisonStrips& strips = view_->strips();
+        const QPoint at = strips.cellRect(0, 1).center();
+        QHelpEvent help(QEvent::ToolTip, at, strips.mapToGlobal(at));
+        QApplication::sendEvent(&strips, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QTextDocument tip;
+        tip.setHtml(QToolTip::text());
+        QCOMPARE(tip.toPlainText(),
+                 QStringLiteral("Такт 1, priority: выполняется «") + name + QStringLiteral("»"));
+        QToolTip::hideText();
+        QCOMPARE(table().horizontalHeaderItem(6)->text(), name);
+        for (const QLabel* label : view_->findChildren<QLabel*>()) {
+            if (label->text().contains(QLatin1String("<a ")))
+                QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
     }
 
     // A new comparison fills the area; zoom by keys keeps one scale for every strip.

@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -71,6 +72,7 @@ private slots:
     void droppedFileOpens_data();
     void droppedFileOpens();
     void droppedTextIsNotAFile();
+    void droppedFifoIsRefusedAtOnce();
     void scriptHappensWhileTheWindowTicks();
     void stopEventStopsTheTimer();
     void ctrlSSavesWhatReadsBackTheSame();
@@ -229,6 +231,23 @@ void ExerciseActionsTest::droppedTextIsNotAFile() {
     // The field takes the text as it always did.
     QCOMPARE(name->text(), QStringLiteral("Задача"));
     QCOMPARE(ui.listTexts(), QStringList());
+}
+
+// A FIFO with no writer would block the window in open() for ever.
+void ExerciseActionsTest::droppedFifoIsRefusedAtOnce() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("канал.toml"));
+    QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    FormDriver ui;
+    ui.addTask(QStringLiteral("Своя"), 7, 3);
+    Dialogs dialogs;
+    QString message;
+    dialogs.expect(pressButton(QMessageBox::Ok, &message));
+    QVERIFY(dropFile(ui.edit("txtName"), path));
+    QTRY_VERIFY(dialogs.allAnswered());
+    QCOMPARE(message, QStringLiteral("Не удалось открыть упражнение «канал.toml».\n"
+                                     "это не обычный файл (канал или устройство)"));
+    QCOMPARE(ui.listTexts(), QStringList{"Своя"});
 }
 
 // The window ticks through the same runner as a run without a window: stepped tick by

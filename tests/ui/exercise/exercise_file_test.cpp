@@ -106,9 +106,9 @@ private slots:
         QTest::newRow("missing") << "/nonexistent/exercise.toml"
                                  << "No such file or directory";
         QTest::newRow("a folder") << QDir::tempPath() << "это папка, а не файл";
-        // An endless device is read only as far as the limit.
+        // Neither a device nor a FIFO is read: either may never end.
         QTest::newRow("endless") << "/dev/zero"
-                                 << "строка 1, столбец 16777217: файл больше 16 МиБ";
+                                 << "это не обычный файл (канал или устройство)";
     }
 
     void unreadableFileSaysWhy() {
