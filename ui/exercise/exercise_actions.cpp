@@ -61,7 +61,9 @@ ExerciseActions::ExerciseActions(QWidget& window, Simulation& simulation)
 }
 
 void ExerciseActions::chooseAndOpen() {
-    QFileDialog dialog(&window_, QStringLiteral("Открыть упражнение"), lastFolder_, fileFilter);
+    QFileDialog dialog(
+        &window_, QStringLiteral("Открыть упражнение"),
+        exercisePath_.isEmpty() ? QString() : QFileInfo(exercisePath_).absolutePath(), fileFilter);
     dialog.setOptions(dialogOptions_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -71,7 +73,8 @@ void ExerciseActions::chooseAndOpen() {
 }
 
 void ExerciseActions::chooseAndSave() {
-    QFileDialog dialog(&window_, QStringLiteral("Сохранить упражнение"), lastFolder_, fileFilter);
+    // Named as the exercise it came from, so that Enter saves it back in place.
+    QFileDialog dialog(&window_, QStringLiteral("Сохранить упражнение"), exercisePath_, fileFilter);
     dialog.setOptions(dialogOptions_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -93,6 +96,8 @@ bool ExerciseActions::openGenerated(const GeneratorOptions& options) {
     const Exercise exercise = generateExercise(options);
     if (!mayReplaceTasks(QString::fromStdString(exercise.title)))
         return false;
+    // Made, not read: no file of its own to start the dialogs at.
+    exercisePath_.clear();
     simulation_.load(exercise);
     return true;
 }
@@ -110,7 +115,6 @@ bool ExerciseActions::mayReplaceTasks(const QString& name) {
 }
 
 bool ExerciseActions::openFile(const QString& path) {
-    lastFolder_ = QFileInfo(path).absolutePath();
     std::variant<Exercise, QString> reading = readExerciseFile(path);
     if (const auto* reason = std::get_if<QString>(&reading)) {
         refuse(QStringLiteral("Не удалось открыть упражнение «%1».").arg(fileName(path)), *reason);
@@ -118,12 +122,12 @@ bool ExerciseActions::openFile(const QString& path) {
     }
     if (!mayReplaceTasks(fileName(path)))
         return false;
+    exercisePath_ = QFileInfo(path).absoluteFilePath();
     simulation_.load(std::get<Exercise>(reading));
     return true;
 }
 
 bool ExerciseActions::saveFile(const QString& path) {
-    lastFolder_ = QFileInfo(path).absolutePath();
     std::size_t leftOut = 0;
     Exercise rest = simulation_.runner().rest(&leftOut);
     rest.durationMs = simulation_.actionDuration();
@@ -131,6 +135,7 @@ bool ExerciseActions::saveFile(const QString& path) {
         refuse(QStringLiteral("Не удалось сохранить упражнение в «%1».").arg(path), *reason);
         return false;
     }
+    exercisePath_ = QFileInfo(path).absoluteFilePath();
     if (leftOut > 0) {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Сохранить упражнение"),
                         QStringLiteral("Упражнение сохранено без событий сценария, которым "

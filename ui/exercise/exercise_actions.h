@@ -32,6 +32,10 @@ public:
     // Loads a generated exercise, asking first as openFile() does.
     bool openGenerated(const GeneratorOptions& options);
 
+    // The file of the exercise opened or saved last, where the dialogs start and beside which
+    // the journal's exports go; empty before any.
+    const QString& exercisePath() const noexcept { return exercisePath_; }
+
     // For the file dialogs; tests ask for Qt's own dialog, which they can type into.
     void setFileDialogOptions(QFileDialog::Options options) { dialogOptions_ = options; }
 
@@ -63,5 +67,5 @@ private:
     QAction* save_;
     QAction* random_;
     QFileDialog::Options dialogOptions_;
-    QString lastFolder_;
+    QString exercisePath_;
 };

@@ -19,7 +19,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImageWriter>
 #include <QLabel>
@@ -142,6 +144,16 @@ JournalWindow::~JournalWindow() {
 }
 
 void JournalWindow::buildViews() {
+    // What the teacher wrote about the exercise, as written: never markup.
+    description_ = new QLabel;
+    description_->setObjectName(QStringLiteral("exerciseDescription"));
+    description_->setTextFormat(Qt::PlainText);
+    description_->setWordWrap(true);
+    description_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    description_->setText(QString::fromStdString(simulation_.runner().description()));
+    description_->setAccessibleName(QStringLiteral("Описание упражнения"));
+    description_->setVisible(!description_->text().isEmpty());
+
     droppedNotice_ = new QLabel;
     droppedNotice_->setObjectName(QStringLiteral("droppedNotice"));
     droppedNotice_->setWordWrap(true);
@@ -211,6 +223,7 @@ void JournalWindow::buildViews() {
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(droppedNotice_);
+    layout->addWidget(description_);
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
 
@@ -434,10 +447,20 @@ void JournalWindow::tickChosen(quint64 tick) {
         reasons_->setCurrentRow(row);
 }
 
+QString JournalWindow::exportName(const QString& suffix) const {
+    const QString tick = QString::number(simulation_.scheduler().tickCount());
+    const QString exercise = exercise_.exercisePath();
+    if (exercise.isEmpty())
+        return QStringLiteral("журнал-такт-%1.%2").arg(tick, suffix);
+    const QFileInfo file(exercise);
+    return file.dir().filePath(
+        QStringLiteral("%1-такт-%2.%3").arg(file.completeBaseName(), tick, suffix));
+}
+
 void JournalWindow::exportTimeline(bool svg) {
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Сохранить диаграмму"),
-        svg ? QStringLiteral("журнал.svg") : QStringLiteral("журнал.png"),
+        exportName(svg ? QStringLiteral("svg") : QStringLiteral("png")),
         svg ? QStringLiteral("Рисунок SVG (*.svg)") : QStringLiteral("Изображение PNG (*.png)"));
     if (path.isEmpty())
         return;
@@ -450,7 +473,7 @@ void JournalWindow::exportTimeline(bool svg) {
 
 void JournalWindow::saveStatistics() {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить статистику"),
-                                                      QStringLiteral("статистика.csv"),
+                                                      exportName(QStringLiteral("csv")),
                                                       QStringLiteral("Таблица CSV (*.csv)"));
     if (path.isEmpty())
         return;

@@ -85,6 +85,8 @@ private:
     void restoreGeometrySetting();
     void reasonChosen(int row);
     void tickChosen(quint64 tick);
+    // Beside the exercise's file, named after it and the tick: "preemption-такт-12.png".
+    QString exportName(const QString& suffix) const;
     void exportTimeline(bool svg);
     void saveStatistics();
     void copyStatistics();
@@ -97,6 +99,7 @@ private:
     const RunRecord& record_;
     bool stale_ = true;
 
+    QLabel* description_;
     QLabel* droppedNotice_;
     TimelineWidget* timeline_;
     JournalModel* reasonsModel_;

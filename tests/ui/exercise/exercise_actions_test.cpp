@@ -12,6 +12,9 @@
 #include "ui/journal/journal_window.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
@@ -78,6 +81,7 @@ private slots:
     void ctrlSSavesWhatReadsBackTheSame();
     void ctrlSKeepsTheScriptStillToCome();
     void ctrlSLeavesOutEventsWithoutTheirTask();
+    void dialogsStartAtTheExercise();
     void failedSaveSaysWhyAndKeepsTheOldFile();
     void randomExerciseFromTheJournalShowsItsSeed();
     void randomExerciseRefusesBadFieldsAndAsksBeforeReplacing();
@@ -412,6 +416,35 @@ void ExerciseActionsTest::ctrlSLeavesOutEventsWithoutTheirTask() {
     QCOMPARE(rest.events.size(), 1u);
     QCOMPARE(rest.events[0].action, EventAction::Remove);
     QCOMPARE(rest.events[0].tick, 4u);
+}
+
+// Both dialogs start where the exercise is; saving offers its own name.
+void ExerciseActionsTest::dialogsStartAtTheExercise() {
+    QTemporaryDir folder;
+    const QString path = write(folder, QStringLiteral("урок.toml"), twoTasks);
+    FormDriver ui;
+    usingQtDialogs(ui);
+    QVERIFY(ui.form->exerciseActions().openFile(path));
+    QStringList offered;
+    const auto note = [&offered](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        QVERIFY(dialog);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        offered << QDir(dialog->directory()).absolutePath() << name->text();
+        dialog->reject();
+    };
+    Dialogs dialogs;
+    dialogs.expect(note);
+    dialogs.expect(note);
+    pressOpen();
+    QTRY_COMPARE(offered.size(), 2);
+    ui.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ui.form.get()));
+    QTest::keyClick(ui.form.get(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(dialogs.allAnswered());
+    const QString where = QFileInfo(path).absolutePath();
+    QCOMPARE(offered, (QStringList{where, QString(), where, QStringLiteral("урок.toml")}));
 }
 
 void ExerciseActionsTest::failedSaveSaysWhyAndKeepsTheOldFile() {

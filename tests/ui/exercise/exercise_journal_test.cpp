@@ -10,7 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTableView>
@@ -289,6 +293,66 @@ private slots:
         QCOMPARE(driver.form->scheduler().tickCount(), 5u);
         QVERIFY(!driver.form->exerciseOver());
         QVERIFY(driver.form->stepAction()->isEnabled());
+    }
+
+    // The teacher's description stands above the journal's views, as written.
+    void journalShowsTheDescription() {
+        QTemporaryDir folder;
+        const QString text = QStringLiteral("<b>Не жирный</b> & «кавычки»\nвторая строка");
+        JournalDriver driver;
+        QVERIFY(dropFile(driver.child<QFrame>("Panel1"),
+                         write(folder, QStringLiteral("с описанием.toml"),
+                               "description = \"<b>Не жирный</b> & «кавычки»\\nвторая строка\"\n"
+                               "[[task]]\nname = \"A\"\n")));
+        driver.openJournal();
+        auto* label = driver.journal()->findChild<QLabel*>(QStringLiteral("exerciseDescription"));
+        QVERIFY(label);
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+
+        // An exercise without one leaves no empty space for it.
+        Dialogs dialogs;
+        dialogs.expect(pressButton(QMessageBox::Yes));
+        QVERIFY(dropFile(driver.child<QFrame>("Panel1"),
+                         QStringLiteral(EXAMPLES "/removal_tick.toml")));
+        QTRY_VERIFY(dialogs.allAnswered());
+        QTRY_VERIFY(driver.form->journalWindow() && driver.journal()->isVisible());
+        label = driver.journal()->findChild<QLabel*>(QStringLiteral("exerciseDescription"));
+        QCOMPARE(label->isVisible(), !label->text().isEmpty());
+    }
+
+    // The journal's pictures and tables are offered beside the exercise's file, named after
+    // it and the tick they show.
+    void exportsAreNamedAfterTheExerciseAndTheTick() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("урок.toml"));
+        QVERIFY(QFile::copy(QStringLiteral(EXAMPLES "/preemption.toml"), path));
+        JournalDriver driver;
+        QVERIFY(dropFile(driver.child<QFrame>("Panel1"), path));
+        driver.openJournal();
+        driver.activateMain();
+        driver.step(3);
+        QStringList offered;
+        const auto note = [&offered](QWidget* widget) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            QVERIFY(dialog);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            offered << QDir(dialog->directory()).filePath(name->text());
+            dialog->reject();
+        };
+        Dialogs dialogs;
+        dialogs.expect(note);
+        dialogs.expect(note);
+        dialogs.expect(note);
+        driver.clickTool("actionExportPng");
+        driver.clickTool("actionExportSvg");
+        driver.clickTool("actionSaveStatistics");
+        QTRY_VERIFY(dialogs.allAnswered());
+        const QString start = QFileInfo(path).absolutePath() + QStringLiteral("/урок-такт-3.");
+        QCOMPARE(offered, (QStringList{start + QStringLiteral("png"), start + QStringLiteral("svg"),
+                                       start + QStringLiteral("csv")}));
     }
 
     void journalTitleNamesTheExercise() {
