@@ -102,11 +102,11 @@ private slots:
             return entries(journal->findChild<QMenu*>(QString::fromLatin1(name)));
         };
         QCOMPARE(menu("fileMenu"),
-                 (QStringList{QStringLiteral("Открыть упражнение…"),
-                              QStringLiteral("Сохранить упражнение…"),
-                              QStringLiteral("Случайное упражнение…"), QStringLiteral("&Экспорт"),
-                              QStringLiteral("Отчёт…"), QStringLiteral("Копировать"),
-                              QStringLiteral("&Выход")}));
+                 (QStringList{
+                     QStringLiteral("Открыть упражнение…"), QStringLiteral("Сохранить упражнение…"),
+                     QStringLiteral("Случайное упражнение…"), QStringLiteral("Проверить ответ…"),
+                     QStringLiteral("&Экспорт"), QStringLiteral("Отчёт…"),
+                     QStringLiteral("Копировать"), QStringLiteral("&Выход")}));
         QCOMPARE(menu("exportMenu"), (QStringList{QStringLiteral("PNG…"), QStringLiteral("SVG…"),
                                                   QStringLiteral("Сохранить CSV…")}));
         QCOMPARE(menu("runMenu"),
