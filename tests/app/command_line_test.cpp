@@ -213,6 +213,20 @@ private slots:
         QTest::newRow("tick limit not a number")
             << QStringList{"--run", preemption, "--ticks", "ten"} << 2 << ""
             << "«ten»";
+        QTest::newRow("a tick limit with a space")
+            << QStringList{"--run", preemption, "--ticks", " 5"} << 2 << ""
+            << "--ticks: нужно целое число тактов от 0, а не « 5»";
+        QTest::newRow("an empty policy")
+            << QStringList{"--run", preemption, "--policy", ""} << 2 << ""
+            << "--policy: пустое имя политики";
+        QTest::newRow("a policy of commas")
+            << QStringList{"--run", preemption, "--compare", "--policy", ","} << 2 << ""
+            << "--policy: пустое имя политики";
+        QTest::newRow("two runs") << QStringList{"--run", preemption, "--run", preemption} << 2
+                                  << ""
+                                  << "--run: выполняется только одно упражнение за раз";
+        QTest::newRow("an empty file name") << QStringList{"--run", ""} << 2 << ""
+                                            << "--run: пустое имя файла";
         QTest::newRow("a second file") << QStringList{"--run", preemption, "other.toml"} << 2 << ""
                                        << "other.toml";
         QTest::newRow("an unknown option")
