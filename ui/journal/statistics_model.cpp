@@ -162,10 +162,11 @@ QString statisticsText(const RunStatistics& statistics) {
     return text;
 }
 
-std::string statisticsCsv(const RunJournal& journal, const RunStatistics& statistics) {
-    RunReport report(ReportFormat::Csv, {});
+std::string statisticsCsv(const RunJournal& journal, const RunStatistics& statistics,
+                          const std::string& title, std::optional<RunEnding> ending) {
+    RunReport report(ReportFormat::Csv, title);
     std::string csv = report.header();
     csv += report.newEntries(journal);
-    csv += report.statistics(programFigureTable(statistics), TickModel::Program);
+    csv += report.statistics(programFigureTable(statistics, ending), TickModel::Program);
     return csv;
 }
