@@ -162,11 +162,26 @@ QString statisticsText(const RunStatistics& statistics) {
     return text;
 }
 
+namespace {
+
+std::string runReport(ReportFormat format, const RunJournal& journal,
+                      const RunStatistics& statistics, const std::string& title,
+                      std::optional<RunEnding> ending) {
+    RunReport report(format, title);
+    std::string out = report.header();
+    out += report.newEntries(journal);
+    out += report.statistics(programFigureTable(statistics, ending), TickModel::Program);
+    return out;
+}
+
+} // namespace
+
+std::string runReportText(const RunJournal& journal, const RunStatistics& statistics,
+                          const std::string& title) {
+    return runReport(ReportFormat::Text, journal, statistics, title, std::nullopt);
+}
+
 std::string statisticsCsv(const RunJournal& journal, const RunStatistics& statistics,
                           const std::string& title, std::optional<RunEnding> ending) {
-    RunReport report(ReportFormat::Csv, title);
-    std::string csv = report.header();
-    csv += report.newEntries(journal);
-    csv += report.statistics(programFigureTable(statistics, ending), TickModel::Program);
-    return csv;
+    return runReport(ReportFormat::Csv, journal, statistics, title, ending);
 }

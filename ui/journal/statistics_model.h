@@ -66,3 +66,7 @@ QString statisticsText(const RunStatistics& statistics);
 // journal, figures and ending (run_report.h).
 std::string statisticsCsv(const RunJournal& journal, const RunStatistics& statistics,
                           const std::string& title, std::optional<RunEnding> ending);
+// The run's report as the command line prints it in columns: the exercise's title, the
+// journal and the figures.
+std::string runReportText(const RunJournal& journal, const RunStatistics& statistics,
+                          const std::string& title);
