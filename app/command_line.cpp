@@ -3,6 +3,7 @@
 
 #include "app/console.h"
 #include "app/generate_command.h"
+#include "app/homework_commands.h"
 #include "app/run_command.h"
 #include "app/toolkit_options.h"
 #include "core/policies/policy_names.h"
@@ -23,6 +24,8 @@ enum Place : unsigned {
     Window = 1U << 0,
     Run = 1U << 1,
     Generate = 1U << 2,
+    Problem = 1U << 3,
+    Check = 1U << 4,
 };
 
 // Carries out a command that needs no window; gives the exit code.
@@ -68,6 +71,21 @@ const std::vector<ProgramOption>& programOptions() {
          Place::Run,
          {},
          run},
+        {{QStringLiteral("problem"),
+          QStringLiteral("Вывести условие упражнения без ответа: задачи, их поступление, "
+                         "события, политику и что найти (с --format csv — таблицей)."),
+          QStringLiteral("файл")},
+         Place::Problem,
+         {},
+         showProblem},
+        {{QStringLiteral("check"),
+          QStringLiteral("Проверить ответ ученика: --check ФАЙЛ ОТВЕТ, где в ответе строки «такт "
+                         "задача» (или «—») и, если нужно, показатели; подходит и вывод --run. "
+                         "Код выхода 0 — всё верно, 3 — есть ошибки, 1 — файл не прочесть."),
+          QStringLiteral("файл")},
+         Place::Check,
+         {},
+         checkAnswer},
         {{QStringLiteral("ticks"), QStringLiteral("Выполнить не больше N тактов."),
           QStringLiteral("N")},
          Place::Run,
@@ -75,14 +93,14 @@ const std::vector<ProgramOption>& programOptions() {
         {{QStringLiteral("format"),
           QStringLiteral("Вид вывода: text (столбцы, по умолчанию) или csv."),
           QStringLiteral("text|csv"), QStringLiteral("text")},
-         Place::Run,
+         Place::Run | Place::Problem,
          reportOptionsWithoutRun},
         {{QStringLiteral("policy"),
           QStringLiteral("Политика планирования: priority (правило программы, по умолчанию), "
                          "priority-np, fcfs, sjf, srtf, rr:Q (квант Q тактов), aging:K (+1 к "
                          "приоритету за K тактов ожидания). С --compare — список через запятую."),
           QStringLiteral("имя[:число]")},
-         Place::Run | Place::Generate,
+         Place::Run | Place::Generate | Place::Problem | Place::Check,
          policyOptionsWithoutRun},
         {{QStringLiteral("compare"),
           QStringLiteral("Выполнить упражнение при каждой политике (rr при квантах 1, 2, 4; "
@@ -94,7 +112,7 @@ const std::vector<ProgramOption>& programOptions() {
                          "действия, по умолчанию) или textbook (как в учебниках: без такта "
                          "снятия, время от 0)."),
           QStringLiteral("program|textbook"), QStringLiteral("program")},
-         Place::Run,
+         Place::Run | Place::Problem | Place::Check,
          policyOptionsWithoutRun},
         {{QStringLiteral("generate"),
           QStringLiteral("Вывести случайное упражнение: то же зерно и те же параметры дают тот "

@@ -74,11 +74,13 @@ std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::strin
     PolicyOutcome outcome;
     outcome.policy = std::string(policy);
     const TextbookFigures* textbook = run.textbook();
-    const FigureTable table =
-        textbook ? textbookFigureTable(*textbook) : programFigureTable(statistics);
+    const std::vector<Figure> figures =
+        textbook ? textbookRunFigures(*textbook) : programRunFigures(statistics);
     for (const FigureId id : comparedFigures) {
-        if (const FigureValue* value = table.runFigure(id))
-            outcome.figures.push_back({id, *value});
+        for (const Figure& figure : figures) {
+            if (figure.id == id)
+                outcome.figures.push_back(figure);
+        }
     }
     if (settings.model == TickModel::Program) {
         outcome.lastTick = statistics.lastTick();

@@ -162,22 +162,28 @@ FigureTable programFigureTable(const RunStatistics& statistics, std::optional<Ru
     return table;
 }
 
+std::vector<Figure> textbookRunFigures(const TextbookFigures& figures,
+                                       std::optional<RunEnding> ending) {
+    std::uint64_t finished = 0;
+    for (const TextbookTask& task : figures.tasks())
+        finished += task.finished ? 1 : 0;
+    std::vector<Figure> run = {{FigureId::Duration, figures.lastTick()},
+                               {FigureId::ContextSwitches, figures.contextSwitches()},
+                               {FigureId::FinishedTasks, finished},
+                               {FigureId::AverageWaiting, figures.averageWaiting()},
+                               {FigureId::AverageTurnaround, figures.averageTurnaround()},
+                               {FigureId::AverageResponse, figures.averageResponse()}};
+    if (ending)
+        run.push_back({FigureId::RunEnd, *ending});
+    return run;
+}
+
 FigureTable textbookFigureTable(const TextbookFigures& figures, std::optional<RunEnding> ending) {
     FigureTable table;
     table.taskColumns = columnsOf(textbookColumns);
-    std::uint64_t finished = 0;
     table.taskRows.reserve(figures.tasks().size());
-    for (const TextbookTask& task : figures.tasks()) {
-        finished += task.finished ? 1 : 0;
+    for (const TextbookTask& task : figures.tasks())
         table.taskRows.push_back(rowOf(textbookColumns, task, task.name));
-    }
-    table.run = {{FigureId::Duration, figures.lastTick()},
-                 {FigureId::ContextSwitches, figures.contextSwitches()},
-                 {FigureId::FinishedTasks, finished},
-                 {FigureId::AverageWaiting, figures.averageWaiting()},
-                 {FigureId::AverageTurnaround, figures.averageTurnaround()},
-                 {FigureId::AverageResponse, figures.averageResponse()}};
-    if (ending)
-        table.run.push_back({FigureId::RunEnd, *ending});
+    table.run = textbookRunFigures(figures, ending);
     return table;
 }

@@ -19,6 +19,8 @@ std::vector<Figure> programRunFigures(const RunStatistics& statistics,
 // All of it.
 FigureTable programFigureTable(const RunStatistics& statistics,
                                std::optional<RunEnding> ending = std::nullopt);
-// The textbook's, in time from 0 (textbook_figures.h).
+// The textbook's, in time from 0 (textbook_figures.h), and its run figures alone.
+std::vector<Figure> textbookRunFigures(const TextbookFigures& figures,
+                                       std::optional<RunEnding> ending = std::nullopt);
 FigureTable textbookFigureTable(const TextbookFigures& figures,
                                 std::optional<RunEnding> ending = std::nullopt);

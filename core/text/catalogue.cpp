@@ -22,19 +22,28 @@ std::string say(const char* context, const char* source) {
 
 std::string say(const char* context, const char* source,
                 std::initializer_list<std::string_view> arguments) {
-    const std::string pattern = say(context, source);
+    const Translator translator = installed.load(std::memory_order_acquire);
+    std::string translated;
+    if (translator)
+        translated = translator(context, source);
+    const std::string_view pattern = translator ? std::string_view(translated) : source;
+    std::size_t length = pattern.size();
+    for (const std::string_view argument : arguments)
+        length += argument.size();
     std::string out;
-    out.reserve(pattern.size());
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-        const auto argument = static_cast<std::size_t>(next - '1');
-        if (pattern[i] == '%' && next >= '1' && next <= '9' && argument < arguments.size()) {
-            out += arguments.begin()[argument];
-            ++i;
-        } else {
-            out += pattern[i];
-        }
+    out.reserve(length);
+    std::size_t copied = 0;
+    for (std::size_t at = pattern.find('%');
+         at != std::string_view::npos && at + 1 < pattern.size(); at = pattern.find('%', at + 1)) {
+        const auto argument = static_cast<std::size_t>(pattern[at + 1] - '1');
+        if (argument >= arguments.size() || argument > 8)
+            continue;
+        out.append(pattern, copied, at - copied);
+        out += arguments.begin()[argument];
+        copied = at + 2;
+        ++at;
     }
+    out.append(pattern, copied);
     return out;
 }
 

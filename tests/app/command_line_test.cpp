@@ -69,6 +69,11 @@ private slots:
         write("quoted.toml", "title = \"Кавычки, \\\"запятые\\\"\"\nduration_ms = 1500\n"
                              "[[task]]\nname = \"a,\\\"b\\\"\\nc\"\nactions = 1\n");
         write("empty.toml", "");
+        // Answers to preemption.toml: Фон runs, Сеть preempts it at tick 3, Диск at tick 8.
+        write("right.txt", "1 Фон\n2 Фон\n3 Сеть\n4 Сеть\n5 —\n6 Фон\n7 Фон\n8 Диск\n9 Диск\n"
+                           "10 —\n11 Фон\n12 Фон\n13 —\nСредний оборот 7.67\n");
+        write("wrong.csv", "такт,задача\r\n1,Фон\r\n2,Фон\r\n3,Фон\r\n");
+        write("slip.txt", "1 Фон\nтри Сеть\n");
         write("far_event.toml", "[[task]]\nname = \"A\"\n[[event]]\ntick = 9223372036854775807\n"
                                 "action = \"stop\"\n");
         QByteArray endless;
@@ -95,6 +100,11 @@ private slots:
                                << "не удалось вывести журнал: " + noSpace;
         QTest::newRow("a comparison") << QStringList{"--run", preemption, "--compare"} << full
                                       << "не удалось вывести таблицу сравнения: " + noSpace;
+        QTest::newRow("a problem") << QStringList{"--problem", preemption} << full
+                                   << "не удалось вывести условие: " + noSpace;
+        QTest::newRow("a check") << QStringList{"--check", preemption,
+                                                example("preemption.expected.txt")}
+                                 << full << "не удалось вывести проверку: " + noSpace;
         // With SIGPIPE ignored, a run of years would go on writing into nothing.
         QTest::newRow("the reader gone")
             << QStringList{"--run", path("endless.toml")} << QString()
@@ -297,6 +307,52 @@ private slots:
         QTest::newRow("generate: into a missing folder")
             << QStringList{"--generate", "--output", path("missing/x.toml")} << 1 << ""
             << "missing/x.toml: ";
+        const QString right = path("right.txt");
+        QTest::newRow("check: right") << QStringList{"--check", preemption, right} << 0
+                                      << "Верно тактов: 13 из 13\nВерно показателей: 1 из 1\n"
+                                         "Всё верно.\n"
+                                      << "";
+        QTest::newRow("check: the program's own output is right")
+            << QStringList{"--check", preemption, example("preemption.expected.txt")} << 0
+            << "Верно тактов: 13 из 13\nВерно показателей: 10 из 10\nВсё верно.\n"
+            << "";
+        QTest::newRow("check: wrong, with the reason")
+            << QStringList{"--check", preemption, path("wrong.csv")} << 3
+            << "Такт 3: в ответе «Фон», верно «Сеть»: выполняется «Сеть» — вытеснила «Фон» "
+               "(приоритет 500 > 100)\nТакты 4–13: нет ответа\nВерно тактов: 2 из 13\n"
+               "Есть ошибки.\n"
+            << "";
+        QTest::newRow("check: another policy's answer")
+            << QStringList{"--check", preemption, right, "--policy", "fcfs"} << 3
+            << "Такт 3: в ответе «Сеть», верно «Фон»"
+            << "";
+        QTest::newRow("check: a slip in the answer")
+            << QStringList{"--check", preemption, path("slip.txt")} << 1 << ""
+            << "slip.txt: строка 2: не понять строку";
+        QTest::newRow("check: no answer file")
+            << QStringList{"--check", preemption, path("missing.txt")} << 1 << ""
+            << "missing.txt: ";
+        QTest::newRow("check: a bad exercise")
+            << QStringList{"--check", path("bad_priority.toml"), right} << 1 << ""
+            << "bad_priority.toml: строка 3";
+        QTest::newRow("check: no answer given") << QStringList{"--check", preemption} << 2 << ""
+                                                << "нужен один файл ответа";
+        QTest::newRow("check: textbook ticks")
+            << QStringList{"--check", preemption, right, "--tick-model", "textbook"} << 2 << ""
+            << "--tick-model program";
+        QTest::newRow("check: a tick limit")
+            << QStringList{"--check", preemption, right, "--ticks", "3"} << 2 << ""
+            << "--ticks";
+        QTest::newRow("problem: no answer in it")
+            << QStringList{"--problem", preemption, "--policy", "rr:2"} << 0
+            << "Задачи\nЗадача  Поступление  Действий  Приоритет  Заблокирована\n"
+            << "";
+        QTest::newRow("problem: as CSV") << QStringList{"--problem", preemption, "--format", "csv"}
+                                         << 0 << "\r\nзадача,Сеть,2,2,500,нет\r\n"
+                                         << "";
+        QTest::newRow("problem: a bad file")
+            << QStringList{"--problem", path("missing.toml")} << 1 << ""
+            << "missing.toml: ";
         QTest::newRow("after --, files only") << QStringList{"--", "--run", preemption} << 2 << ""
                                               << "в окне открывается только один файл упражнения";
     }
@@ -396,6 +452,22 @@ private slots:
         QCOMPARE(answer.exitCode, 0);
         QVERIFY2(answer.out.contains("задач и событий сценария не осталось"),
                  answer.out.constData());
+    }
+
+    // The problem says nothing of the answer: no line of the journal, no figure's value.
+    void problemHoldsNoAnswer() {
+        const Result result = run({"--problem", example("preemption.toml")}, withoutDisplay());
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(!result.out.contains("выполняется") && !result.out.contains("4.33"),
+                 result.out.constData());
+        // The program's CSV of a run is an answer too, and the right one.
+        const Result csv =
+            run({"--run", example("preemption.toml"), "--format", "csv"}, withoutDisplay());
+        write("answer.csv", csv.out);
+        const Result checked =
+            run({"--check", example("preemption.toml"), path("answer.csv")}, withoutDisplay());
+        QCOMPARE(checked.exitCode, 0);
+        QVERIFY2(checked.out.endsWith("Всё верно.\n"), checked.out.constData());
     }
 
     // A command line the window can use does open it, and Qt's options reach it: the

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/homework_commands.h"
+
+#include "app/console.h"
+#include "core/homework/answer_check.h"
+#include "core/homework/problem_text.h"
+#include "core/policies/policy_names.h"
+#include "ui/exercise/exercise_file.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
+#include <variant>
+
+namespace {
+
+// An answer sheet is short; anything larger is no answer.
+constexpr qint64 maxAnswerBytes = 64 * 1024 * 1024;
+
+// The one policy asked for, "priority" if none; nothing, said on standard error, for a bad one.
+std::optional<std::string> chosenPolicy(const QCommandLineParser& parser) {
+    const QStringList names = parser.values(QStringLiteral("policy"));
+    if (names.isEmpty())
+        return "priority";
+    if (names.size() > 1 || names.front().contains(QLatin1Char(','))) {
+        badUsage(QStringLiteral("--policy: здесь — одна политика"));
+        return std::nullopt;
+    }
+    const std::string name = names.front().trimmed().toStdString();
+    if (!makePolicy(name)) {
+        badUsage(QStringLiteral("--policy: нет политики «") + names.front() +
+                 QStringLiteral("»; есть ") + QString::fromStdString(policyNamesHelp()));
+        return std::nullopt;
+    }
+    return name;
+}
+
+std::optional<Exercise> exerciseOf(const QString& path) {
+    std::variant<Exercise, QString> reading = readExerciseFile(path);
+    if (const auto* message = std::get_if<QString>(&reading)) {
+        complain(path + QStringLiteral(": ") + *message);
+        return std::nullopt;
+    }
+    return std::get<Exercise>(std::move(reading));
+}
+
+std::optional<std::string> answerText(const QString& path) {
+    if (QFileInfo(path).isDir()) {
+        complain(path + QStringLiteral(": это папка, а не файл"));
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        complain(path + QStringLiteral(": ") + file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.read(maxAnswerBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        complain(path + QStringLiteral(": ") + file.errorString());
+        return std::nullopt;
+    }
+    if (bytes.size() > maxAnswerBytes) {
+        complain(path + QStringLiteral(": ответ больше 64 МиБ"));
+        return std::nullopt;
+    }
+    return bytes.toStdString();
+}
+
+} // namespace
+
+int showProblem(const QCommandLineParser& parser) {
+    if (!parser.positionalArguments().isEmpty())
+        return badUsage(QStringLiteral("с --problem файл указывают только после --problem: ") +
+                        parser.positionalArguments().join(QLatin1Char(' ')));
+    const std::optional<std::string> policy = chosenPolicy(parser);
+    if (!policy)
+        return exitBadUsage;
+    const QString modelName = parser.value(QStringLiteral("tick-model"));
+    const std::optional<TickModel> model = tickModelNamed(modelName.toStdString());
+    if (!model)
+        return badUsage(QStringLiteral("--tick-model: program или textbook, а не «") + modelName +
+                        QStringLiteral("»"));
+    const QString format = parser.value(QStringLiteral("format"));
+    if (format != QLatin1String("text") && format != QLatin1String("csv"))
+        return badUsage(QStringLiteral("--format: text или csv, а не «") + format +
+                        QStringLiteral("»"));
+    const std::optional<Exercise> exercise = exerciseOf(parser.value(QStringLiteral("problem")));
+    if (!exercise)
+        return exitBadFile;
+    writeOut(problemText(*exercise, *policy, *model,
+                         format == QLatin1String("csv") ? ReportFormat::Csv : ReportFormat::Text));
+    return finishOutput(QStringLiteral("условие")) ? exitDone : exitBadFile;
+}
+
+int checkAnswer(const QCommandLineParser& parser) {
+    const QStringList answers = parser.positionalArguments();
+    if (answers.size() != 1)
+        return badUsage(QStringLiteral("--check ФАЙЛ ОТВЕТ: нужен один файл ответа"));
+    const std::optional<std::string> policy = chosenPolicy(parser);
+    if (!policy)
+        return exitBadUsage;
+    if (parser.value(QStringLiteral("tick-model")) != QLatin1String("program"))
+        return badUsage(QStringLiteral("--check проверяет такты, как их считает программа: "
+                                       "--tick-model program"));
+    const QString exercisePath = parser.value(QStringLiteral("check"));
+    const std::optional<Exercise> exercise = exerciseOf(exercisePath);
+    if (!exercise)
+        return exitBadFile;
+    const std::optional<std::string> text = answerText(answers.front());
+    if (!text)
+        return exitBadFile;
+
+    const AnswerKey key(*exercise, *policy);
+    std::vector<std::string> figureNames;
+    for (const KeyFigure& figure : key.figures())
+        figureNames.push_back(figure.name);
+    std::variant<AnswerSheet, AnswerFault> reading = readAnswerSheet(*text, figureNames);
+    if (const auto* fault = std::get_if<AnswerFault>(&reading)) {
+        complain(answers.front() + QStringLiteral(": ") + QString::fromStdString(describe(*fault)));
+        return exitBadFile;
+    }
+    const Grade grade = gradeAnswer(key, std::get<AnswerSheet>(reading));
+    writeOut(gradeText(grade, key.ticks()));
+    if (!finishOutput(QStringLiteral("проверку")))
+        return exitBadFile;
+    return grade.allRight() ? exitDone : exitWrongAnswer;
+}

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/homework/answer_check.h"
+
+#include "core/homework/homework_words.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace hw = homework_words;
+
+namespace {
+
+std::optional<double> numberOf(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// Numbers are equal to the hundredth the report prints, whatever their spelling.
+bool sameFigure(const std::string& answer, const std::string& right) {
+    const std::optional<double> a = numberOf(answer);
+    const std::optional<double> b = numberOf(right);
+    if (a && b)
+        return std::fabs(*a - *b) < 0.005 + 1e-9;
+    return answer == right;
+}
+
+std::string named(const std::string& name) {
+    return name.empty() ? std::string(hw::noTask) : "«" + name + "»";
+}
+
+// The reason without its own «Такт N: », which the verdict's line starts with already.
+std::string reasonAfterTick(const std::string& reason) {
+    const std::size_t colon = reason.find(": ");
+    return reason.starts_with(hw::tickWord) && colon != std::string::npos ? reason.substr(colon + 2)
+                                                                          : reason;
+}
+
+} // namespace
+
+Grade gradeAnswer(const AnswerKey& key, const AnswerSheet& sheet) {
+    Grade grade;
+    grade.ticks = key.ticks();
+    std::vector<const AnsweredTick*> byTick(key.ticks(), nullptr);
+    std::vector<TickVerdict> beyond;
+    for (const AnsweredTick& answered : sheet.ticks) {
+        if (answered.tick <= key.ticks()) {
+            byTick[answered.tick - 1] = &answered;
+        } else if (!answered.task.empty()) {
+            // After the run's end no task acts; «—» there is no fault.
+            beyond.push_back({answered.tick, answered.tick, true, answered.task, {}, {}});
+        }
+    }
+    for (std::uint64_t tick = 1; tick <= key.ticks(); ++tick) {
+        const AnsweredTick* answered = byTick[tick - 1];
+        const std::string& acted = key.actedAt(tick);
+        if (!answered) {
+            if (!grade.wrongTicks.empty() && !grade.wrongTicks.back().answered &&
+                grade.wrongTicks.back().last + 1 == tick)
+                grade.wrongTicks.back().last = tick;
+            else
+                grade.wrongTicks.push_back({tick, tick, false, {}, acted, key.reasonAt(tick)});
+        } else if (answered->task == acted) {
+            ++grade.rightTicks;
+        } else {
+            grade.wrongTicks.push_back(
+                {tick, tick, true, answered->task, acted, key.reasonAt(tick)});
+        }
+    }
+    std::sort(beyond.begin(), beyond.end(),
+              [](const TickVerdict& a, const TickVerdict& b) { return a.tick < b.tick; });
+    grade.wrongTicks.insert(grade.wrongTicks.end(), beyond.begin(), beyond.end());
+
+    for (const AnsweredFigure& answered : sheet.figures) {
+        const auto right =
+            std::find_if(key.figures().begin(), key.figures().end(),
+                         [&](const KeyFigure& f) { return f.name == answered.name; });
+        if (right == key.figures().end())
+            continue;
+        ++grade.figuresAnswered;
+        if (!sameFigure(answered.value, right->value))
+            grade.wrongFigures.push_back({answered.name, answered.value, right->value});
+    }
+    return grade;
+}
+
+std::string gradeText(const Grade& grade, std::uint64_t lastTickOfRun) {
+    std::string out;
+    for (const TickVerdict& verdict : grade.wrongTicks) {
+        if (!verdict.answered) {
+            out += verdict.last == verdict.tick
+                       ? std::string(hw::tickWord) + std::to_string(verdict.tick)
+                       : std::string(hw::ticksWord) + std::to_string(verdict.tick) + "–" +
+                             std::to_string(verdict.last);
+            out += ": " + std::string(hw::notAnswered);
+            if (verdict.last == verdict.tick)
+                out += ", " + std::string(hw::rightIs) + named(verdict.acted) + ": " +
+                       reasonAfterTick(verdict.reason);
+        } else if (verdict.tick > lastTickOfRun) {
+            out += std::string(hw::tickWord) + std::to_string(verdict.tick) + ": " +
+                   std::string(hw::answerIs) + named(verdict.answer) + ", " +
+                   std::string(hw::pastTheEnd) + std::to_string(lastTickOfRun);
+        } else {
+            out += std::string(hw::tickWord) + std::to_string(verdict.tick) + ": " +
+                   std::string(hw::answerIs) + named(verdict.answer) + ", " +
+                   std::string(hw::rightIs) + named(verdict.acted) + ": " +
+                   reasonAfterTick(verdict.reason);
+        }
+        out += '\n';
+    }
+    for (const FigureVerdict& verdict : grade.wrongFigures)
+        out += verdict.name + ": " + std::string(hw::answerIs) + verdict.answer + ", " +
+               std::string(hw::rightIs) + verdict.right + "\n";
+    out += std::string(hw::rightTicks) + std::to_string(grade.rightTicks) + std::string(hw::outOf) +
+           std::to_string(grade.ticks) + "\n";
+    if (grade.figuresAnswered > 0)
+        out += std::string(hw::rightFigures) +
+               std::to_string(grade.figuresAnswered - grade.wrongFigures.size()) +
+               std::string(hw::outOf) + std::to_string(grade.figuresAnswered) + "\n";
+    out += std::string(grade.allRight() ? hw::allRight : hw::someWrong) + "\n";
+    return out;
+}
