@@ -8,6 +8,7 @@
 #include "core/policies/round_robin_policy.h"
 #include "core/policies/shortest_job_first_policy.h"
 #include "core/policies/shortest_remaining_time_policy.h"
+#include "core/text/words.h"
 
 #include <charconv>
 #include <optional>
@@ -62,32 +63,23 @@ std::string policyNamesHelp() {
 }
 
 std::string tickCountText(std::uint64_t count) {
-    const std::uint64_t last = count % 10;
-    const std::uint64_t lastTwo = count % 100;
-    const char* word = "тактов";
-    if (last == 1 && lastTwo != 11)
-        word = "такт";
-    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        word = "такта";
-    return std::to_string(count) + " " + word;
+    return words::tickCount(count);
 }
 
 std::string policyTitle(std::string_view name) {
     if (!makePolicy(name))
         return {};
     if (name == "priority")
-        return "приоритет с вытеснением — правило программы";
+        return words::policyTitle(PolicyKind::Priority);
     if (name == "priority-np")
-        return "приоритет без вытеснения";
+        return words::policyTitle(PolicyKind::NonPreemptivePriority);
     if (name == "fcfs")
-        return "в порядке поступления";
+        return words::policyTitle(PolicyKind::FirstComeFirstServed);
     if (name == "sjf")
-        return "кратчайшая первой, без вытеснения";
+        return words::policyTitle(PolicyKind::ShortestJobFirst);
     if (name == "srtf")
-        return "наименьший остаток первым, с вытеснением";
+        return words::policyTitle(PolicyKind::ShortestRemainingTime);
     const std::string_view kind = name.substr(0, name.find(':'));
     const std::uint64_t parameter = parameterOf(name.substr(name.find(':') + 1)).value_or(0);
-    if (kind == "rr")
-        return "круговая, квант " + tickCountText(parameter);
-    return "приоритет со старением: +1 за " + tickCountText(parameter) + " ожидания";
+    return words::policyTitle(kind == "rr" ? PolicyKind::RoundRobin : PolicyKind::Aging, parameter);
 }

@@ -5,10 +5,24 @@
 
 #include "core/policies/scheduling_policy.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The kinds of policy the names stand for, for their titles in the catalogue (words.h).
+enum class PolicyKind : std::uint8_t {
+    Priority,
+    NonPreemptivePriority,
+    FirstComeFirstServed,
+    ShortestJobFirst,
+    ShortestRemainingTime,
+    // With a quantum of ticks.
+    RoundRobin,
+    // With K ticks of waiting for each step of priority gained.
+    Aging,
+};
 
 // The largest quantum or aging step a name may give.
 inline constexpr std::uint64_t maxPolicyParameter = 1000000;

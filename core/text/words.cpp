@@ -268,6 +268,44 @@ std::string valueHeader() {
     return reportWord(QT_TRANSLATE_NOOP("Report", "Значение"));
 }
 
+std::string policyTitle(PolicyKind kind, std::uint64_t parameter) {
+    switch (kind) {
+    case PolicyKind::Priority:
+        return reportWord(
+            QT_TRANSLATE_NOOP("Report", "приоритет с вытеснением — правило программы"));
+    case PolicyKind::NonPreemptivePriority:
+        return reportWord(QT_TRANSLATE_NOOP("Report", "приоритет без вытеснения"));
+    case PolicyKind::FirstComeFirstServed:
+        return reportWord(QT_TRANSLATE_NOOP("Report", "в порядке поступления"));
+    case PolicyKind::ShortestJobFirst:
+        return reportWord(QT_TRANSLATE_NOOP("Report", "кратчайшая первой, без вытеснения"));
+    case PolicyKind::ShortestRemainingTime:
+        return reportWord(QT_TRANSLATE_NOOP("Report", "наименьший остаток первым, с вытеснением"));
+    case PolicyKind::RoundRobin:
+        return text::say("Report", QT_TRANSLATE_NOOP("Report", "круговая, квант %1"),
+                         {tickCount(parameter)});
+    case PolicyKind::Aging:
+        return text::say("Report",
+                         QT_TRANSLATE_NOOP("Report", "приоритет со старением: +1 за %1 ожидания"),
+                         {tickCount(parameter)});
+    }
+    return {};
+}
+
+std::string tickCount(std::uint64_t count) {
+    // Russian takes one form after 1 (but 11), another after 2–4 (but 12–14), and a third
+    // otherwise. A language whose forms follow other rules (English: 21 ticks) needs the count
+    // itself through Qt's plural forms, which these three phrases do not give it.
+    const std::uint64_t last = count % 10;
+    const std::uint64_t lastTwo = count % 100;
+    const std::string number = std::to_string(count);
+    if (last == 1 && lastTwo != 11)
+        return text::say("Report", QT_TRANSLATE_NOOP("Report", "%1 такт"), {number});
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        return text::say("Report", QT_TRANSLATE_NOOP("Report", "%1 такта"), {number});
+    return text::say("Report", QT_TRANSLATE_NOOP("Report", "%1 тактов"), {number});
+}
+
 std::string policyHeader() {
     return reportWord(QT_TRANSLATE_NOOP("Report", "Политика"));
 }
