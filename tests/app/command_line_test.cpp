@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,7 +81,49 @@ private slots:
         for (int i = 0; i < 200; ++i)
             endless += "[[task]]\nname = \"T" + QByteArray::number(i) + "\"\nactions = 1000000\n";
         write("endless.toml", endless);
+        QByteArray many;
+        for (int i = 0; i < 200000; ++i)
+            many += "[[task]]\nname = \"T" + QByteArray::number(i) + "\"\n";
+        write("many.toml", many);
         QVERIFY(mkfifo(qPrintable(path("fifo.toml")), 0600) == 0);
+    }
+
+    // A run larger than the memory there is ends with 1 and a word, not an abort.
+    void outOfMemoryIsAnError_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("a small run fits") << QStringList{"--run", example("preemption.toml")} << 0;
+        QTest::newRow("a large run")
+            << QStringList{"--run", path("many.toml"), "--ticks", "1"} << 1;
+        QTest::newRow("a large comparison")
+            << QStringList{"--run", path("many.toml"), "--compare", "--ticks", "1"} << 1;
+    }
+
+    void outOfMemoryIsAnError() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("a sanitizer reserves more address space than the limit leaves");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+        QSKIP("a sanitizer reserves more address space than the limit leaves");
+#endif
+#endif
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QProcess process;
+        process.setProcessEnvironment(withoutDisplay());
+        process.setChildProcessModifier([] {
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = 150 * 1024 * 1024;
+            setrlimit(RLIMIT_AS, &limit);
+        });
+        process.start(QStringLiteral(PROGRAM), arguments);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), exitCode);
+        if (exitCode != 0)
+            QCOMPARE(process.readAllStandardError(),
+                     QByteArray("task-scheduler: не хватило памяти\n"));
     }
 
     // Output that cannot be written ends the program at once with 1, saying what was lost
@@ -480,7 +523,9 @@ private slots:
     }
 
 private:
-    QString path(const char* name) const { return files_.filePath(QLatin1String(name)); }
+    QString path(const char* name) const {
+        return files_.filePath(QLatin1String(name));
+    }
 
     void write(const char* name, const QByteArray& text) const {
         QFile file(path(name));

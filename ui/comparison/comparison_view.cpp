@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <new>
 
 namespace {
 
@@ -161,8 +162,19 @@ void ComparisonView::runNext() {
     pending_.erase(pending_.begin());
     std::vector<std::string>* names =
         comparison_.outcomes.empty() ? &comparison_.taskNames : nullptr;
-    if (std::optional<PolicyOutcome> outcome = runUnderPolicy(exercise_, policy, settings_, names))
-        comparison_.outcomes.push_back(std::move(*outcome));
+    try {
+        if (std::optional<PolicyOutcome> outcome =
+                runUnderPolicy(exercise_, policy, settings_, names))
+            comparison_.outcomes.push_back(std::move(*outcome));
+    } catch (const std::bad_alloc&) {
+        // The comparison shown before stays; this one is given up whole.
+        pending_.clear();
+        comparison_ = {};
+        exercise_ = {};
+        progress_->hide();
+        summary_->setText(QStringLiteral("Не хватило памяти: сравнение не выполнено."));
+        return;
+    }
 
     const auto done = static_cast<int>(total_ - pending_.size());
     progress_->setValue(done);

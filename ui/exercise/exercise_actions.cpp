@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
+#include <new>
 #include <variant>
 
 namespace {
@@ -115,15 +116,27 @@ bool ExerciseActions::mayReplaceTasks(const QString& name) {
 }
 
 bool ExerciseActions::openFile(const QString& path) {
-    std::variant<Exercise, QString> reading = readExerciseFile(path);
+    const QString refusal =
+        QStringLiteral("Не удалось открыть упражнение «%1».").arg(fileName(path));
+    std::variant<Exercise, QString> reading;
+    try {
+        reading = readExerciseFile(path);
+    } catch (const std::bad_alloc&) {
+        reading = QStringLiteral("не хватило памяти");
+    }
     if (const auto* reason = std::get_if<QString>(&reading)) {
-        refuse(QStringLiteral("Не удалось открыть упражнение «%1».").arg(fileName(path)), *reason);
+        refuse(refusal, *reason);
         return false;
     }
     if (!mayReplaceTasks(fileName(path)))
         return false;
+    try {
+        simulation_.load(std::get<Exercise>(reading));
+    } catch (const std::bad_alloc&) {
+        refuse(refusal, QStringLiteral("не хватило памяти"));
+        return false;
+    }
     exercisePath_ = QFileInfo(path).absoluteFilePath();
-    simulation_.load(std::get<Exercise>(reading));
     return true;
 }
 

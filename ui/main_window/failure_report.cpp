@@ -28,3 +28,7 @@ void reportFailure(const QString& message) {
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
+
+QString outOfMemoryMessage() {
+    return QStringLiteral("Не хватило памяти: действие не выполнено.");
+}

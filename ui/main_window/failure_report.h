@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <new>
 
 void reportFailure(const QString& message);
 
@@ -12,10 +13,15 @@ void reportFailure(const QString& message);
 // restores the box.
 void setFailureReporter(std::function<void(const QString& message)> reporter);
 
+// What is said when memory ran out: the step was not done.
+QString outOfMemoryMessage();
+
 // Runs `handler`, reporting any exception that escapes it.
 template <typename Handler> void runGuarded(Handler&& handler) {
     try {
         handler();
+    } catch (const std::bad_alloc&) {
+        reportFailure(outOfMemoryMessage());
     } catch (const std::exception& failure) {
         reportFailure(QString::fromUtf8(failure.what()));
     } catch (...) {

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,6 +77,7 @@ private slots:
     void droppedFileOpens();
     void droppedTextIsNotAFile();
     void droppedFifoIsRefusedAtOnce();
+    void fileTooLargeForMemoryChangesNothing();
     void scriptHappensWhileTheWindowTicks();
     void stopEventStopsTheTimer();
     void ctrlSSavesWhatReadsBackTheSame();
@@ -255,6 +257,57 @@ void ExerciseActionsTest::droppedFifoIsRefusedAtOnce() {
     QTRY_VERIFY(dialogs.allAnswered());
     QCOMPARE(message, QStringLiteral("Не удалось открыть упражнение «канал.toml».\n"
                                      "это не обычный файл (канал или устройство)"));
+    QCOMPARE(ui.listTexts(), QStringList{"Своя"});
+}
+
+// Address space for this process: what it uses now and `more` bytes, while it lives.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(rlim_t more) {
+        getrlimit(RLIMIT_AS, &old_);
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        statm.open(QIODevice::ReadOnly);
+        const auto pages = statm.readAll().split(' ').value(0).toULongLong();
+        rlimit limit = old_;
+        limit.rlim_cur =
+            static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + more;
+        setrlimit(RLIMIT_AS, &limit);
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &old_); }
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+private:
+    rlimit old_{};
+};
+
+// Opening a file that needs more memory than there is is refused, and the tasks stay.
+void ExerciseActionsTest::fileTooLargeForMemoryChangesNothing() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    QSKIP("a sanitizer reserves more address space than the limit leaves");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    QSKIP("a sanitizer reserves more address space than the limit leaves");
+#endif
+#endif
+    QTemporaryDir folder;
+    std::string many;
+    for (int i = 0; i < 400000; ++i)
+        many += "[[task]]\nname = \"T" + std::to_string(i) + "\"\n";
+    const QString path = write(folder, QStringLiteral("большое.toml"), many);
+    many = {};
+    FormDriver ui;
+    ui.addTask(QStringLiteral("Своя"), 7, 3);
+    Dialogs dialogs;
+    QString message;
+    dialogs.expect(pressButton(QMessageBox::Ok, &message));
+    {
+        const AddressSpaceLimit limit(64 * 1024 * 1024);
+        QVERIFY(dropFile(ui.edit("txtName"), path));
+    }
+    QTRY_VERIFY(dialogs.allAnswered());
+    QCOMPARE(message, QStringLiteral("Не удалось открыть упражнение «большое.toml».\n"
+                                     "не хватило памяти"));
     QCOMPARE(ui.listTexts(), QStringList{"Своя"});
 }
 
