@@ -10,6 +10,7 @@
 
 #include "core/model/scheduler_event.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -70,7 +71,7 @@ private:
     // The menu bar, in journal_menus.cpp.
     void buildMenus();
     QAction* addCommand(QToolBar* bar, const char* name, const QString& text,
-                        const QString& toolTip);
+                        const QString& toolTip, const QKeySequence& keys = {});
     void catchUp();
     // What changes at each tick: the reasons and the timeline.
     void syncViews();

@@ -17,6 +17,7 @@ namespace {
 // An export larger than this, in pixels per side, shows the part in view instead.
 constexpr int maxExportSide = 8000;
 constexpr int scrollBarsMs = 100;
+constexpr int focusFrameWidth = 2;
 
 } // namespace
 
@@ -91,6 +92,9 @@ TimelineWidget::TimelineWidget(const RunHistory& history, const RunJournal& jour
     setObjectName(QStringLiteral("timeline"));
     setAccessibleName(QStringLiteral("Временная диаграмма"));
     setFocusPolicy(Qt::StrongFocus);
+    // A frame of its own, drawn in the highlight colour while the keys move the column.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(focusFrameWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Painted in full by paintEvent, so a scroll can move what is drawn instead of redrawing.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -267,6 +271,28 @@ TimelineFrame TimelineWidget::exportFrame() const {
         canvas.setBottom(top + maxExportSide - 1);
     }
     return {layout_, canvas, selectedTick_, font()};
+}
+
+bool TimelineWidget::event(QEvent* event) {
+    const bool handled = QAbstractScrollArea::event(event);
+    switch (event->type()) {
+    case QEvent::Paint: {
+        QPainter painter(this);
+        const QColor colour = palette().color(hasFocus() ? QPalette::Highlight : QPalette::Mid);
+        painter.setPen(QPen(colour, focusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(focusFrameWidth / 2.0, focusFrameWidth / 2.0,
+                                                 -focusFrameWidth / 2.0, -focusFrameWidth / 2.0));
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        update();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 bool TimelineWidget::viewportEvent(QEvent* event) {
