@@ -4,6 +4,7 @@
 
 #include "core/record/run_record.h"
 #include "ui/exercise/exercise_actions.h"
+#include "ui/journal/answer_check_command.h"
 #include "ui/help/program_help.h"
 #include "ui/journal/journal_window.h"
 #include "ui/journal/timeline_widget.h"
@@ -53,6 +54,7 @@ void JournalWindow::buildMenus() {
     file->addAction(exercise.openAction());
     file->addAction(exercise.saveAction());
     file->addAction(exercise.randomAction());
+    file->addAction(answerCheck_->action());
     file->addSeparator();
     QMenu* exports = file->addMenu(exportMenuTitle);
     exports->setObjectName(QStringLiteral("exportMenu"));

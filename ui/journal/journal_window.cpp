@@ -6,6 +6,7 @@
 #include "ui/common/window_placement.h"
 #include "ui/comparison/comparison_view.h"
 #include "ui/exercise/exercise_actions.h"
+#include "ui/journal/answer_check_command.h"
 #include "ui/journal/journal_model.h"
 #include "ui/journal/journal_view.h"
 #include "ui/journal/statistics_model.h"
@@ -312,6 +313,8 @@ void JournalWindow::buildToolBars() {
     exercise->setToolButtonStyle(Qt::ToolButtonTextOnly);
     // The main window's own action, so that both windows make the exercise the same way.
     exercise->addAction(exercise_.randomAction());
+    answerCheck_ = new AnswerCheckCommand(simulation_, *timeline_, *this);
+    exercise->addAction(answerCheck_->action());
 }
 
 void JournalWindow::schedulerEvent(const SchedulerEvent& event) {

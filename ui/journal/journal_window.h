@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+class AnswerCheckCommand;
 class ComparisonView;
 class ExerciseActions;
 class ProgramHelp;
@@ -102,6 +103,7 @@ private:
     QLabel* description_;
     QLabel* droppedNotice_;
     TimelineWidget* timeline_;
+    AnswerCheckCommand* answerCheck_ = nullptr;
     JournalModel* reasonsModel_;
     JournalView* reasons_;
     TaskStatisticsModel* taskModel_;

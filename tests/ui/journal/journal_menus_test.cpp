@@ -101,7 +101,8 @@ private slots:
         QCOMPARE(menu("fileMenu"),
                  (QStringList{QStringLiteral("Открыть упражнение…"),
                               QStringLiteral("Сохранить упражнение…"),
-                              QStringLiteral("Случайное упражнение…"), QStringLiteral("&Экспорт"),
+                              QStringLiteral("Случайное упражнение…"),
+                              QStringLiteral("Проверить ответ…"), QStringLiteral("&Экспорт"),
                               QStringLiteral("Копировать"), QStringLiteral("&Выход")}));
         QCOMPARE(menu("exportMenu"), (QStringList{QStringLiteral("PNG…"), QStringLiteral("SVG…"),
                                                   QStringLiteral("Сохранить CSV…")}));
