@@ -69,8 +69,9 @@ protected:
 private:
     void buildViews();
     void buildToolBars();
-    // The menu bar, in journal_menus.cpp.
+    // The menu bar and the commands only it has, in journal_menus.cpp.
     void buildMenus();
+    void saveReport();
     QAction* addCommand(QToolBar* bar, const char* name, const QString& text,
                         const QString& toolTip, const QKeySequence& keys = {});
     void catchUp();
