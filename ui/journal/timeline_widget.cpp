@@ -3,6 +3,7 @@
 
 #include "ui/common/display_text.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -244,6 +245,7 @@ void TimelineWidget::selectTick(std::uint64_t tick) {
     updateColumn(selectedTick_);
     selectedTick_ = tick;
     updateColumn(selectedTick_);
+    describeSelectedTick();
     if (tick == 0 || tick < history_.droppedBefore() || tick > history_.lastTick())
         return;
     const QRect cell = cellRect(0, tick);
@@ -253,6 +255,31 @@ void TimelineWidget::selectTick(std::uint64_t tick) {
         scrollTo(offset_ + QPoint(cell.right() - viewport()->width() + 1, 0));
     following_ = offset_.x() >= maxOffset().x();
     updateScrollBarsSoon();
+}
+
+QString TimelineWidget::tickDescription(std::uint64_t tick) const {
+    if (tick == 0 || tick < history_.droppedBefore() || tick > history_.lastTick())
+        return {};
+    QStringList parts;
+    const std::size_t own = journal_.indexOfTick(tick);
+    parts << (own < journal_.size() ? textFromCore(journal_.lineText(own))
+                                    : QStringLiteral("Такт %1").arg(tick));
+    for (int row = 0; row < history_.rowCount(); ++row) {
+        const TaskState state = history_.stateAt(row, tick);
+        if (state != TaskState::Absent && state != TaskState::Gone)
+            parts << QStringLiteral("«%1»: %2")
+                         .arg(textFromCore(history_.name(row)), timeline::stateText(state));
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+void TimelineWidget::describeSelectedTick() {
+    // What a screen reader says of the chosen column: the tick's reason and every task's state.
+    setAccessibleDescription(tickDescription(selectedTick_));
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 TimelineFrame TimelineWidget::exportFrame() const {

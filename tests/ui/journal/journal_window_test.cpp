@@ -11,6 +11,7 @@
 #include "ui/journal/statistics_model.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -537,6 +538,43 @@ private slots:
         });
         QTest::keyClick(driver.journal(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(asked);
+    }
+
+    // A screen reader walks the reasons line by line and hears what the chosen tick was.
+    void screenReadersReadEachLineAndTheChosenTick() {
+        QAccessible::setActive(true);
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 5, 5);
+        driver.openJournal();
+        driver.activateMain();
+        driver.step();
+        driver.addTask(QStringLiteral("B"), 2, 9);
+        driver.step(3);
+        JournalView* reasons = driver.journal()->reasons();
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(reasons);
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::List);
+        const QStringList lines = driver.reasonLines();
+        QCOMPARE(list->childCount(), lines.size());
+        for (int row = 0; row < lines.size(); ++row) {
+            QAccessibleInterface* line = list->child(row);
+            QVERIFY(line);
+            QCOMPARE(line->role(), QAccessible::ListItem);
+            QCOMPARE(line->text(QAccessible::Name), lines.at(row));
+            QCOMPARE(list->indexOfChild(line), row);
+            QCOMPARE(line->parent(), list);
+        }
+
+        // "Такт 2: выполняется «B» — вытеснила «A» …" is the fourth line.
+        QTest::mouseClick(reasons->viewport(), Qt::LeftButton, {}, reasons->rowRect(3).center());
+        QVERIFY(list->child(3)->state().selected);
+        QCOMPARE(list->focusChild(), list->child(3));
+        const QString told = QAccessible::queryAccessibleInterface(driver.timeline())
+                                 ->text(QAccessible::Description);
+        QVERIFY2(told.startsWith(QStringLiteral("Такт 2: выполняется «B»")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("«A»: готов"), Qt::CaseInsensitive),
+                 qPrintable(told));
+        QAccessible::setActive(false);
     }
 
     void timelineShowsItHasTheKeyboard() {
