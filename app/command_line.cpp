@@ -4,12 +4,14 @@
 #include "app/console.h"
 #include "app/generate_command.h"
 #include "app/homework_commands.h"
+#include "app/report_command.h"
 #include "app/run_command.h"
 #include "app/toolkit_options.h"
 #include "core/policies/policy_names.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -51,7 +53,7 @@ const QString generateOptionsAlone =
     QStringLiteral("--seed, --tasks, --actions, --priorities, --arrivals, --interrupts и --output "
                    "нужны только вместе с --generate");
 const QString reportOptionsWithoutRun =
-    QStringLiteral("--ticks и --format нужны только вместе с --run");
+    QStringLiteral("--ticks, --format и --report нужны только вместе с --run");
 
 // Every option, in the order of the help; the first command given is the one carried out.
 const std::vector<ProgramOption>& programOptions() {
@@ -86,6 +88,13 @@ const std::vector<ProgramOption>& programOptions() {
          Place::Check,
          {},
          checkAnswer},
+        {{QStringLiteral("report"),
+          QStringLiteral("С --run: записать один документ для печати — PDF (страницы A4), SVG, "
+                         "HTML или PNG по расширению файла: задачи, диаграмма, причины и "
+                         "статистика."),
+          QStringLiteral("файл")},
+         Place::Run,
+         reportOptionsWithoutRun},
         {{QStringLiteral("ticks"), QStringLiteral("Выполнить не больше N тактов."),
           QStringLiteral("N")},
          Place::Run,
@@ -268,6 +277,16 @@ int run(const QCommandLineParser& parser) {
         return badUsage(QStringLiteral("--policy: без --compare — одна политика"));
     else if (policies.size() == 1)
         choice.policy = policies.front();
+    if (parser.isSet(QStringLiteral("report"))) {
+        const QString report = parser.value(QStringLiteral("report"));
+        if (!isReportName(report))
+            return badUsage(QStringLiteral("--report: файл .pdf, .svg, .html или .png, а не «") +
+                            report + QStringLiteral("»"));
+        if (choice.compared || choice.model != TickModel::Program)
+            return badUsage(
+                QStringLiteral("--report: без --compare, такты как в программе (program)"));
+        return writeRunReport(parser.value(QStringLiteral("run")), choice, report);
+    }
     return runExercise(parser.value(QStringLiteral("run")), choice);
 }
 
@@ -294,6 +313,12 @@ std::variant<int, WindowRequest> handleCommandLine(int& argc, char** argv) {
         return badUsage(*misplaced);
     if (!command)
         return windowRequest(parser);
+    if (parser.isSet(QStringLiteral("report"))) {
+        // A report draws its pages, with fonts but never a display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QGuiApplication application(argc, argv);
+        return command->command(parser);
+    }
     // Enough of an application for the help to name the program as it was started, and no
     // more: no display, no platform plugin.
     const QCoreApplication application(argc, argv);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <cerrno>
 #include <csignal>
@@ -296,7 +297,7 @@ private slots:
                                                           << "Unknown option 'bogus'";
         QTest::newRow("a tick limit without --run")
             << QStringList{"--ticks", "5"} << 2 << ""
-            << "--ticks и --format нужны только вместе с --run";
+            << "--ticks, --format и --report нужны только вместе с --run";
         QTest::newRow("two files for the window")
             << QStringList{"a.toml", "b.toml"} << 2 << ""
             << "в окне открывается только один файл упражнения";
@@ -309,7 +310,7 @@ private slots:
             << "Unknown option 'bogus'.";
         QTest::newRow("Qt's option with its value after =")
             << QStringList{"--style=fusion", "--ticks", "5"} << 2 << ""
-            << "--ticks и --format нужны только вместе с --run";
+            << "--ticks, --format и --report нужны только вместе с --run";
         QTest::newRow("Qt's option without a value")
             << QStringList{"-reverse", "--compare"} << 2 << ""
             << "--policy, --compare и --tick-model нужны только вместе с --run";
@@ -511,6 +512,57 @@ private slots:
             run({"--check", example("preemption.toml"), path("answer.csv")}, withoutDisplay());
         QCOMPARE(checked.exitCode, 0);
         QVERIFY2(checked.out.endsWith("Всё верно.\n"), checked.out.constData());
+    }
+
+    // The report opens back: a PDF of A4 pages, more of them for a longer run, an SVG that
+    // parses, an HTML page with the reasons, a PNG; all with no display.
+    void reportOpensBack() {
+        const QString preemption = example("preemption.toml");
+        const QString longer = path("long.toml");
+        QCOMPARE(run({"--generate", "--seed", "1", "--tasks", "30", "--actions", "6-6", "--output",
+                      longer},
+                     withoutDisplay())
+                     .exitCode,
+                 0);
+        const auto report = [&](const QString& exercise, const char* name) {
+            const Result result =
+                run({"--run", exercise, "--report", path(name)}, withoutDisplay());
+            if (result.exitCode != 0)
+                qWarning("%s", result.errors.constData());
+            return result.exitCode == 0 ? contents(path(name)) : QByteArray();
+        };
+        const auto pages = [](const QByteArray& pdf) {
+            return pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") +
+                   pdf.count("/Type /Page/");
+        };
+        const QByteArray shortPdf = report(preemption, "short.pdf");
+        const QByteArray longPdf = report(longer, "long.pdf");
+        QVERIFY(shortPdf.startsWith("%PDF-"));
+        QCOMPARE(pages(shortPdf), 1);
+        QVERIFY2(pages(longPdf) > 2, QByteArray::number(pages(longPdf)).constData());
+        // The fonts go inside the file.
+        QVERIFY(shortPdf.contains("/FontFile"));
+
+        QXmlStreamReader svg(report(preemption, "report.svg"));
+        QVERIFY(svg.readNextStartElement());
+        QCOMPARE(svg.name(), QStringLiteral("svg"));
+        while (!svg.atEnd())
+            svg.readNext();
+        QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+
+        const QString html = QString::fromUtf8(report(preemption, "report.html"));
+        for (const QString& part : {QStringLiteral("<h1>Вытеснение</h1>"),
+                                    QStringLiteral("Такт 3: выполняется «Сеть» — вытеснила «Фон» "
+                                                   "(приоритет 500 &gt; 100)"),
+                                    QStringLiteral("<td>Сеть</td><td>2</td><td>500</td>"),
+                                    QStringLiteral("Средний оборот")})
+            QVERIFY2(html.contains(part), qPrintable(part));
+        QVERIFY(report(preemption, "report.png").startsWith("\x89PNG"));
+
+        const Result wrongName =
+            run({"--run", preemption, "--report", path("report.doc")}, withoutDisplay());
+        QCOMPARE(wrongName.exitCode, 2);
+        QVERIFY(wrongName.errors.contains("--report: файл .pdf, .svg, .html или .png"));
     }
 
     // A command line the window can use does open it, and Qt's options reach it: the
