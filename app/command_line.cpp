@@ -9,6 +9,8 @@
 #include "app/run_command.h"
 #include "app/toolkit_options.h"
 #include "core/policies/policy_names.h"
+#include "ui/common/catalogue_translation.h"
+#include "ui/common/program_language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -166,6 +168,12 @@ const std::vector<ProgramOption>& programOptions() {
           QStringLiteral("файл")},
          Place::Generate,
          generateOptionsAlone},
+        {{QStringLiteral("language"),
+          QStringLiteral("Язык программы: ru (по умолчанию) или en; без него окно говорит на "
+                         "языке, выбранном в журнале (Вид → Язык)."),
+          QStringLiteral("ru|en")},
+         Place::Anywhere,
+         {}},
         {{QStringLiteral("journal"),
           QStringLiteral("Открыть окно с журналом выполнения рядом с главным окном.")},
          Place::Window,
@@ -295,8 +303,11 @@ std::variant<int, WindowRequest> windowRequest(const QCommandLineParser& parser)
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return badUsage(QStringLiteral("в окне открывается только один файл упражнения"));
-    return WindowRequest{files.isEmpty() ? QString() : files.first(),
-                         parser.isSet(QStringLiteral("journal"))};
+    WindowRequest request{files.isEmpty() ? QString() : files.first(),
+                          parser.isSet(QStringLiteral("journal")), std::nullopt};
+    if (parser.isSet(QStringLiteral("language")))
+        request.language = languageNamed(parser.value(QStringLiteral("language")));
+    return request;
 }
 
 } // namespace
@@ -312,6 +323,14 @@ std::variant<int, WindowRequest> handleCommandLine(int& argc, char** argv) {
     if (const std::optional<QString> misplaced =
             misplacedOption(parser, command ? command->places : Place::Window))
         return badUsage(*misplaced);
+    std::optional<Language> language;
+    if (parser.isSet(QStringLiteral("language"))) {
+        const QString name = parser.value(QStringLiteral("language"));
+        language = languageNamed(name);
+        if (!language)
+            return badUsage(QStringLiteral("--language: ru или en, а не «") + name +
+                            QStringLiteral("»"));
+    }
     if (!command)
         return windowRequest(parser);
     if (parser.isSet(QStringLiteral("report"))) {
@@ -323,5 +342,8 @@ std::variant<int, WindowRequest> handleCommandLine(int& argc, char** argv) {
     // Enough of an application for the help to name the program as it was started, and no
     // more: no display, no platform plugin.
     const QCoreApplication application(argc, argv);
+    // Without the option, Russian: a command's output depends on its command line alone.
+    useLanguage(language.value_or(Language::Russian));
+    installCatalogueTranslation();
     return command->command(parser);
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -263,6 +264,9 @@ private slots:
         QTest::newRow("unknown tick model")
             << QStringList{"--run", preemption, "--tick-model", "book"} << 2 << ""
             << "--tick-model: program или textbook, а не «book»";
+        QTest::newRow("an unknown language")
+            << QStringList{"--language", "de", "--run", preemption} << 2 << ""
+            << "--language: ru или en, а не «de»";
         QTest::newRow("compare without --run") << QStringList{"--compare"} << 2 << ""
                                                << "нужны только вместе с --run";
         QTest::newRow("a policy's journal")
@@ -463,6 +467,43 @@ private slots:
         QCOMPARE(result.exitCode, 0);
         QVERIFY2(result.out.contains("00:00:03  Такт 2: «a,\"b\" c» завершена и снята\n"),
                  result.out.constData());
+    }
+
+    // In English, every word the program prints is English: only the exercise's own title and
+    // task names stay as the file has them; the system's locale changes no byte, and Russian
+    // stays the default.
+    void englishRunSpeaksEnglish_data() {
+        QTest::addColumn<QStringList>("arguments");
+        const QString preemption = example("preemption.toml");
+        QTest::newRow("text") << QStringList{"--run", preemption};
+        QTest::newRow("csv") << QStringList{"--run", preemption, "--format", "csv"};
+        QTest::newRow("textbook ticks")
+            << QStringList{"--run", preemption, "--tick-model", "textbook"};
+        QTest::newRow("comparison") << QStringList{"--run", preemption, "--compare"};
+        QTest::newRow("round robin") << QStringList{"--run", preemption, "--policy", "rr:2"};
+        QTest::newRow("a stop event") << QStringList{"--run", path("stops.toml")};
+    }
+    void englishRunSpeaksEnglish() {
+        QFETCH(QStringList, arguments);
+        QProcessEnvironment russian = withoutDisplay();
+        russian.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));
+        russian.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ru"));
+        QProcessEnvironment plain = withoutDisplay();
+        plain.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        const Result english = run(QStringList{"--language", "en"} + arguments, russian);
+        QCOMPARE(english.exitCode, 0);
+        QCOMPARE(run(arguments + QStringList{"--language", "en"}, plain).out, english.out);
+        QString words = QString::fromUtf8(english.out);
+        for (const char* own : {"Вытеснение", "Фон", "Диск", "Сеть"})
+            words.remove(QString::fromUtf8(own));
+        static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+        const QRegularExpressionMatch found = cyrillic.match(words);
+        QVERIFY2(!found.hasMatch(),
+                 qPrintable(words.mid(std::max<qsizetype>(0, found.capturedStart() - 40), 80)));
+
+        const Result russianRun = run(arguments, plain);
+        QCOMPARE(run(QStringList{"--language", "ru"} + arguments, russian).out, russianRun.out);
+        QVERIFY(russianRun.out != english.out);
     }
 
     // The same file gives the same bytes whatever the locale, the time zone or the time.
