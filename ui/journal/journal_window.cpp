@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/journal/journal_window.h"
 
+#include "core/figures/figure_engines.h"
 #include "core/record/run_record.h"
+#include "core/report/run_report.h"
 #include "ui/common/file_saving.h"
 #include "ui/common/window_placement.h"
 #include "ui/comparison/comparison_view.h"
@@ -495,7 +497,12 @@ void JournalWindow::saveStatistics() {
                                                       QStringLiteral("Таблица CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    const std::string csv = statisticsCsv(record_.journal(), record_.statistics());
+    // An exercise run to its end ends its figures as the command line's do.
+    std::optional<RunEnding> ending;
+    if (simulation_.exerciseOver())
+        ending = RunEnding{RunEnd::Done, simulation_.scheduler().tickCount()};
+    const std::string csv = statisticsCsv(record_.journal(), record_.statistics(),
+                                          simulation_.runner().title(), ending);
     saveFile(this, path, QByteArray::fromStdString(csv));
 }
 

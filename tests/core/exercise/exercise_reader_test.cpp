@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/exercise/exercise_reader.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -293,6 +296,11 @@ const BadFile badFiles[] = {
     {"NegativeTick",
      "[[event]]\ntick = -1\naction = \"stop\"\n",
      {2, 8, "tick", "ключ «tick»: отрицательный номер такта -1"}},
+    {"IntegerTooSmall",
+     "[[task]]\nname = \"A\"\nactions = -9223372036854775809\n",
+     {3, 31, "",
+      "ошибка в записи TOML: в целом числе: число '-9223372036854775809' не помещается в 64 "
+      "бита"}},
     // A run would wait for ever for it.
     {"TickPastTheLast",
      "[[event]]\ntick = 10000001\naction = \"stop\"\n",
@@ -379,6 +387,74 @@ TEST(ExerciseReader, RefusesAFileOver16MiBAtTheFirstByteBeyond) {
     EXPECT_EQ(error->line, 16 * 1024 + 1);
     EXPECT_EQ(error->column, 1);
     EXPECT_EQ(error->message, "файл больше 16 МиБ");
+}
+
+// Every fault of a file at once, in file order, each with its place and key: a teacher fixes
+// them in one go.
+TEST(ExerciseReader, TellsEveryFaultOfAFile) {
+    const ExerciseReading reading = readExercise("[[event]]\ntick = 2\naction = \"remove\"\n"
+                                                 "name = \"Нет\"\n"
+                                                 "[[task]]\nname = \"A\"\npriority = 1001\n"
+                                                 "colour = 3\n"
+                                                 "[[task]]\nactions = -1\n"
+                                                 "titel = \"x\"\n");
+    const auto* error = std::get_if<ExerciseError>(&reading);
+    ASSERT_NE(error, nullptr);
+    std::vector<ExerciseError> all{*error};
+    all.insert(all.end(), error->others.begin(), error->others.end());
+    std::vector<std::tuple<int, int, std::string>> places;
+    for (const ExerciseError& fault : all)
+        places.emplace_back(fault.line, fault.column, fault.key);
+    EXPECT_EQ(places, (std::vector<std::tuple<int, int, std::string>>{{4, 8, "name"},
+                                                                      {7, 12, "priority"},
+                                                                      {8, 1, "colour"},
+                                                                      {9, 1, "name"},
+                                                                      {10, 11, "actions"},
+                                                                      {11, 1, "titel"}}));
+    EXPECT_EQ(error->untold, 0u);
+    // A line for each, with its place.
+    const std::string text = describe(*error);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5);
+    EXPECT_NE(text.find("\nстрока 10, столбец 11: ключ «actions»: значение -1"), std::string::npos);
+}
+
+TEST(ExerciseReader, ListsAtMostTwentyFaultsAndCountsTheRest) {
+    std::string text;
+    for (int i = 0; i < 25; ++i)
+        text += "[[task]]\nname = \"T" + std::to_string(i) + "\"\npriority = -1\n";
+    const ExerciseReading reading = readExercise(text);
+    const auto* error = std::get_if<ExerciseError>(&reading);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->others.size() + 1, maxExerciseErrors);
+    EXPECT_EQ(error->untold, 5u);
+    EXPECT_TRUE(describe(*error).ends_with("\nи ещё ошибок: 5")) << describe(*error);
+}
+
+// The parser's faults are said in Russian, at the parser's place.
+TEST(ExerciseReader, SaysTomlSyntaxFaultsInRussian) {
+    const struct {
+        std::string text;
+        int line;
+        int column;
+        std::string message;
+    } cases[] = {
+        {"[[task]]\nname = \"A\"\npriority =\n", 3, 11,
+         "в паре «ключ = значение»: ожидается значение, а стоит конец строки"},
+        {"x = 1\nx = 2\n", 2, 5, "в паре «ключ = значение»: ключ 'x' уже задан"},
+        {"a = [1,", 1, 8, "в массиве: файл кончается раньше времени"},
+        {"= 3\n", 1, 1, "в файле: ожидается ключ, таблица, пробел или комментарий, а стоит «=»"},
+        {"a = -99999999999999999999\n", 1, 26,
+         "в целом числе: число '-99999999999999999999' не помещается в 64 бита"},
+        {"a = \"\\q\"\n", 1, 7, "в строке: неизвестная экранирующая последовательность '\\q'"},
+    };
+    for (const auto& [text, line, column, message] : cases) {
+        const ExerciseReading reading = readExercise(text);
+        const auto* error = std::get_if<ExerciseError>(&reading);
+        ASSERT_NE(error, nullptr) << text;
+        EXPECT_EQ(error->line, line) << text;
+        EXPECT_EQ(error->column, column) << text;
+        EXPECT_EQ(error->message, tomlFault + message) << text;
+    }
 }
 
 TEST(ExerciseReader, DescribesThePlaceBeforeTheMessage) {

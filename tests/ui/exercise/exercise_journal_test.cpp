@@ -69,6 +69,20 @@ QList<QStringList> shownTable(const QTableView& view, bool withHeader) {
     return rows;
 }
 
+// The lines of a run's CSV file with the time of each journal entry left out, since the
+// window's journal keeps the wall clock's; and without the journal's line of the run's end,
+// which the file's last figure tells.
+QStringList csvLinesBesideTime(const QByteArray& csv) {
+    static const QRegularExpression time(QStringLiteral("^(журнал,\\d+,)[^,]*"));
+    QStringList lines;
+    for (QString line : QString::fromUtf8(csv).split(QStringLiteral("\r\n"))) {
+        if (line.contains(QStringLiteral(",запись,Конец: ")))
+            continue;
+        lines << line.replace(time, QStringLiteral("\\1"));
+    }
+    return lines;
+}
+
 QStringList recordedJournal(const TForm1& form) {
     const RunJournal& journal = form.runRecord().journal();
     QStringList lines;
@@ -179,6 +193,18 @@ private slots:
         QList<QStringList> summary = printedTable(expected, QStringLiteral("Итог"));
         QCOMPARE(summary.takeLast().constFirst(), QStringLiteral("Конец"));
         QCOMPARE(shownTable(*driver.journal()->runSummary(), false), summary);
+
+        // And it saves the command line's CSV file of that run.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("статистика.csv"));
+        dialogs.expect(typePath(path));
+        driver.clickTool("actionSaveStatistics");
+        QTRY_VERIFY(dialogs.allAnswered());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QFile printedCsv(QString(expected).replace(QStringLiteral(".txt"), QStringLiteral(".csv")));
+        QVERIFY(printedCsv.open(QIODevice::ReadOnly));
+        QCOMPARE(csvLinesBesideTime(saved.readAll()), csvLinesBesideTime(printedCsv.readAll()));
     }
 
     // More lines than the list shows, from the first step on, whenever the journal opened.
@@ -405,6 +431,38 @@ private slots:
         QVERIFY2(refusal.contains(QStringLiteral("«опечатка.txt»")) &&
                      refusal.contains(QStringLiteral("строка 2: не понять строку")),
                  qPrintable(refusal));
+    }
+
+    // «Отчёт…» writes the run the journal shows as one document, in the form its name says.
+    void reportHoldsTheRunTheJournalShows() {
+        QTemporaryDir folder;
+        JournalDriver driver;
+        driver.openJournal();
+        driver.activateMain();
+        QVERIFY(
+            dropFile(driver.child<QFrame>("Panel1"), QStringLiteral(EXAMPLES "/preemption.toml")));
+        driver.step(13);
+        QTRY_VERIFY(driver.journal()->isVisible());
+        const QString html = folder.filePath(QStringLiteral("отчёт.html"));
+        const QString pdf = folder.filePath(QStringLiteral("отчёт.pdf"));
+        Dialogs dialogs;
+        dialogs.expect(typePath(html));
+        dialogs.expect(typePath(pdf));
+        QAction* report = driver.journal()->findChild<QAction*>(QStringLiteral("actionSaveReport"));
+        QVERIFY(report);
+        report->trigger();
+        report->trigger();
+        QTRY_VERIFY(dialogs.allAnswered());
+        QFile page(html);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        for (const QString& part : {QStringLiteral("<h1>Вытеснение</h1>"),
+                                    QStringLiteral("Такт 8: выполняется «Диск» — вытеснила «Фон»"),
+                                    QStringLiteral("Средний отклик")})
+            QVERIFY2(text.contains(part), qPrintable(part));
+        QFile document(pdf);
+        QVERIFY(document.open(QIODevice::ReadOnly));
+        QVERIFY(document.readAll().startsWith("%PDF-"));
     }
 };
 
