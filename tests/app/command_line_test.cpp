@@ -106,7 +106,7 @@ private slots:
         QTest::newRow("NaN") << QByteArray("duration_ms = nan\n") << 1
                              << "строка 1, столбец 15: ключ «duration_ms»: ожидается целое число";
         QTest::newRow("a huge integer") << QByteArray("duration_ms = 99999999999999999999\n") << 1
-                                        << "'99999999999999999999' is not representable in 64 bits";
+                                        << "число '99999999999999999999' не помещается в 64 бита";
         QTest::newRow("not UTF-8") << QByteArray("title = \"\xFF\"\n") << 1
                                    << "строка 1, столбец 10: текст не в кодировке UTF-8";
         QTest::newRow("NUL bytes") << QByteArray("title\0 = 1\n", 12) << 1 << "строка 1";
