@@ -3,6 +3,7 @@
 #include "app/console.h"
 #include "ui/common/catalogue_translation.h"
 #include "ui/common/program_identity.h"
+#include "ui/common/qt_translations.h"
 #include "ui/exercise/exercise_actions.h"
 #include "ui/main_window/form1.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     identifyProgram();
+    installQtTranslations(application);
     // The window's words, the catalogue's included, go through the translators loaded.
     installCatalogueTranslation();
     TForm1 form;

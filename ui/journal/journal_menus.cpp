@@ -3,12 +3,18 @@
 // concerns the run, in four menus, so that each is found by name and reached from the keys.
 
 #include "core/record/run_record.h"
+#include "ui/common/file_saving.h"
 #include "ui/exercise/exercise_actions.h"
+#include "ui/journal/answer_check_command.h"
 #include "ui/help/program_help.h"
 #include "ui/journal/journal_window.h"
+#include "ui/journal/statistics_model.h"
 #include "ui/journal/timeline_widget.h"
+#include "ui/simulation/simulation.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -26,6 +32,13 @@ const QString followCommand = QStringLiteral("К последнему такту
 const QString followHint = QStringLiteral("Выбрать последний такт; диаграмма снова следует за "
                                           "новыми тактами (End на диаграмме)");
 const QString tabsMenuTitle = QStringLiteral("&Вкладка");
+const QString reportCommand = QStringLiteral("Отчёт…");
+const QString reportHint =
+    QStringLiteral("Сохранить журнал и статистику текстом, как их выводит task-scheduler --run");
+const QString reportDialogTitle = QStringLiteral("Сохранить отчёт");
+const QString reportFileName = QStringLiteral("отчёт.txt");
+const QString reportFilter = QStringLiteral("Текст (*.txt)");
+const QString reportFailure = QStringLiteral("Не удалось сохранить файл «%1».");
 
 QMenu* addMenu(QMenuBar* bar, const char* name, const QString& title) {
     QMenu* menu = bar->addMenu(title);
@@ -53,6 +66,7 @@ void JournalWindow::buildMenus() {
     file->addAction(exercise.openAction());
     file->addAction(exercise.saveAction());
     file->addAction(exercise.randomAction());
+    file->addAction(answerCheck_->action());
     file->addSeparator();
     QMenu* exports = file->addMenu(exportMenuTitle);
     exports->setObjectName(QStringLiteral("exportMenu"));
@@ -60,6 +74,10 @@ void JournalWindow::buildMenus() {
     exports->addAction(actionNamed(*this, "actionExportPng"));
     exports->addAction(actionNamed(*this, "actionExportSvg"));
     exports->addAction(actionNamed(*this, "actionSaveStatistics"));
+    QAction* report = file->addAction(reportCommand);
+    report->setObjectName(QStringLiteral("actionSaveReport"));
+    report->setToolTip(reportHint);
+    connect(report, &QAction::triggered, this, &JournalWindow::saveReport);
     file->addAction(actionNamed(*this, "actionCopyStatistics"));
     file->addSeparator();
     QAction* quit = file->addAction(quitCommand);
@@ -105,4 +123,16 @@ void JournalWindow::buildMenus() {
     helpMenu->addAction(help.shortcutsAction());
     helpMenu->addSeparator();
     helpMenu->addAction(help.aboutAction());
+}
+
+void JournalWindow::saveReport() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, reportDialogTitle, reportFileName, reportFilter);
+    if (path.isEmpty())
+        return;
+    const std::string report =
+        runReportText(record_.journal(), record_.statistics(), simulation_.runner().title());
+    if (const std::optional<QString> reason = replaceFile(path, QByteArray::fromStdString(report)))
+        warnPlainly(this, windowTitle(), reportFailure.arg(QDir::toNativeSeparators(path)),
+                    *reason);
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/journal/journal_view.h"
 
+#include "ui/journal/journal_view_accessible.h"
 #include "ui/journal/timeline_painter.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -19,6 +21,7 @@ constexpr int scrollBarMs = 100;
 } // namespace
 
 JournalView::JournalView(QWidget* parent) : QAbstractScrollArea(parent) {
+    installJournalViewAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -52,6 +55,12 @@ void JournalView::setCurrentRow(int row) {
     updateRow(current_);
     if (row < 0)
         return;
+    if (QAccessible::isActive()) {
+        // A screen reader reads the line the user moved to.
+        QAccessibleEvent event(this, hasFocus() ? QAccessible::Focus : QAccessible::Selection);
+        event.setChild(row);
+        QAccessible::updateAccessibility(&event);
+    }
     if (row < first_)
         scrollToRow(row);
     else if (row >= first_ + fullRowsShown())

@@ -6,6 +6,7 @@
 #include "ui/common/window_placement.h"
 #include "ui/comparison/comparison_view.h"
 #include "ui/exercise/exercise_actions.h"
+#include "ui/journal/answer_check_command.h"
 #include "ui/journal/journal_model.h"
 #include "ui/journal/journal_view.h"
 #include "ui/journal/statistics_model.h"
@@ -192,7 +193,8 @@ void JournalWindow::buildViews() {
                        QStringLiteral("Статистика в буфер обмена, столбцы через табуляцию")),
             &QAction::triggered, this, &JournalWindow::copyStatistics);
     connect(addCommand(commands, "actionSaveStatistics", QStringLiteral("Сохранить CSV…"),
-                       QStringLiteral("Сохранить статистику в файл CSV")),
+                       QStringLiteral("Сохранить статистику в файл CSV"),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
             &QAction::triggered, this, &JournalWindow::saveStatistics);
     auto* figures = new QWidget;
     auto* figuresLayout = new QVBoxLayout(figures);
@@ -233,10 +235,17 @@ void JournalWindow::buildViews() {
 }
 
 QAction* JournalWindow::addCommand(QToolBar* bar, const char* name, const QString& text,
-                                   const QString& toolTip) {
+                                   const QString& toolTip, const QKeySequence& keys) {
     auto* action = bar->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
-    action->setToolTip(toolTip);
+    action->setShortcut(keys);
+    // The hint tells the keys, as a menu would.
+    action->setToolTip(keys.isEmpty() ? toolTip
+                                      : QStringLiteral("%1 (%2)").arg(
+                                            toolTip, keys.toString(QKeySequence::NativeText)));
+    // Tab reaches the tool bars, so that every command works without a mouse.
+    if (QWidget* button = bar->widgetForAction(action))
+        button->setFocusPolicy(Qt::TabFocus);
     return action;
 }
 
@@ -246,16 +255,20 @@ void JournalWindow::buildToolBars() {
     run->setToolButtonStyle(Qt::ToolButtonTextOnly);
     // The main window's own action: F10 steps from either window.
     run->addAction(&step_);
+    if (QWidget* step = run->widgetForAction(&step_))
+        step->setFocusPolicy(Qt::TabFocus);
     start_ = addCommand(run, "actionStart", QStringLiteral("Запуск"),
-                        QStringLiteral("Запуск моделирования"));
+                        QStringLiteral("Запуск моделирования"), QKeySequence(Qt::Key_F5));
     connect(start_, &QAction::triggered, this,
             [this] { runGuarded([this] { simulation_.start(); }); });
-    stop_ = addCommand(run, "actionStop", QStringLiteral("Остановка"),
-                       QStringLiteral("Остановка моделирования"));
+    stop_ =
+        addCommand(run, "actionStop", QStringLiteral("Остановка"),
+                   QStringLiteral("Остановка моделирования"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
     connect(stop_, &QAction::triggered, this, [this] { simulation_.stop(); });
     run->addSeparator();
     slower_ = addCommand(run, "actionSlower", QStringLiteral("Медленнее"),
-                         QStringLiteral("Длительность действия: следующее большее значение"));
+                         QStringLiteral("Длительность действия: следующее большее значение"),
+                         QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
     connect(slower_, &QAction::triggered, this, [this] {
         if (const auto next = slowerDuration(simulation_.actionDuration()))
             runGuarded([this, next] { simulation_.setActionDuration(*next); });
@@ -265,7 +278,8 @@ void JournalWindow::buildToolBars() {
     duration_->setContentsMargins(6, 0, 6, 0);
     run->addWidget(duration_);
     faster_ = addCommand(run, "actionFaster", QStringLiteral("Быстрее"),
-                         QStringLiteral("Длительность действия: следующее меньшее значение"));
+                         QStringLiteral("Длительность действия: следующее меньшее значение"),
+                         QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
     connect(faster_, &QAction::triggered, this, [this] {
         if (const auto next = fasterDuration(simulation_.actionDuration()))
             runGuarded([this, next] { simulation_.setActionDuration(*next); });
@@ -285,10 +299,12 @@ void JournalWindow::buildToolBars() {
     connect(zoomIn_, &QAction::triggered, timeline_, &TimelineWidget::zoomIn);
     view->addSeparator();
     connect(addCommand(view, "actionExportPng", QStringLiteral("PNG…"),
-                       QStringLiteral("Сохранить диаграмму как изображение PNG")),
+                       QStringLiteral("Сохранить диаграмму как изображение PNG"),
+                       QKeySequence(Qt::CTRL | Qt::Key_E)),
             &QAction::triggered, this, [this] { exportTimeline(false); });
     connect(addCommand(view, "actionExportSvg", QStringLiteral("SVG…"),
-                       QStringLiteral("Сохранить диаграмму как рисунок SVG")),
+                       QStringLiteral("Сохранить диаграмму как рисунок SVG"),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)),
             &QAction::triggered, this, [this] { exportTimeline(true); });
     updateZoomControls();
 
@@ -297,6 +313,8 @@ void JournalWindow::buildToolBars() {
     exercise->setToolButtonStyle(Qt::ToolButtonTextOnly);
     // The main window's own action, so that both windows make the exercise the same way.
     exercise->addAction(exercise_.randomAction());
+    answerCheck_ = new AnswerCheckCommand(simulation_, *timeline_, *this);
+    exercise->addAction(answerCheck_->action());
 }
 
 void JournalWindow::schedulerEvent(const SchedulerEvent& event) {

@@ -10,9 +10,11 @@
 
 #include "core/model/scheduler_event.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QTimer>
 
+class AnswerCheckCommand;
 class ComparisonView;
 class ExerciseActions;
 class ProgramHelp;
@@ -67,10 +69,11 @@ protected:
 private:
     void buildViews();
     void buildToolBars();
-    // The menu bar, in journal_menus.cpp.
+    // The menu bar and the commands only it has, in journal_menus.cpp.
     void buildMenus();
+    void saveReport();
     QAction* addCommand(QToolBar* bar, const char* name, const QString& text,
-                        const QString& toolTip);
+                        const QString& toolTip, const QKeySequence& keys = {});
     void catchUp();
     // What changes at each tick: the reasons and the timeline.
     void syncViews();
@@ -101,6 +104,7 @@ private:
     QLabel* description_;
     QLabel* droppedNotice_;
     TimelineWidget* timeline_;
+    AnswerCheckCommand* answerCheck_ = nullptr;
     JournalModel* reasonsModel_;
     JournalView* reasons_;
     TaskStatisticsModel* taskModel_;

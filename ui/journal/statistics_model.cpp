@@ -162,10 +162,24 @@ QString statisticsText(const RunStatistics& statistics) {
     return text;
 }
 
+namespace {
+
+std::string runReport(ReportFormat format, const RunJournal& journal,
+                      const RunStatistics& statistics, const std::string& title) {
+    RunReport report(format, title);
+    std::string out = report.header();
+    out += report.newEntries(journal);
+    out += report.statistics(programFigureTable(statistics), TickModel::Program);
+    return out;
+}
+
+} // namespace
+
+std::string runReportText(const RunJournal& journal, const RunStatistics& statistics,
+                          const std::string& title) {
+    return runReport(ReportFormat::Text, journal, statistics, title);
+}
+
 std::string statisticsCsv(const RunJournal& journal, const RunStatistics& statistics) {
-    RunReport report(ReportFormat::Csv, {});
-    std::string csv = report.header();
-    csv += report.newEntries(journal);
-    csv += report.statistics(programFigureTable(statistics), TickModel::Program);
-    return csv;
+    return runReport(ReportFormat::Csv, journal, statistics, {});
 }

@@ -63,3 +63,7 @@ QString statisticsText(const RunStatistics& statistics);
 // The run's CSV file: the same bytes the command line writes for the same journal and
 // figures (run_report.h).
 std::string statisticsCsv(const RunJournal& journal, const RunStatistics& statistics);
+// The run's report as the command line prints it in columns: the exercise's title, the
+// journal and the figures.
+std::string runReportText(const RunJournal& journal, const RunStatistics& statistics,
+                          const std::string& title);

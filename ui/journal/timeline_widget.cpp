@@ -3,6 +3,7 @@
 
 #include "ui/common/display_text.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -17,6 +18,7 @@ namespace {
 // An export larger than this, in pixels per side, shows the part in view instead.
 constexpr int maxExportSide = 8000;
 constexpr int scrollBarsMs = 100;
+constexpr int focusFrameWidth = 2;
 
 } // namespace
 
@@ -91,6 +93,9 @@ TimelineWidget::TimelineWidget(const RunHistory& history, const RunJournal& jour
     setObjectName(QStringLiteral("timeline"));
     setAccessibleName(QStringLiteral("Временная диаграмма"));
     setFocusPolicy(Qt::StrongFocus);
+    // A frame of its own, drawn in the highlight colour while the keys move the column.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(focusFrameWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Painted in full by paintEvent, so a scroll can move what is drawn instead of redrawing.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -240,6 +245,7 @@ void TimelineWidget::selectTick(std::uint64_t tick) {
     updateColumn(selectedTick_);
     selectedTick_ = tick;
     updateColumn(selectedTick_);
+    describeSelectedTick();
     if (tick == 0 || tick < history_.droppedBefore() || tick > history_.lastTick())
         return;
     const QRect cell = cellRect(0, tick);
@@ -249,6 +255,31 @@ void TimelineWidget::selectTick(std::uint64_t tick) {
         scrollTo(offset_ + QPoint(cell.right() - viewport()->width() + 1, 0));
     following_ = offset_.x() >= maxOffset().x();
     updateScrollBarsSoon();
+}
+
+QString TimelineWidget::tickDescription(std::uint64_t tick) const {
+    if (tick == 0 || tick < history_.droppedBefore() || tick > history_.lastTick())
+        return {};
+    QStringList parts;
+    const std::size_t own = journal_.indexOfTick(tick);
+    parts << (own < journal_.size() ? textFromCore(journal_.lineText(own))
+                                    : QStringLiteral("Такт %1").arg(tick));
+    for (int row = 0; row < history_.rowCount(); ++row) {
+        const TaskState state = history_.stateAt(row, tick);
+        if (state != TaskState::Absent && state != TaskState::Gone)
+            parts << QStringLiteral("«%1»: %2")
+                         .arg(textFromCore(history_.name(row)), timeline::stateText(state));
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+void TimelineWidget::describeSelectedTick() {
+    // What a screen reader says of the chosen column: the tick's reason and every task's state.
+    setAccessibleDescription(tickDescription(selectedTick_));
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 TimelineFrame TimelineWidget::exportFrame() const {
@@ -267,6 +298,28 @@ TimelineFrame TimelineWidget::exportFrame() const {
         canvas.setBottom(top + maxExportSide - 1);
     }
     return {layout_, canvas, selectedTick_, font()};
+}
+
+bool TimelineWidget::event(QEvent* event) {
+    const bool handled = QAbstractScrollArea::event(event);
+    switch (event->type()) {
+    case QEvent::Paint: {
+        QPainter painter(this);
+        const QColor colour = palette().color(hasFocus() ? QPalette::Highlight : QPalette::Mid);
+        painter.setPen(QPen(colour, focusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(focusFrameWidth / 2.0, focusFrameWidth / 2.0,
+                                                 -focusFrameWidth / 2.0, -focusFrameWidth / 2.0));
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        update();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 bool TimelineWidget::viewportEvent(QEvent* event) {

@@ -65,6 +65,10 @@ public:
     std::uint64_t selectedTick() const noexcept { return selectedTick_; }
     void selectTick(std::uint64_t tick);
 
+    // The tick's journal line and the state of every listed task, as plain text; empty for a
+    // tick not kept. The selected tick's is the widget's accessible description.
+    QString tickDescription(std::uint64_t tick) const;
+
     // The whole run if it fits a picture of a few thousand pixels, else the part in view and
     // as much before it as fits.
     TimelineFrame exportFrame() const;
@@ -75,6 +79,7 @@ signals:
     void zoomChanged();
 
 protected:
+    bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -90,6 +95,7 @@ private:
     class Names;
 
     void setZoom(int zoom, int anchorX);
+    void describeSelectedTick();
     void updateLayout();
     // Moves what is drawn; only what comes into view is painted.
     void scrollTo(QPoint offset);

@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyleFactory>
+#include <QToolButton>
 #include <limits>
 
 namespace {
@@ -100,14 +101,19 @@ TSpinEdit* spinEdit(QWidget* panel, const char* name, const QRect& geometry, int
     return field;
 }
 
-// Assistive technology names a field after its label, exactly as the label reads. A field
-// whose focus goes to an inner edit gives the edit the same name, since the edit is what a
-// screen reader announces.
-void nameAfterLabel(QLabel* label, QWidget* field) {
+// Assistive technology names a field for what it holds: the window has two names, two action
+// counts and three priorities, whose labels read the same. The label stays the field's buddy.
+// A field whose focus goes to an inner edit gives the edit the same name, since the edit is
+// what a screen reader announces; a number field's arrows are named after the field.
+void nameField(QLabel* label, QWidget* field, const QString& name) {
     label->setBuddy(field);
-    field->setAccessibleName(label->text());
+    field->setAccessibleName(name);
     if (QWidget* focusTarget = field->focusProxy())
-        focusTarget->setAccessibleName(label->text());
+        focusTarget->setAccessibleName(name);
+    if (auto* number = qobject_cast<TSpinEdit*>(field)) {
+        number->upButton()->setAccessibleName(name + QStringLiteral(": больше на 1"));
+        number->downButton()->setAccessibleName(name + QStringLiteral(": меньше на 1"));
+    }
 }
 
 // The hint shows under the mouse and is read out as the field's description; item views
@@ -253,28 +259,39 @@ void TForm1::describeControls() {
     const struct {
         const char* label;
         QWidget* field;
+        QString name;
         QString hint;
     } fields[] = {
-        {"Label2", txtName, QStringLiteral("Имя новой задачи; без имени задача не добавляется")},
-        {"Label3", numOpCount,
+        {"Label2", txtName, QStringLiteral("Имя новой задачи"),
+         QStringLiteral("Имя новой задачи; без имени задача не добавляется")},
+        {"Label3", numOpCount, QStringLiteral("Число действий новой задачи"),
          QStringLiteral("Сколько действий у задачи: за один такт выполняется одно действие")},
-        {"Label4", numPriority,
+        {"Label4", numPriority, QStringLiteral("Приоритет новой задачи"),
          priorityHint + QStringLiteral(", а задача с приоритетом 0 снимается без выполнения")},
-        {"Label9", numInterval,
+        {"Label9", numInterval, QStringLiteral("Длительность действия, мс"),
          QStringLiteral("Длительность одного действия (такта) в миллисекундах")},
-        {"Label7", listTasks,
+        {"Label7", listTasks, QStringLiteral("Список запущенных задач:"),
          QStringLiteral("Запущенные задачи; выберите задачу, чтобы изменить её или снять")},
-        {"Label13", numPriorityDoing, QStringLiteral("Приоритет выполняемой задачи")},
-        {"Label14", numTasksCurrent,
+        {"Label13", numPriorityDoing, QStringLiteral("Приоритет выполняемой задачи"),
+         QStringLiteral("Приоритет выполняемой задачи")},
+        {"Label14", numTasksCurrent, QStringLiteral("Осталось действий выполняемой задаче"),
          QStringLiteral("Сколько действий осталось выполняемой задаче")},
-        {"Label15", txtNameEdit, QStringLiteral("Имя выбранной задачи")},
-        {"Label16", numPriorityEdit, priorityHint},
-        {"Label17", numWorkEdit, QStringLiteral("Сколько действий осталось выбранной задаче")},
+        {"Label15", txtNameEdit, QStringLiteral("Имя выбранной задачи"),
+         QStringLiteral("Имя выбранной задачи")},
+        {"Label16", numPriorityEdit, QStringLiteral("Приоритет выбранной задачи"), priorityHint},
+        {"Label17", numWorkEdit, QStringLiteral("Число действий выбранной задачи"),
+         QStringLiteral("Сколько действий осталось выбранной задаче")},
     };
     for (const auto& entry : fields) {
-        nameAfterLabel(findChild<QLabel*>(QString::fromLatin1(entry.label)), entry.field);
+        nameField(findChild<QLabel*>(QString::fromLatin1(entry.label)), entry.field, entry.name);
         setHint(entry.field, entry.hint);
     }
+    // The window has no menu: the buttons' hints tell the keys of its commands.
+    setHint(btnAddTask, QStringLiteral("Добавить задачу в конец списка. Задачи из файла "
+                                       "упражнения — Ctrl+O, сохранить их в файл — Ctrl+S"));
+    setHint(btnname, QStringLiteral("Такт за тактом по таймеру. Один такт, пока моделирование "
+                                    "остановлено, — F10; журнал выполнения — F2"));
+    setHint(btnStop, QStringLiteral("Остановить таймер; дальше по одному такту — F10"));
     StringGrid1->setAccessibleName(QStringLiteral("Состояние задач"));
     setHint(StringGrid1,
             QStringLiteral("Статус: «Выполняется» — текущая задача, «Ожидает» — заблокированная, "

@@ -368,6 +368,44 @@ private slots:
                      QStringLiteral("Журнал выполнения — «Такт снятия», моделирование "
                                     "остановлено, такт 2"));
     }
+
+    // «Проверить ответ…» grades a student's file against the loaded exercise: the verdict
+    // names the wrong tick and its reason, and the timeline shows that tick.
+    void checkedAnswerMarksTheFirstWrongTick() {
+        QTemporaryDir folder;
+        const QString answer =
+            write(folder, QStringLiteral("ответ.txt"), "1 Фон\n2 Фон\n3 Фон\n4 Сеть\n");
+        const QString slip = write(folder, QStringLiteral("опечатка.txt"), "1 Фон\n2Фон\n");
+        JournalDriver driver;
+        driver.openJournal();
+        driver.activateMain();
+        QVERIFY(
+            dropFile(driver.child<QFrame>("Panel1"), QStringLiteral(EXAMPLES "/preemption.toml")));
+        driver.step(13);
+        QTRY_VERIFY(driver.journal()->isVisible());
+
+        QString verdict;
+        QString refusal;
+        Dialogs dialogs;
+        dialogs.expect(typePath(answer));
+        dialogs.expect(pressButton(QMessageBox::Ok, &verdict));
+        driver.clickTool("actionCheckAnswer");
+        QTRY_VERIFY(dialogs.allAnswered());
+        QVERIFY2(verdict.contains(QStringLiteral("Такт 3: в ответе «Фон», верно «Сеть»: "
+                                                 "выполняется «Сеть» — вытеснила «Фон»")),
+                 qPrintable(verdict));
+        QVERIFY2(verdict.startsWith(QStringLiteral("Есть ошибки.")), qPrintable(verdict));
+        QVERIFY(verdict.contains(QStringLiteral("Такты 5–13: нет ответа")));
+        QCOMPARE(driver.journal()->timeline()->selectedTick(), std::uint64_t{3});
+
+        dialogs.expect(typePath(slip));
+        dialogs.expect(pressButton(QMessageBox::Ok, &refusal));
+        driver.clickTool("actionCheckAnswer");
+        QTRY_VERIFY(dialogs.allAnswered());
+        QVERIFY2(refusal.contains(QStringLiteral("«опечатка.txt»")) &&
+                     refusal.contains(QStringLiteral("строка 2: не понять строку")),
+                 qPrintable(refusal));
+    }
 };
 
 QTEST_MAIN(ExerciseJournalTest)

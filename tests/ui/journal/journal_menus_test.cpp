@@ -8,11 +8,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <functional>
@@ -99,10 +102,11 @@ private slots:
             return entries(journal->findChild<QMenu*>(QString::fromLatin1(name)));
         };
         QCOMPARE(menu("fileMenu"),
-                 (QStringList{QStringLiteral("Открыть упражнение…"),
-                              QStringLiteral("Сохранить упражнение…"),
-                              QStringLiteral("Случайное упражнение…"), QStringLiteral("&Экспорт"),
-                              QStringLiteral("Копировать"), QStringLiteral("&Выход")}));
+                 (QStringList{
+                     QStringLiteral("Открыть упражнение…"), QStringLiteral("Сохранить упражнение…"),
+                     QStringLiteral("Случайное упражнение…"), QStringLiteral("Проверить ответ…"),
+                     QStringLiteral("&Экспорт"), QStringLiteral("Отчёт…"),
+                     QStringLiteral("Копировать"), QStringLiteral("&Выход")}));
         QCOMPARE(menu("exportMenu"), (QStringList{QStringLiteral("PNG…"), QStringLiteral("SVG…"),
                                                   QStringLiteral("Сохранить CSV…")}));
         QCOMPARE(menu("runMenu"),
@@ -159,6 +163,37 @@ private slots:
         chooseByKeys(openPopup(), QStringLiteral("К последнему такту"));
         QCOMPARE(driver.timeline()->selectedTick(), std::uint64_t{4});
         QVERIFY(driver.timeline()->following());
+    }
+
+    // The report is the text the command line prints for the run so far: the journal's
+    // lines, then the figures.
+    void fileMenuSavesTheReport() {
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 2, 10);
+        driver.step(3);
+        JournalWindow* journal = driver.openJournal();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("отчёт.txt"));
+        QTimer::singleShot(0, [path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* name =
+                dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name)
+                qFatal("no file dialog came up");
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        openMenuByKey(journal, QStringLiteral("&Файл"));
+        chooseByKeys(openPopup(), QStringLiteral("Отчёт…"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString report = QString::fromUtf8(file.readAll());
+        for (const QString& line : driver.reasonLines())
+            QVERIFY2(report.contains(line.trimmed().section(QStringLiteral("  "), -1)),
+                     qPrintable(line + u'\n' + report));
+        QVERIFY2(report.contains(QStringLiteral("Средний оборот")), qPrintable(report));
+        QVERIFY(report.indexOf(driver.reasonLines().constLast().section(QStringLiteral("  "), -1)) <
+                report.indexOf(QStringLiteral("Средний оборот")));
     }
 
     // F1 in either window brings up one help window, written from the README's sections.

@@ -11,6 +11,7 @@
 #include "ui/journal/statistics_model.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -19,14 +20,18 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 #include <QWheelEvent>
 #include <cerrno>
@@ -455,6 +460,137 @@ private slots:
             QStringLiteral("Журнал выполнения — моделирование остановлено, такт %1").arg(ticks));
         // The main window shows what its own buttons would have left.
         QCOMPARE(driver.shown().at(2), QString::number(1000 - static_cast<int>(ticks)));
+    }
+
+    // Every command of the journal has its keys, told in its hint, and Tab reaches it.
+    void keysWorkInTheJournalWithoutAMouse() {
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 1000, 5);
+        JournalWindow* journal = driver.openJournal();
+        const struct {
+            const char* action;
+            const char* keys;
+        } commands[] = {
+            {"actionStart", "F5"},
+            {"actionStop", "Shift+F5"},
+            {"actionSlower", "Ctrl+["},
+            {"actionFaster", "Ctrl+]"},
+            {"actionExportPng", "Ctrl+E"},
+            {"actionExportSvg", "Ctrl+Shift+E"},
+            {"actionSaveStatistics", "Ctrl+Shift+S"},
+        };
+        for (const auto& command : commands) {
+            auto* action = journal->findChild<QAction*>(QString::fromLatin1(command.action));
+            QVERIFY(action);
+            QCOMPARE(action->shortcut(),
+                     QKeySequence::fromString(QString::fromLatin1(command.keys)));
+            QVERIFY2(action->toolTip().contains(QString::fromLatin1(command.keys)), command.action);
+        }
+
+        QTest::keyClick(journal, Qt::Key_F5);
+        QVERIFY(driver.form->simulationRunning());
+        QTest::keyClick(journal, Qt::Key_F5, Qt::ShiftModifier);
+        QVERIFY(!driver.form->simulationRunning());
+        QTest::keyClick(journal, Qt::Key_BracketRight, Qt::ControlModifier);
+        QCOMPARE(driver.field("numInterval")->text(), QStringLiteral("500"));
+        QTest::keyClick(journal, Qt::Key_BracketLeft, Qt::ControlModifier);
+        QCOMPARE(driver.field("numInterval")->text(), QStringLiteral("1000"));
+
+        // Tab goes round the journal's views and tool bars.
+        QSet<QObject*> reached;
+        for (int i = 0; i < 100; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached.insert(QApplication::focusWidget());
+        }
+        for (const char* action :
+             {"actionStep", "actionStart", "actionFaster", "actionZoomIn", "actionExportSvg"}) {
+            QToolButton* button = driver.toolButton(action);
+            QVERIFY2(!button->isEnabled() || !button->isVisible() || reached.contains(button),
+                     action);
+        }
+        QVERIFY(reached.contains(driver.timeline()));
+    }
+
+    void exerciseFilesOpenWithCtrlOFromTheJournal() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("две.toml"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[[task]]\nname = \"Первая\"\nactions = 3\npriority = 5\n"
+                   "[[task]]\nname = \"Вторая\"\nactions = 2\npriority = 7\n");
+        file.close();
+        JournalDriver driver;
+        JournalWindow* journal = driver.openJournal();
+        answerFileDialog(path);
+        QTest::keyClick(journal, Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(driver.list()->model()->rowCount(), 2);
+        // The loaded run has a journal of its own; the user comes back to it.
+        driver.journal()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(driver.journal()));
+
+        // Ctrl+S there asks where to save.
+        bool asked = false;
+        QTimer::singleShot(0, [&asked] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            asked = dialog && dialog->acceptMode() == QFileDialog::AcceptSave;
+            if (dialog)
+                dialog->reject();
+        });
+        QTest::keyClick(driver.journal(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(asked);
+    }
+
+    // A screen reader walks the reasons line by line and hears what the chosen tick was.
+    void screenReadersReadEachLineAndTheChosenTick() {
+        QAccessible::setActive(true);
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 5, 5);
+        driver.openJournal();
+        driver.activateMain();
+        driver.step();
+        driver.addTask(QStringLiteral("B"), 2, 9);
+        driver.step(3);
+        JournalView* reasons = driver.journal()->reasons();
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(reasons);
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::List);
+        const QStringList lines = driver.reasonLines();
+        QCOMPARE(list->childCount(), lines.size());
+        for (int row = 0; row < lines.size(); ++row) {
+            QAccessibleInterface* line = list->child(row);
+            QVERIFY(line);
+            QCOMPARE(line->role(), QAccessible::ListItem);
+            QCOMPARE(line->text(QAccessible::Name), lines.at(row));
+            QCOMPARE(list->indexOfChild(line), row);
+            QCOMPARE(line->parent(), list);
+        }
+
+        // "Такт 2: выполняется «B» — вытеснила «A» …" is the fourth line.
+        QTest::mouseClick(reasons->viewport(), Qt::LeftButton, {}, reasons->rowRect(3).center());
+        QVERIFY(list->child(3)->state().selected);
+        QCOMPARE(list->focusChild(), list->child(3));
+        const QString told = QAccessible::queryAccessibleInterface(driver.timeline())
+                                 ->text(QAccessible::Description);
+        QVERIFY2(told.startsWith(QStringLiteral("Такт 2: выполняется «B»")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("«A»: готов"), Qt::CaseInsensitive),
+                 qPrintable(told));
+        QAccessible::setActive(false);
+    }
+
+    void timelineShowsItHasTheKeyboard() {
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 5, 5);
+        driver.openJournal();
+        TimelineWidget* timeline = driver.timeline();
+        const auto edge = [timeline] {
+            const QImage image = timeline->grab().toImage();
+            return image.pixelColor(0, image.height() / 2);
+        };
+        driver.journal()->reasons()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(edge().rgb(), timeline->palette().color(QPalette::Mid).rgb());
+        QTest::mouseClick(timeline->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(timeline->hasFocus());
+        QCOMPARE(edge().rgb(), timeline->palette().color(QPalette::Highlight).rgb());
     }
 
     void speedButtonsStepThroughTheDurations() {

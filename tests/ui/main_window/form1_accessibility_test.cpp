@@ -41,6 +41,8 @@ private slots:
 
     void fieldsAreNamedAfterTheirLabels_data();
     void fieldsAreNamedAfterTheirLabels();
+    void everyControlHasADistinctName();
+    void buttonHintsNameTheKeys();
     void buttonsAreNamedByTheirTexts();
     void viewsGiveTheirTextsToAssistiveTechnology();
     void hintsExplainTheFields_data();
@@ -58,36 +60,90 @@ private:
 void Form1AccessibilityTest::fieldsAreNamedAfterTheirLabels_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
     const struct {
         const char* label;
         const char* field;
+        const char* name;
     } pairs[] = {
-        {"Label2", "txtName"},          {"Label3", "numOpCount"},   {"Label4", "numPriority"},
-        {"Label9", "numInterval"},      {"Label7", "listTasks"},    {"Label13", "numPriorityDoing"},
-        {"Label14", "numTasksCurrent"}, {"Label15", "txtNameEdit"}, {"Label16", "numPriorityEdit"},
-        {"Label17", "numWorkEdit"},
+        {"Label2", "txtName", "Имя новой задачи"},
+        {"Label3", "numOpCount", "Число действий новой задачи"},
+        {"Label4", "numPriority", "Приоритет новой задачи"},
+        {"Label9", "numInterval", "Длительность действия, мс"},
+        {"Label7", "listTasks", "Список запущенных задач:"},
+        {"Label13", "numPriorityDoing", "Приоритет выполняемой задачи"},
+        {"Label14", "numTasksCurrent", "Осталось действий выполняемой задаче"},
+        {"Label15", "txtNameEdit", "Имя выбранной задачи"},
+        {"Label16", "numPriorityEdit", "Приоритет выбранной задачи"},
+        {"Label17", "numWorkEdit", "Число действий выбранной задачи"},
     };
     for (const auto& pair : pairs)
         QTest::newRow(pair.field) << QString::fromLatin1(pair.label)
-                                  << QString::fromLatin1(pair.field);
+                                  << QString::fromLatin1(pair.field)
+                                  << QString::fromUtf8(pair.name);
 }
 
-// The name is the label's text as it reads, and it is the name of the widget that holds the
-// focus once the user has clicked into the field.
+// The name says what the field holds, since labels such as «Приоритет:» repeat; it is the
+// name of the widget that holds the focus once the user has clicked into the field, and a
+// number field's arrows are named after it.
 void Form1AccessibilityTest::fieldsAreNamedAfterTheirLabels() {
     QFETCH(QString, label);
     QFETCH(QString, field);
+    QFETCH(QString, name);
     auto* labelWidget = driver_->form->findChild<QLabel*>(label);
     auto* fieldWidget = driver_->form->findChild<QWidget*>(field);
     QVERIFY(labelWidget && fieldWidget);
     QCOMPARE(labelWidget->buddy(), fieldWidget);
-    QCOMPARE(accessibleText(fieldWidget, QAccessible::Name), labelWidget->text());
+    QCOMPARE(accessibleText(fieldWidget, QAccessible::Name), name);
 
     QWidget* target = focusTarget(fieldWidget);
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused == fieldWidget || fieldWidget->isAncestorOf(focused));
-    QCOMPARE(accessibleText(focused, QAccessible::Name), labelWidget->text());
+    QCOMPARE(accessibleText(focused, QAccessible::Name), name);
+
+    if (auto* number = qobject_cast<TSpinEdit*>(fieldWidget)) {
+        QCOMPARE(accessibleText(number->upButton(), QAccessible::Name),
+                 name + QStringLiteral(": больше на 1"));
+        QCOMPARE(accessibleText(number->downButton(), QAccessible::Name),
+                 name + QStringLiteral(": меньше на 1"));
+    }
+}
+
+// No two controls of the window share a name.
+void Form1AccessibilityTest::everyControlHasADistinctName() {
+    QStringList names;
+    for (QWidget* widget : driver_->form->findChildren<QWidget*>()) {
+        if (!widget->isVisible() ||
+            (widget->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton*>(widget)))
+            continue;
+        if (widget->parentWidget() && widget->parentWidget()->focusProxy() == widget)
+            continue; // a number field's edit, named as its field
+        const QString name = accessibleText(widget, QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName() + QLatin1Char(' ') +
+                                             QLatin1String(widget->metaObject()->className())));
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names << name;
+    }
+}
+
+// The window has no menu: the hints of the run buttons tell the keys.
+void Form1AccessibilityTest::buttonHintsNameTheKeys() {
+    const struct {
+        const char* button;
+        QStringList keys;
+    } hints[] = {
+        {"btnAddTask", {"Ctrl+O", "Ctrl+S"}},
+        {"btnname", {"F10", "F2"}},
+        {"btnStop", {"F10"}},
+    };
+    for (const auto& hint : hints) {
+        QPushButton* button = driver_->button(hint.button);
+        for (const QString& key : hint.keys) {
+            QVERIFY2(button->toolTip().contains(key), hint.button);
+            QVERIFY2(accessibleText(button, QAccessible::Description).contains(key), hint.button);
+        }
+    }
 }
 
 void Form1AccessibilityTest::buttonsAreNamedByTheirTexts() {

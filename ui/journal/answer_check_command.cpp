@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/journal/answer_check_command.h"
+
+#include "core/homework/answer_check.h"
+#include "ui/journal/timeline_widget.h"
+#include "ui/simulation/simulation.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <variant>
+
+namespace {
+
+// The window's words for the command.
+const QString commandText = QStringLiteral("Проверить ответ…");
+const QString commandHint =
+    QStringLiteral("Сверить ответ ученика (строки «такт задача») с загруженным упражнением");
+const QString dialogTitle = QStringLiteral("Проверка ответа");
+const QString noExercise =
+    QStringLiteral("Ответ сверяется с упражнением: сначала откройте его (Ctrl+O) или "
+                   "сделайте случайное.");
+const QString unreadable = QStringLiteral("Не удалось прочитать ответ «%1».");
+const QString answerFilter = QStringLiteral("Ответы (*.txt *.csv);;Все файлы (*)");
+
+// A message box holds the start of a long verdict; the command line prints all of it.
+constexpr int shownLines = 40;
+constexpr qint64 maxAnswerBytes = 64 * 1024 * 1024;
+
+QString firstLines(const QString& text) {
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (lines.size() <= shownLines)
+        return lines.join(QLatin1Char('\n'));
+    return lines.mid(0, shownLines).join(QLatin1Char('\n')) + QStringLiteral("\n…\n") +
+           lines.mid(lines.size() - 3).join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+AnswerCheckCommand::AnswerCheckCommand(const Simulation& simulation, TimelineWidget& timeline,
+                                       QWidget& window)
+    : QObject(&window), simulation_(simulation), timeline_(timeline), window_(window) {
+    setObjectName(QStringLiteral("answerCheckCommand"));
+    action_ = new QAction(commandText, &window);
+    action_->setObjectName(QStringLiteral("actionCheckAnswer"));
+    action_->setToolTip(commandHint);
+    connect(action_, &QAction::triggered, this, &AnswerCheckCommand::chooseAndCheck);
+}
+
+void AnswerCheckCommand::chooseAndCheck() {
+    const QString path =
+        QFileDialog::getOpenFileName(&window_, dialogTitle, QString(), answerFilter);
+    if (!path.isEmpty())
+        checkFile(path);
+}
+
+void AnswerCheckCommand::checkFile(const QString& path) {
+    const Exercise& exercise = simulation_.runner().loaded();
+    if (exercise.tasks.empty() && exercise.events.empty()) {
+        say(noExercise, {}, true);
+        return;
+    }
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        say(unreadable.arg(name), file.errorString(), true);
+        return;
+    }
+    const QByteArray bytes = file.read(maxAnswerBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > maxAnswerBytes) {
+        say(unreadable.arg(name), file.errorString(), true);
+        return;
+    }
+
+    // The window schedules by the program's own rule.
+    const AnswerKey key(exercise, "priority");
+    std::vector<std::string> figureNames;
+    for (const KeyFigure& figure : key.figures())
+        figureNames.push_back(figure.name);
+    const auto reading = readAnswerSheet(bytes.toStdString(), figureNames);
+    if (const auto* fault = std::get_if<AnswerFault>(&reading)) {
+        say(unreadable.arg(name), QString::fromStdString(describe(*fault)), true);
+        return;
+    }
+    const Grade grade = gradeAnswer(key, std::get<AnswerSheet>(reading));
+    const QString verdict = QString::fromStdString(gradeText(grade, key.ticks()));
+    // The first wrong tick of the run, where the student can read the reason.
+    for (const TickVerdict& wrong : grade.wrongTicks) {
+        if (wrong.tick <= simulation_.scheduler().tickCount()) {
+            timeline_.selectTick(wrong.tick);
+            break;
+        }
+    }
+    const QStringList lines = verdict.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    say(lines.isEmpty() ? verdict : lines.constLast(), firstLines(verdict), !grade.allRight());
+}
+
+void AnswerCheckCommand::say(const QString& text, const QString& details, bool warning) {
+    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, dialogTitle, text,
+                    QMessageBox::Ok, &window_);
+    box.setInformativeText(details);
+    // Names in the answer are shown as written, never as markup; the detail's label takes the
+    // format only once it exists.
+    box.setTextFormat(Qt::PlainText);
+    for (auto* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    box.exec();
+}
