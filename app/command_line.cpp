@@ -4,12 +4,16 @@
 #include "app/console.h"
 #include "app/generate_command.h"
 #include "app/homework_commands.h"
+#include "app/report_command.h"
 #include "app/run_command.h"
 #include "app/toolkit_options.h"
 #include "core/policies/policy_names.h"
+#include "ui/common/catalogue_translation.h"
+#include "ui/common/program_language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -51,7 +55,7 @@ const QString generateOptionsAlone =
     QStringLiteral("--seed, --tasks, --actions, --priorities, --arrivals, --interrupts и --output "
                    "нужны только вместе с --generate");
 const QString reportOptionsWithoutRun =
-    QStringLiteral("--ticks и --format нужны только вместе с --run");
+    QStringLiteral("--ticks, --format и --report нужны только вместе с --run");
 
 // Every option, in the order of the help; the first command given is the one carried out.
 const std::vector<ProgramOption>& programOptions() {
@@ -86,6 +90,13 @@ const std::vector<ProgramOption>& programOptions() {
          Place::Check,
          {},
          checkAnswer},
+        {{QStringLiteral("report"),
+          QStringLiteral("С --run: записать один документ для печати — PDF (страницы A4), SVG, "
+                         "HTML или PNG по расширению файла: задачи, диаграмма, причины и "
+                         "статистика."),
+          QStringLiteral("файл")},
+         Place::Run,
+         reportOptionsWithoutRun},
         {{QStringLiteral("ticks"), QStringLiteral("Выполнить не больше N тактов."),
           QStringLiteral("N")},
          Place::Run,
@@ -156,6 +167,12 @@ const std::vector<ProgramOption>& programOptions() {
           QStringLiteral("файл")},
          Place::Generate,
          generateOptionsAlone},
+        {{QStringLiteral("language"),
+          QStringLiteral("Язык программы: ru (по умолчанию) или en; без него окно говорит на "
+                         "языке, выбранном в журнале (Вид → Язык)."),
+          QStringLiteral("ru|en")},
+         Place::Anywhere,
+         {}},
         {{QStringLiteral("journal"),
           QStringLiteral("Открыть окно с журналом выполнения рядом с главным окном.")},
          Place::Window,
@@ -268,6 +285,16 @@ int run(const QCommandLineParser& parser) {
         return badUsage(QStringLiteral("--policy: без --compare — одна политика"));
     else if (policies.size() == 1)
         choice.policy = policies.front();
+    if (parser.isSet(QStringLiteral("report"))) {
+        const QString report = parser.value(QStringLiteral("report"));
+        if (!isReportName(report))
+            return badUsage(QStringLiteral("--report: файл .pdf, .svg, .html или .png, а не «") +
+                            report + QStringLiteral("»"));
+        if (choice.compared || choice.model != TickModel::Program)
+            return badUsage(
+                QStringLiteral("--report: без --compare, такты как в программе (program)"));
+        return writeRunReport(parser.value(QStringLiteral("run")), choice, report);
+    }
     return runExercise(parser.value(QStringLiteral("run")), choice);
 }
 
@@ -275,8 +302,11 @@ std::variant<int, WindowRequest> windowRequest(const QCommandLineParser& parser)
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return badUsage(QStringLiteral("в окне открывается только один файл упражнения"));
-    return WindowRequest{files.isEmpty() ? QString() : files.first(),
-                         parser.isSet(QStringLiteral("journal"))};
+    WindowRequest request{files.isEmpty() ? QString() : files.first(),
+                          parser.isSet(QStringLiteral("journal")), std::nullopt};
+    if (parser.isSet(QStringLiteral("language")))
+        request.language = languageNamed(parser.value(QStringLiteral("language")));
+    return request;
 }
 
 } // namespace
@@ -292,10 +322,27 @@ std::variant<int, WindowRequest> handleCommandLine(int& argc, char** argv) {
     if (const std::optional<QString> misplaced =
             misplacedOption(parser, command ? command->places : Place::Window))
         return badUsage(*misplaced);
+    std::optional<Language> language;
+    if (parser.isSet(QStringLiteral("language"))) {
+        const QString name = parser.value(QStringLiteral("language"));
+        language = languageNamed(name);
+        if (!language)
+            return badUsage(QStringLiteral("--language: ru или en, а не «") + name +
+                            QStringLiteral("»"));
+    }
     if (!command)
         return windowRequest(parser);
+    if (parser.isSet(QStringLiteral("report"))) {
+        // A report draws its pages, with fonts but never a display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QGuiApplication application(argc, argv);
+        return command->command(parser);
+    }
     // Enough of an application for the help to name the program as it was started, and no
     // more: no display, no platform plugin.
     const QCoreApplication application(argc, argv);
+    // Without the option, Russian: a command's output depends on its command line alone.
+    useLanguage(language.value_or(Language::Russian));
+    installCatalogueTranslation();
     return command->command(parser);
 }

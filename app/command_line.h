@@ -4,6 +4,8 @@
 // exercise with no window and prints its journal and statistics; `--help` and `--version`
 // print and end; anything else opens the window, with the exercise file given, if any.
 
+#include "ui/common/program_language.h"
+
 #include <QString>
 #include <variant>
 
@@ -13,6 +15,8 @@ struct WindowRequest {
     QString exerciseFile;
     // The journal window opens beside the main one.
     bool showJournal = false;
+    // Set by --language; else the one remembered.
+    std::optional<Language> language;
 };
 
 // Reads the command line and carries out what needs no window, with no display and no

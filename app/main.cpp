@@ -3,6 +3,7 @@
 #include "app/console.h"
 #include "ui/common/catalogue_translation.h"
 #include "ui/common/program_identity.h"
+#include "ui/common/program_language.h"
 #include "ui/common/qt_translations.h"
 #include "ui/exercise/exercise_actions.h"
 #include "ui/main_window/form1.h"
@@ -28,7 +29,12 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     identifyProgram();
-    installQtTranslations(application);
+    // Russian, whatever the system's locale, unless English is asked for or was chosen.
+    const Language language = request.language.value_or(rememberedLanguage());
+    // Qt's own texts are English already.
+    if (language == Language::Russian)
+        installQtTranslations(application);
+    useLanguage(language);
     // The window's words, the catalogue's included, go through the translators loaded.
     installCatalogueTranslation();
     TForm1 form;

@@ -35,7 +35,7 @@ struct TextbookTask {
     std::optional<std::uint64_t> waiting() const;
 };
 
-class TextbookFigures : public SchedulerObserver {
+class TextbookFigures final : public SchedulerObserver {
 public:
     void schedulerEvent(const SchedulerEvent& event) override;
 

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <cerrno>
 #include <csignal>
@@ -262,6 +264,9 @@ private slots:
         QTest::newRow("unknown tick model")
             << QStringList{"--run", preemption, "--tick-model", "book"} << 2 << ""
             << "--tick-model: program или textbook, а не «book»";
+        QTest::newRow("an unknown language")
+            << QStringList{"--language", "de", "--run", preemption} << 2 << ""
+            << "--language: ru или en, а не «de»";
         QTest::newRow("compare without --run") << QStringList{"--compare"} << 2 << ""
                                                << "нужны только вместе с --run";
         QTest::newRow("a policy's journal")
@@ -296,7 +301,7 @@ private slots:
                                                           << "Unknown option 'bogus'";
         QTest::newRow("a tick limit without --run")
             << QStringList{"--ticks", "5"} << 2 << ""
-            << "--ticks и --format нужны только вместе с --run";
+            << "--ticks, --format и --report нужны только вместе с --run";
         QTest::newRow("two files for the window")
             << QStringList{"a.toml", "b.toml"} << 2 << ""
             << "в окне открывается только один файл упражнения";
@@ -309,7 +314,7 @@ private slots:
             << "Unknown option 'bogus'.";
         QTest::newRow("Qt's option with its value after =")
             << QStringList{"--style=fusion", "--ticks", "5"} << 2 << ""
-            << "--ticks и --format нужны только вместе с --run";
+            << "--ticks, --format и --report нужны только вместе с --run";
         QTest::newRow("Qt's option without a value")
             << QStringList{"-reverse", "--compare"} << 2 << ""
             << "--policy, --compare и --tick-model нужны только вместе с --run";
@@ -464,6 +469,43 @@ private slots:
                  result.out.constData());
     }
 
+    // In English, every word the program prints is English: only the exercise's own title and
+    // task names stay as the file has them; the system's locale changes no byte, and Russian
+    // stays the default.
+    void englishRunSpeaksEnglish_data() {
+        QTest::addColumn<QStringList>("arguments");
+        const QString preemption = example("preemption.toml");
+        QTest::newRow("text") << QStringList{"--run", preemption};
+        QTest::newRow("csv") << QStringList{"--run", preemption, "--format", "csv"};
+        QTest::newRow("textbook ticks")
+            << QStringList{"--run", preemption, "--tick-model", "textbook"};
+        QTest::newRow("comparison") << QStringList{"--run", preemption, "--compare"};
+        QTest::newRow("round robin") << QStringList{"--run", preemption, "--policy", "rr:2"};
+        QTest::newRow("a stop event") << QStringList{"--run", path("stops.toml")};
+    }
+    void englishRunSpeaksEnglish() {
+        QFETCH(QStringList, arguments);
+        QProcessEnvironment russian = withoutDisplay();
+        russian.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));
+        russian.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ru"));
+        QProcessEnvironment plain = withoutDisplay();
+        plain.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        const Result english = run(QStringList{"--language", "en"} + arguments, russian);
+        QCOMPARE(english.exitCode, 0);
+        QCOMPARE(run(arguments + QStringList{"--language", "en"}, plain).out, english.out);
+        QString words = QString::fromUtf8(english.out);
+        for (const char* own : {"Вытеснение", "Фон", "Диск", "Сеть"})
+            words.remove(QString::fromUtf8(own));
+        static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+        const QRegularExpressionMatch found = cyrillic.match(words);
+        QVERIFY2(!found.hasMatch(),
+                 qPrintable(words.mid(std::max<qsizetype>(0, found.capturedStart() - 40), 80)));
+
+        const Result russianRun = run(arguments, plain);
+        QCOMPARE(run(QStringList{"--language", "ru"} + arguments, russian).out, russianRun.out);
+        QVERIFY(russianRun.out != english.out);
+    }
+
     // The same file gives the same bytes whatever the locale, the time zone or the time.
     void sameOutputEverywhere() {
         QProcessEnvironment environment = withoutDisplay();
@@ -511,6 +553,57 @@ private slots:
             run({"--check", example("preemption.toml"), path("answer.csv")}, withoutDisplay());
         QCOMPARE(checked.exitCode, 0);
         QVERIFY2(checked.out.endsWith("Всё верно.\n"), checked.out.constData());
+    }
+
+    // The report opens back: a PDF of A4 pages, more of them for a longer run, an SVG that
+    // parses, an HTML page with the reasons, a PNG; all with no display.
+    void reportOpensBack() {
+        const QString preemption = example("preemption.toml");
+        const QString longer = path("long.toml");
+        QCOMPARE(run({"--generate", "--seed", "1", "--tasks", "30", "--actions", "6-6", "--output",
+                      longer},
+                     withoutDisplay())
+                     .exitCode,
+                 0);
+        const auto report = [&](const QString& exercise, const char* name) {
+            const Result result =
+                run({"--run", exercise, "--report", path(name)}, withoutDisplay());
+            if (result.exitCode != 0)
+                qWarning("%s", result.errors.constData());
+            return result.exitCode == 0 ? contents(path(name)) : QByteArray();
+        };
+        const auto pages = [](const QByteArray& pdf) {
+            return pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") +
+                   pdf.count("/Type /Page/");
+        };
+        const QByteArray shortPdf = report(preemption, "short.pdf");
+        const QByteArray longPdf = report(longer, "long.pdf");
+        QVERIFY(shortPdf.startsWith("%PDF-"));
+        QCOMPARE(pages(shortPdf), 1);
+        QVERIFY2(pages(longPdf) > 2, QByteArray::number(pages(longPdf)).constData());
+        // The fonts go inside the file.
+        QVERIFY(shortPdf.contains("/FontFile"));
+
+        QXmlStreamReader svg(report(preemption, "report.svg"));
+        QVERIFY(svg.readNextStartElement());
+        QCOMPARE(svg.name(), QStringLiteral("svg"));
+        while (!svg.atEnd())
+            svg.readNext();
+        QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+
+        const QString html = QString::fromUtf8(report(preemption, "report.html"));
+        for (const QString& part : {QStringLiteral("<h1>Вытеснение</h1>"),
+                                    QStringLiteral("Такт 3: выполняется «Сеть» — вытеснила «Фон» "
+                                                   "(приоритет 500 &gt; 100)"),
+                                    QStringLiteral("<td>Сеть</td><td>2</td><td>500</td>"),
+                                    QStringLiteral("Средний оборот")})
+            QVERIFY2(html.contains(part), qPrintable(part));
+        QVERIFY(report(preemption, "report.png").startsWith("\x89PNG"));
+
+        const Result wrongName =
+            run({"--run", preemption, "--report", path("report.doc")}, withoutDisplay());
+        QCOMPARE(wrongName.exitCode, 2);
+        QVERIFY(wrongName.errors.contains("--report: файл .pdf, .svg, .html или .png"));
     }
 
     // A command line the window can use does open it, and Qt's options reach it: the

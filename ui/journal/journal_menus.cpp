@@ -4,20 +4,23 @@
 
 #include "core/record/run_record.h"
 #include "ui/common/file_saving.h"
+#include "ui/common/program_language.h"
 #include "ui/exercise/exercise_actions.h"
-#include "ui/journal/answer_check_command.h"
 #include "ui/help/program_help.h"
+#include "ui/journal/answer_check_command.h"
 #include "ui/journal/journal_window.h"
 #include "ui/journal/statistics_model.h"
 #include "ui/journal/timeline_widget.h"
 #include "ui/simulation/simulation.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <tuple>
 
 namespace {
 
@@ -32,6 +35,10 @@ const QString followCommand = QStringLiteral("К последнему такту
 const QString followHint = QStringLiteral("Выбрать последний такт; диаграмма снова следует за "
                                           "новыми тактами (End на диаграмме)");
 const QString tabsMenuTitle = QStringLiteral("&Вкладка");
+const QString languageMenuTitle = QStringLiteral("&Язык");
+const QString languageHint = QStringLiteral("Язык окон и вывода; действует со следующего запуска");
+const QString russianCommand = QStringLiteral("Русский");
+const QString englishCommand = QStringLiteral("English");
 const QString reportCommand = QStringLiteral("Отчёт…");
 const QString reportHint =
     QStringLiteral("Сохранить журнал и статистику текстом, как их выводит task-scheduler --run");
@@ -116,6 +123,23 @@ void JournalWindow::buildMenus() {
         QAction* tab = tabs->addAction(tabs_->tabText(index));
         tab->setObjectName(QStringLiteral("actionTab%1").arg(index + 1));
         connect(tab, &QAction::triggered, this, [this, index] { tabs_->setCurrentIndex(index); });
+    }
+
+    QMenu* languages = view->addMenu(languageMenuTitle);
+    languages->setObjectName(QStringLiteral("languageMenu"));
+    languages->setToolTipsVisible(true);
+    auto* languageGroup = new QActionGroup(languages);
+    const Language remembered = rememberedLanguage();
+    for (const auto& [language, text, name] :
+         {std::tuple{Language::Russian, russianCommand, "actionRussian"},
+          std::tuple{Language::English, englishCommand, "actionEnglish"}}) {
+        QAction* choice = languages->addAction(text);
+        choice->setObjectName(QString::fromLatin1(name));
+        choice->setToolTip(languageHint);
+        choice->setCheckable(true);
+        choice->setChecked(language == remembered);
+        languageGroup->addAction(choice);
+        connect(choice, &QAction::triggered, this, [language] { rememberLanguage(language); });
     }
 
     QMenu* helpMenu = addMenu(bar, "helpMenu", helpMenuTitle);

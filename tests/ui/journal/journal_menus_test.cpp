@@ -3,6 +3,7 @@
 // keys, arrows and Return, F1 in either window, and the dialogs the help menu opens.
 
 #include "journal_driver.h"
+#include "ui/common/program_language.h"
 #include "ui/help/program_help.h"
 
 #include <QAction>
@@ -194,6 +195,25 @@ private slots:
         QVERIFY2(report.contains(QStringLiteral("Средний оборот")), qPrintable(report));
         QVERIFY(report.indexOf(driver.reasonLines().constLast().section(QStringLiteral("  "), -1)) <
                 report.indexOf(QStringLiteral("Средний оборот")));
+    }
+
+    // The language chosen is remembered for the next start, which speaks it.
+    void viewMenuRemembersTheLanguage() {
+        JournalDriver driver;
+        JournalWindow* journal = driver.openJournal();
+        QCOMPARE(rememberedLanguage(), Language::Russian);
+        openMenuByKey(journal, QStringLiteral("&Вид"));
+        QMenu* view = openPopup();
+        chooseByKeys(view, QStringLiteral("&Язык"));
+        QMenu* languages = nullptr;
+        QTRY_VERIFY((languages = qobject_cast<QMenu*>(QApplication::activePopupWidget())) &&
+                    languages != view);
+        chooseByKeys(languages, QStringLiteral("English"));
+        QCOMPARE(rememberedLanguage(), Language::English);
+        driver.activateMain();
+        QTest::keyClick(driver.form.get(), Qt::Key_F2);
+        QVERIFY(journal->findChild<QAction*>(QStringLiteral("actionEnglish"))->isChecked());
+        rememberLanguage(Language::Russian);
     }
 
     // F1 in either window brings up one help window, written from the README's sections.

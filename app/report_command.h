@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// `--run FILE --report OUT`: the run as one printable document, PDF (A4 pages, fonts
+// embedded), SVG, HTML or PNG by the name's suffix: the title and description, the tasks, the
+// timeline in strips of ticks, the reasons tick by tick and the statistics. Needs a
+// QGuiApplication, on the offscreen platform: no display.
+
+#include "app/run_command.h"
+
+#include <QString>
+
+// The suffixes a report may have.
+bool isReportName(const QString& path);
+
+// Gives the exit code.
+int writeRunReport(const QString& exercisePath, const RunChoice& choice, const QString& output);

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/common/program_language.h"
+
+#include "ui/journal/journal_window.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+const QString languageKey = QStringLiteral("language");
+
+QSettings settings() {
+    return QSettings(QString::fromLatin1(JournalWindow::settingsOrganization),
+                     QString::fromLatin1(JournalWindow::settingsApplication));
+}
+
+} // namespace
+
+std::optional<Language> languageNamed(const QString& name) {
+    if (name == QLatin1String("ru"))
+        return Language::Russian;
+    if (name == QLatin1String("en"))
+        return Language::English;
+    return std::nullopt;
+}
+
+QString languageName(Language language) {
+    return language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");
+}
+
+void useLanguage(Language language) {
+    static QTranslator english;
+    QCoreApplication::removeTranslator(&english);
+    if (language != Language::English)
+        return;
+    if (english.isEmpty() && !english.load(QStringLiteral(":/translations/task_scheduler_en.qm")))
+        qFatal("the English translations are not built into the program");
+    QCoreApplication::installTranslator(&english);
+}
+
+Language rememberedLanguage() {
+    return languageNamed(settings().value(languageKey).toString()).value_or(Language::Russian);
+}
+
+void rememberLanguage(Language language) {
+    QSettings store = settings();
+    store.setValue(languageKey, languageName(language));
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The language the program speaks: Russian unless English is asked for, by `--language en`
+// or by the journal's «Вид» → «Язык», which the program remembers for its next start. The
+// system's locale never chooses it, so the same command prints the same bytes everywhere.
+// English comes from the translations built into the program (translations/*.ts).
+
+#include <QString>
+#include <optional>
+
+enum class Language { Russian, English };
+
+// "ru" or "en"; nothing for any other name.
+std::optional<Language> languageNamed(const QString& name);
+QString languageName(Language language);
+
+// Loads the language's translations into the application, which must exist; Russian, the
+// language of the sources, needs none.
+void useLanguage(Language language);
+
+// The choice the journal's menu remembers; Russian until one is made.
+Language rememberedLanguage();
+void rememberLanguage(Language language);
