@@ -495,7 +495,12 @@ void JournalWindow::saveStatistics() {
                                                       QStringLiteral("Таблица CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    const std::string csv = statisticsCsv(record_.journal(), record_.statistics());
+    // An exercise run to its end ends its figures as the command line's do.
+    std::optional<RunEnding> ending;
+    if (simulation_.exerciseOver())
+        ending = RunEnding{RunEnd::Done, simulation_.scheduler().tickCount()};
+    const std::string csv = statisticsCsv(record_.journal(), record_.statistics(),
+                                          simulation_.runner().title(), ending);
     saveFile(this, path, QByteArray::fromStdString(csv));
 }
 

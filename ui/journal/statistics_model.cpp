@@ -165,11 +165,12 @@ QString statisticsText(const RunStatistics& statistics) {
 namespace {
 
 std::string runReport(ReportFormat format, const RunJournal& journal,
-                      const RunStatistics& statistics, const std::string& title) {
+                      const RunStatistics& statistics, const std::string& title,
+                      std::optional<RunEnding> ending) {
     RunReport report(format, title);
     std::string out = report.header();
     out += report.newEntries(journal);
-    out += report.statistics(programFigureTable(statistics), TickModel::Program);
+    out += report.statistics(programFigureTable(statistics, ending), TickModel::Program);
     return out;
 }
 
@@ -177,9 +178,10 @@ std::string runReport(ReportFormat format, const RunJournal& journal,
 
 std::string runReportText(const RunJournal& journal, const RunStatistics& statistics,
                           const std::string& title) {
-    return runReport(ReportFormat::Text, journal, statistics, title);
+    return runReport(ReportFormat::Text, journal, statistics, title, std::nullopt);
 }
 
-std::string statisticsCsv(const RunJournal& journal, const RunStatistics& statistics) {
-    return runReport(ReportFormat::Csv, journal, statistics, {});
+std::string statisticsCsv(const RunJournal& journal, const RunStatistics& statistics,
+                          const std::string& title, std::optional<RunEnding> ending) {
+    return runReport(ReportFormat::Csv, journal, statistics, title, ending);
 }

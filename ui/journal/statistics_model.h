@@ -11,6 +11,8 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <optional>
+#include <string>
 
 class RunJournal;
 
@@ -60,9 +62,10 @@ private:
 // The task table with its header, an empty line, and the summary, fields split by tabs; a
 // field holding a tab, a quote or a line break is quoted.
 QString statisticsText(const RunStatistics& statistics);
-// The run's CSV file: the same bytes the command line writes for the same journal and
-// figures (run_report.h).
-std::string statisticsCsv(const RunJournal& journal, const RunStatistics& statistics);
+// The run's CSV file: the same lines the command line writes for the same exercise's title,
+// journal, figures and ending (run_report.h).
+std::string statisticsCsv(const RunJournal& journal, const RunStatistics& statistics,
+                          const std::string& title, std::optional<RunEnding> ending);
 // The run's report as the command line prints it in columns: the exercise's title, the
 // journal and the figures.
 std::string runReportText(const RunJournal& journal, const RunStatistics& statistics,

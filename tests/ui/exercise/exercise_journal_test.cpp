@@ -69,6 +69,20 @@ QList<QStringList> shownTable(const QTableView& view, bool withHeader) {
     return rows;
 }
 
+// The lines of a run's CSV file with the time of each journal entry left out, since the
+// window's journal keeps the wall clock's; and without the journal's line of the run's end,
+// which the file's last figure tells.
+QStringList csvLinesBesideTime(const QByteArray& csv) {
+    static const QRegularExpression time(QStringLiteral("^(журнал,\\d+,)[^,]*"));
+    QStringList lines;
+    for (QString line : QString::fromUtf8(csv).split(QStringLiteral("\r\n"))) {
+        if (line.contains(QStringLiteral(",запись,Конец: ")))
+            continue;
+        lines << line.replace(time, QStringLiteral("\\1"));
+    }
+    return lines;
+}
+
 QStringList recordedJournal(const TForm1& form) {
     const RunJournal& journal = form.runRecord().journal();
     QStringList lines;
@@ -179,6 +193,18 @@ private slots:
         QList<QStringList> summary = printedTable(expected, QStringLiteral("Итог"));
         QCOMPARE(summary.takeLast().constFirst(), QStringLiteral("Конец"));
         QCOMPARE(shownTable(*driver.journal()->runSummary(), false), summary);
+
+        // And it saves the command line's CSV file of that run.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("статистика.csv"));
+        dialogs.expect(typePath(path));
+        driver.clickTool("actionSaveStatistics");
+        QTRY_VERIFY(dialogs.allAnswered());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QFile printedCsv(QString(expected).replace(QStringLiteral(".txt"), QStringLiteral(".csv")));
+        QVERIFY(printedCsv.open(QIODevice::ReadOnly));
+        QCOMPARE(csvLinesBesideTime(saved.readAll()), csvLinesBesideTime(printedCsv.readAll()));
     }
 
     // More lines than the list shows, from the first step on, whenever the journal opened.
