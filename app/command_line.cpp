@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -234,9 +235,12 @@ int showVersion(const QCommandLineParser&) {
 
 // A count of ticks from 0, spelt as digits alone.
 std::optional<std::uint64_t> tickCount(const QString& text) {
+    const bool digitsOnly = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
     bool ok = false;
     const std::uint64_t count = text.toULongLong(&ok);
-    if (!ok || text.startsWith(QLatin1Char('+')))
+    if (!digitsOnly || !ok)
         return std::nullopt;
     return count;
 }
@@ -245,6 +249,10 @@ int run(const QCommandLineParser& parser) {
     if (!parser.positionalArguments().isEmpty())
         return badUsage(QStringLiteral("с --run файл указывают только после --run: ") +
                         parser.positionalArguments().join(QLatin1Char(' ')));
+    if (parser.values(QStringLiteral("run")).size() > 1)
+        return badUsage(QStringLiteral("--run: выполняется только одно упражнение за раз"));
+    if (parser.value(QStringLiteral("run")).isEmpty())
+        return badUsage(QStringLiteral("--run: пустое имя файла"));
     RunChoice choice;
     if (parser.isSet(QStringLiteral("ticks"))) {
         const QString text = parser.value(QStringLiteral("ticks"));
@@ -267,10 +275,15 @@ int run(const QCommandLineParser& parser) {
     choice.model = *tickModel;
 
     std::vector<std::string> policies;
-    for (const QString& name : parser.values(QStringLiteral("policy"))
-                                   .join(QLatin1Char(','))
-                                   .split(QLatin1Char(','), Qt::SkipEmptyParts))
+    const QStringList policyValues = parser.values(QStringLiteral("policy"));
+    for (const QString& name : policyValues.isEmpty()
+                                   ? QStringList()
+                                   : policyValues.join(QLatin1Char(',')).split(QLatin1Char(','))) {
+        if (name.trimmed().isEmpty())
+            return badUsage(QStringLiteral("--policy: пустое имя политики; есть ") +
+                            QString::fromStdString(policyNamesHelp()));
         policies.push_back(name.trimmed().toStdString());
+    }
     for (const std::string& name : policies) {
         if (!makePolicy(name))
             return badUsage(QStringLiteral("--policy: нет политики «") +

@@ -442,6 +442,31 @@ private:
     std::vector<NameUse> references_;
 };
 
+// The parser quotes an integer too large for 64 bits without its minus sign: the message
+// gives it back where the line at fault has it, so that it says what the file says.
+std::string withSign(std::string_view text, std::size_t lineNumber, std::string_view message) {
+    std::string said(message);
+    const std::size_t open = said.find('\'');
+    const std::size_t close = open == std::string::npos ? open : said.find('\'', open + 1);
+    if (close == std::string::npos || close == open + 1)
+        return said;
+    const std::string digits = said.substr(open + 1, close - open - 1);
+    if (digits.find_first_not_of("0123456789") != std::string::npos)
+        return said;
+    std::size_t start = 0;
+    for (std::size_t line = 1; line < lineNumber && start != std::string_view::npos; ++line) {
+        start = text.find('\n', start);
+        if (start != std::string_view::npos)
+            ++start;
+    }
+    if (start == std::string_view::npos)
+        return said;
+    const std::string_view line = text.substr(start, text.find('\n', start) - start);
+    if (line.find("-" + digits) != std::string_view::npos)
+        said.insert(open + 1, "-");
+    return said;
+}
+
 } // namespace
 
 std::string describe(const ExerciseError& error) {
@@ -460,7 +485,8 @@ ExerciseReading readExercise(std::string_view text) {
             root = toml::parse(text);
         } catch (const toml::parse_error& error) {
             fail(placeOf(error.source()), "",
-                 "ошибка в записи TOML: " + std::string(error.description()));
+                 "ошибка в записи TOML: " +
+                     withSign(text, error.source().begin.line, error.description()));
         }
         return Reader().read(root);
     } catch (Fault& fault) {

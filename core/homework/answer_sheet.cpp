@@ -2,6 +2,7 @@
 #include "core/homework/answer_sheet.h"
 
 #include "core/homework/homework_words.h"
+#include "core/report/report_text.h"
 #include "core/text/words.h"
 
 #include <algorithm>
@@ -54,11 +55,13 @@ std::vector<std::string> csvFields(std::string_view line) {
         } else if (c == '"') {
             quoted = true;
         } else if (c == ',') {
+            fields.back() = csvText(fields.back());
             fields.emplace_back();
         } else {
             fields.back().push_back(c);
         }
     }
+    fields.back() = csvText(fields.back());
     return fields;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/homework/homework_words.h"
 #include "core/policies/policy_names.h"
+#include "core/report/report_text.h"
 
 #include <algorithm>
 #include <vector>
@@ -25,18 +26,6 @@ std::string oneLine(std::string text) {
     std::replace_if(
         text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
     return text;
-}
-
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
 }
 
 std::string textTable(const std::vector<Row>& rows) {

@@ -38,15 +38,30 @@ void pad(std::string& out, std::string_view text, std::size_t width, bool right)
 }
 
 std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string field = "\"";
-    for (char c : text) {
-        if (c == '"')
-            field += '"';
-        field += c;
+    std::string field;
+    field.reserve(text.size() + 3);
+    if (!text.empty() && csvFormulaStarts.find(text.front()) != std::string_view::npos)
+        field += '\'';
+    for (const char c : text) {
+        const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        field += control && c != '\n' ? ' ' : c;
     }
-    return field + "\"";
+    if (field.find_first_of(",\"\n") == std::string::npos)
+        return field;
+    std::string quoted = "\"";
+    for (const char c : field) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string csvText(std::string_view field) {
+    if (field.size() >= 2 && field.front() == '\'' &&
+        csvFormulaStarts.find(field[1]) != std::string_view::npos)
+        field.remove_prefix(1);
+    return std::string(field);
 }
 
 namespace {

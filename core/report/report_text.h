@@ -22,7 +22,15 @@ std::string cut(std::string_view text, std::size_t characters);
 // Appends the text padded with spaces to `width` characters, to the right or the left.
 void pad(std::string& out, std::string_view text, std::size_t width, bool right);
 
+// A field by RFC 4180, made safe for a spreadsheet: one that starts with a character a
+// spreadsheet takes for the start of a formula (or with the apostrophe that marks it) gets a
+// leading apostrophe, and control characters but the line break show as a space, as in the
+// text output.
+inline constexpr std::string_view csvFormulaStarts = "=+-@\t\r'";
 std::string csvField(std::string_view text);
+// A field's text as it was before csvField(), once its quotes are gone: the apostrophe put
+// before it comes off.
+std::string csvText(std::string_view field);
 void appendCsvRow(std::string& out, std::initializer_list<std::string_view> fields);
 void appendCsvRow(std::string& out, const std::vector<std::string>& fields);
 

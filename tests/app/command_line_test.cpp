@@ -83,6 +83,11 @@ private slots:
         for (int i = 0; i < 200; ++i)
             endless += "[[task]]\nname = \"T" + QByteArray::number(i) + "\"\nactions = 1000000\n";
         write("endless.toml", endless);
+        write("formulas.toml", "[[task]]\nname = \"=cmd|' /C calc'!A0\"\n"
+                               "[[task]]\nname = \"+7\"\n[[task]]\nname = \"@SUM(A1)\"\n"
+                               "[[task]]\nname = \"-1\"\n[[task]]\nname = \"'quoted\"\n"
+                               "[[task]]\nname = \"\\ttab\"\n"
+                               "[[task]]\nname = \"a\\u001B[31mb\\rc\"\n");
         QByteArray many;
         for (int i = 0; i < 200000; ++i)
             many += "[[task]]\nname = \"T" + QByteArray::number(i) + "\"\n";
@@ -210,6 +215,20 @@ private slots:
         QTest::newRow("tick limit not a number")
             << QStringList{"--run", preemption, "--ticks", "ten"} << 2 << ""
             << "«ten»";
+        QTest::newRow("a tick limit with a space")
+            << QStringList{"--run", preemption, "--ticks", " 5"} << 2 << ""
+            << "--ticks: нужно целое число тактов от 0, а не « 5»";
+        QTest::newRow("an empty policy")
+            << QStringList{"--run", preemption, "--policy", ""} << 2 << ""
+            << "--policy: пустое имя политики";
+        QTest::newRow("a policy of commas")
+            << QStringList{"--run", preemption, "--compare", "--policy", ","} << 2 << ""
+            << "--policy: пустое имя политики";
+        QTest::newRow("two runs") << QStringList{"--run", preemption, "--run", preemption} << 2
+                                  << ""
+                                  << "--run: выполняется только одно упражнение за раз";
+        QTest::newRow("an empty file name") << QStringList{"--run", ""} << 2 << ""
+                                            << "--run: пустое имя файла";
         QTest::newRow("a second file") << QStringList{"--run", preemption, "other.toml"} << 2 << ""
                                        << "other.toml";
         QTest::newRow("an unknown option")
@@ -447,6 +466,20 @@ private slots:
         // The header, the title, three journal entries, ten figures of the task, eleven of
         // the run: a line break inside a field ends no line.
         QCOMPARE(result.out.count("\r\n"), 2 + 3 + 10 + 11);
+    }
+
+    // A name a spreadsheet would take for a formula starts with an apostrophe, and control
+    // characters show as spaces; the journal's lines start with their own words.
+    void csvCannotTurnIntoFormulas() {
+        const Result result =
+            run({"--run", path("formulas.toml"), "--format", "csv"}, withoutDisplay());
+        QCOMPARE(result.exitCode, 0);
+        for (const QByteArray& name :
+             {QByteArray("'=cmd|' /C calc'!A0"), QByteArray("'+7"), QByteArray("'@SUM(A1)"),
+              QByteArray("'-1"), QByteArray("''quoted"), QByteArray("' tab"),
+              QByteArray("a [31mb c")})
+            QVERIFY2(result.out.contains(",,," + name + ",Поступление,1\r\n"), name.constData());
+        QVERIFY(!result.out.contains('\x1B'));
     }
 
     // The comparison as one CSV table: a header line with the task names, a line a policy.

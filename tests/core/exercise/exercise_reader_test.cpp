@@ -293,6 +293,11 @@ const BadFile badFiles[] = {
     {"NegativeTick",
      "[[event]]\ntick = -1\naction = \"stop\"\n",
      {2, 8, "tick", "ключ «tick»: отрицательный номер такта -1"}},
+    {"IntegerTooSmall",
+     "[[task]]\nname = \"A\"\nactions = -9223372036854775809\n",
+     {3, 31, "",
+      "ошибка в записи TOML: Error while parsing decimal integer: '-9223372036854775809' is not "
+      "representable in 64 bits"}},
     // A run would wait for ever for it.
     {"TickPastTheLast",
      "[[event]]\ntick = 10000001\naction = \"stop\"\n",

@@ -88,6 +88,10 @@ TEST(AnswerSheet, ReadsEveryWayOfWritingATick) {
         {"a CSV with its header, CR LF and a byte-order mark",
          "\xEF\xBB\xBFтакт,задача\r\n1,A\r\n2,\r\n",
          {{1, "A"}, {2, ""}}},
+        {"the program's CSV journal, whose names a spreadsheet could take for formulas",
+         "журнал,1,00:00:01,,запись,Такт 1: выполняется «=A» — выбрана (приоритет 5)\r\n"
+         "журнал,2,00:00:02,,запись,\"Такт 2: выполняется «+B», осталось действий: 0\"\r\n",
+         {{1, "=A"}, {2, "+B"}}},
         {"comments, blank lines and a heading",
          "Ответ Иванова\n# по тактам\n\n2 B\n1 A\n",
          {{2, "B"}, {1, "A"}}},
