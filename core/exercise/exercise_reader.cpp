@@ -216,21 +216,11 @@ class Reader {
 public:
     Exercise read(const toml::table& root) {
         for (const auto& [key, node, place] : keysInFileOrder(root)) {
-            if (key == "title")
-                exercise_.title = stringOf(*node, key);
-            else if (key == "description")
-                exercise_.description = stringOf(*node, key);
-            else if (key == "duration_ms")
-                exercise_.durationMs =
-                    static_cast<std::int32_t>(integerIn(*node, key, 0, maxDurationMs));
-            else if (key == "task")
-                readTasks(*node);
-            else if (key == "event")
-                readEvents(*node);
-            else
-                failUnknownKey(place, key, "title, description, duration_ms, task, event", "");
+            attempt([&, &key = key, &node = node, &place = place] { readTop(key, *node, place); });
         }
-        checkReferences();
+        attempt([this] { checkReferences(); });
+        if (!errors_.empty())
+            throw Fault{gathered()};
         // Tick 0 is the moment of tick 1: their events go together, in file order.
         std::stable_sort(exercise_.events.begin(), exercise_.events.end(),
                          [](const ExerciseEvent& a, const ExerciseEvent& b) {
@@ -241,29 +231,77 @@ public:
     }
 
 private:
+    // Runs one step of reading; its fault is noted and the reading goes on, so that a file's
+    // faults are told all at once.
+    template <class Step> void attempt(Step&& step) {
+        try {
+            step();
+        } catch (Fault& fault) {
+            errors_.push_back(std::move(fault.error));
+        }
+    }
+
+    // The first fault in file order, carrying the others.
+    ExerciseError gathered() {
+        std::stable_sort(errors_.begin(), errors_.end(),
+                         [](const ExerciseError& a, const ExerciseError& b) {
+                             return std::pair(a.line, a.column) < std::pair(b.line, b.column);
+                         });
+        ExerciseError first = std::move(errors_.front());
+        const std::size_t shown = std::min(errors_.size(), maxExerciseErrors);
+        first.others.assign(
+            std::make_move_iterator(errors_.begin() + 1),
+            std::make_move_iterator(errors_.begin() + static_cast<std::ptrdiff_t>(shown)));
+        first.untold = errors_.size() - shown;
+        return first;
+    }
+
+    void readTop(std::string_view key, const toml::node& node, Place place) {
+        {
+            if (key == "title")
+                exercise_.title = stringOf(node, key);
+            else if (key == "description")
+                exercise_.description = stringOf(node, key);
+            else if (key == "duration_ms")
+                exercise_.durationMs =
+                    static_cast<std::int32_t>(integerIn(node, key, 0, maxDurationMs));
+            else if (key == "task")
+                readTasks(node);
+            else if (key == "event")
+                readEvents(node);
+            else
+                failUnknownKey(place, key, "title, description, duration_ms, task, event", "");
+        }
+    }
+
     void readTasks(const toml::node& node) {
         for (const toml::table* table : tablesOf(node, "task")) {
             ExerciseTask task;
             bool named = false;
             for (const auto& [key, value, place] : keysInFileOrder(*table)) {
-                if (key == "name") {
-                    task.name = taskName(*value, key);
-                    definitions_.push_back({task.name, placeOf(value->source())});
-                    named = true;
-                } else if (key == "arrival") {
-                    task.arrival = nonNegative(*value, key, "отрицательное время поступления ");
-                    // Arriving at t is being added before tick t + 1.
-                    if (task.arrival >= maxEventTick)
-                        fail(placeOf(value->source()), std::string(key),
-                             "ключ «arrival»: время поступления " + std::to_string(task.arrival) +
-                                 " позже последнего, " + std::to_string(maxEventTick - 1));
-                } else if (!readTaskValue(task, key, *value)) {
-                    failUnknownKey(place, key, "name, actions, priority, blocked, arrival",
-                                   " в [[task]]");
-                }
+                attempt([&, &key = key, &value = value, &place = place] {
+                    if (key == "name") {
+                        // Given, if wrongly: the fault is the value's, not a missing key.
+                        named = true;
+                        task.name = taskName(*value, key);
+                        definitions_.push_back({task.name, placeOf(value->source())});
+                    } else if (key == "arrival") {
+                        task.arrival = nonNegative(*value, key, "отрицательное время поступления ");
+                        // Arriving at t is being added before tick t + 1.
+                        if (task.arrival >= maxEventTick)
+                            fail(placeOf(value->source()), std::string(key),
+                                 "ключ «arrival»: время поступления " +
+                                     std::to_string(task.arrival) + " позже последнего, " +
+                                     std::to_string(maxEventTick - 1));
+                    } else if (!readTaskValue(task, key, *value)) {
+                        failUnknownKey(place, key, "name, actions, priority, blocked, arrival",
+                                       " в [[task]]");
+                    }
+                });
             }
             if (!named)
-                fail(placeOf(table->source()), "name", "в [[task]] нет ключа «name»");
+                attempt(
+                    [&] { fail(placeOf(table->source()), "name", "в [[task]] нет ключа «name»"); });
             exercise_.tasks.push_back(std::move(task));
         }
     }
@@ -282,7 +320,7 @@ private:
 
     void readEvents(const toml::node& node) {
         for (const toml::table* table : tablesOf(node, "event"))
-            exercise_.events.push_back(readEvent(*table));
+            attempt([&] { exercise_.events.push_back(readEvent(*table)); });
     }
 
     ExerciseEvent readEvent(const toml::table& table) {
@@ -292,33 +330,37 @@ private:
             fail(placeOf(table.source()), "action", "в [[event]] нет ключа «action»");
         event.action = actionOf(*action);
         if (!table.get("tick"))
-            fail(placeOf(table.source()), "tick", "в [[event]] нет ключа «tick»");
+            attempt([&] { fail(placeOf(table.source()), "tick", "в [[event]] нет ключа «tick»"); });
 
         const bool named = event.action == EventAction::Add ||
                            event.action == EventAction::Remove || event.action == EventAction::Edit;
         if (named && !table.get("name"))
-            fail(placeOf(table.source()), "name",
-                 std::string("в [[event]] с действием «") + actionKey(event.action) +
-                     "» нет ключа «name»");
+            attempt([&] {
+                fail(placeOf(table.source()), "name",
+                     std::string("в [[event]] с действием «") + actionKey(event.action) +
+                         "» нет ключа «name»");
+            });
 
         Place renamedAt;
         for (const auto& [key, value, place] : keysInFileOrder(table)) {
             if (key == "action")
                 continue;
-            if (key == "tick") {
-                event.tick = tickOf(*value);
-            } else if (key == "name" && named) {
-                event.task.name = taskName(*value, key);
-                const NameUse use{event.task.name, placeOf(value->source())};
-                if (event.action == EventAction::Add)
-                    definitions_.push_back(use);
-                else
-                    references_.push_back(use);
-            } else if (!readActionValue(event, key, *value)) {
-                failForAction(place, key, event.action);
-            } else if (key == "new_name") {
-                renamedAt = placeOf(value->source());
-            }
+            attempt([&, &key = key, &value = value, &place = place] {
+                if (key == "tick") {
+                    event.tick = tickOf(*value);
+                } else if (key == "name" && named) {
+                    event.task.name = taskName(*value, key);
+                    const NameUse use{event.task.name, placeOf(value->source())};
+                    if (event.action == EventAction::Add)
+                        definitions_.push_back(use);
+                    else
+                        references_.push_back(use);
+                } else if (!readActionValue(event, key, *value)) {
+                    failForAction(place, key, event.action);
+                } else if (key == "new_name") {
+                    renamedAt = placeOf(value->source());
+                }
+            });
         }
         if (event.change.name && *event.change.name != event.task.name)
             renames_.push_back({*event.change.name, renamedAt});
@@ -409,7 +451,7 @@ private:
     }
 
     // An event finds its task by name, so the name must stand for one task of the file.
-    void checkReferences() const {
+    void checkReferences() {
         std::unordered_map<std::string_view, std::vector<const NameUse*>> given;
         for (const std::vector<NameUse>* uses : {&definitions_, &renames_}) {
             for (const NameUse& use : *uses)
@@ -421,7 +463,14 @@ private:
                        std::pair(b->place.line, b->place.column);
             });
         }
-        for (const NameUse& reference : references_) {
+        for (const NameUse& reference : references_)
+            attempt([&] { checkReference(given, reference); });
+    }
+
+    static void
+    checkReference(const std::unordered_map<std::string_view, std::vector<const NameUse*>>& given,
+                   const NameUse& reference) {
+        {
             const auto found = given.find(reference.name);
             if (found == given.end())
                 fail(reference.place, "name",
@@ -437,6 +486,7 @@ private:
     }
 
     Exercise exercise_;
+    std::vector<ExerciseError> errors_;
     std::vector<NameUse> definitions_;
     std::vector<NameUse> renames_;
     std::vector<NameUse> references_;
@@ -470,8 +520,16 @@ std::string withSign(std::string_view text, std::size_t lineNumber, std::string_
 } // namespace
 
 std::string describe(const ExerciseError& error) {
-    return "строка " + std::to_string(error.line) + ", столбец " + std::to_string(error.column) +
-           ": " + error.message;
+    const auto one = [](const ExerciseError& fault) {
+        return "строка " + std::to_string(fault.line) + ", столбец " +
+               std::to_string(fault.column) + ": " + fault.message;
+    };
+    std::string text = one(error);
+    for (const ExerciseError& other : error.others)
+        text += "\n" + one(other);
+    if (error.untold > 0)
+        text += "\nи ещё ошибок: " + std::to_string(error.untold);
+    return text;
 }
 
 ExerciseReading readExercise(std::string_view text) {

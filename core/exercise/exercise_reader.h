@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads an exercise from the TOML a teacher writes. A file is taken whole or refused with
-// the place of its first fault, so that what runs is exactly what the file says: a value
+// the place of each of its faults, so that what runs is exactly what the file says: a value
 // out of range is refused, never clamped.
 
 #include "core/exercise/exercise.h"
@@ -10,9 +10,12 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 // Larger files are refused without being parsed.
 inline constexpr std::size_t maxExerciseBytes = 16 * 1024 * 1024;
+// A refusal lists at most this many faults, and counts the rest.
+inline constexpr std::size_t maxExerciseErrors = 20;
 
 struct ExerciseError {
     // From 1; the column counts characters, not bytes.
@@ -22,11 +25,16 @@ struct ExerciseError {
     std::string key;
     // In Russian, naming the key; without the place.
     std::string message;
+    // Of the first fault of a file: its further faults in file order, up to maxExerciseErrors
+    // in all, and how many more there are. A fault in the TOML itself stops the reading, so
+    // it comes alone.
+    std::vector<ExerciseError> others = {};
+    std::size_t untold = 0;
 
     bool operator==(const ExerciseError&) const = default;
 };
 
-// "строка 3, столбец 12: " and the message.
+// "строка 3, столбец 12: " and the message, a line for each fault.
 std::string describe(const ExerciseError& error);
 
 using ExerciseReading = std::variant<Exercise, ExerciseError>;

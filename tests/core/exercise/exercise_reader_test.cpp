@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/exercise/exercise_reader.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -384,6 +387,47 @@ TEST(ExerciseReader, RefusesAFileOver16MiBAtTheFirstByteBeyond) {
     EXPECT_EQ(error->line, 16 * 1024 + 1);
     EXPECT_EQ(error->column, 1);
     EXPECT_EQ(error->message, "файл больше 16 МиБ");
+}
+
+// Every fault of a file at once, in file order, each with its place and key: a teacher fixes
+// them in one go.
+TEST(ExerciseReader, TellsEveryFaultOfAFile) {
+    const ExerciseReading reading = readExercise("[[event]]\ntick = 2\naction = \"remove\"\n"
+                                                 "name = \"Нет\"\n"
+                                                 "[[task]]\nname = \"A\"\npriority = 1001\n"
+                                                 "colour = 3\n"
+                                                 "[[task]]\nactions = -1\n"
+                                                 "titel = \"x\"\n");
+    const auto* error = std::get_if<ExerciseError>(&reading);
+    ASSERT_NE(error, nullptr);
+    std::vector<ExerciseError> all{*error};
+    all.insert(all.end(), error->others.begin(), error->others.end());
+    std::vector<std::tuple<int, int, std::string>> places;
+    for (const ExerciseError& fault : all)
+        places.emplace_back(fault.line, fault.column, fault.key);
+    EXPECT_EQ(places, (std::vector<std::tuple<int, int, std::string>>{{4, 8, "name"},
+                                                                      {7, 12, "priority"},
+                                                                      {8, 1, "colour"},
+                                                                      {9, 1, "name"},
+                                                                      {10, 11, "actions"},
+                                                                      {11, 1, "titel"}}));
+    EXPECT_EQ(error->untold, 0u);
+    // A line for each, with its place.
+    const std::string text = describe(*error);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5);
+    EXPECT_NE(text.find("\nстрока 10, столбец 11: ключ «actions»: значение -1"), std::string::npos);
+}
+
+TEST(ExerciseReader, ListsAtMostTwentyFaultsAndCountsTheRest) {
+    std::string text;
+    for (int i = 0; i < 25; ++i)
+        text += "[[task]]\nname = \"T" + std::to_string(i) + "\"\npriority = -1\n";
+    const ExerciseReading reading = readExercise(text);
+    const auto* error = std::get_if<ExerciseError>(&reading);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->others.size() + 1, maxExerciseErrors);
+    EXPECT_EQ(error->untold, 5u);
+    EXPECT_TRUE(describe(*error).ends_with("\nи ещё ошибок: 5")) << describe(*error);
 }
 
 TEST(ExerciseReader, DescribesThePlaceBeforeTheMessage) {

@@ -170,7 +170,8 @@ void ExerciseActionsTest::askesBeforeReplacingTasks() {
 void ExerciseActionsTest::badFileChangesNothing() {
     QTemporaryDir folder;
     const QString path =
-        write(folder, QStringLiteral("bad.toml"), "[[task]]\nname = \"A\"\npriority = 1001\n");
+        write(folder, QStringLiteral("bad.toml"),
+              "[[task]]\nname = \"A\"\npriority = 1001\n[[event]]\ntick = -1\naction = \"stop\"\n");
     FormDriver ui;
     usingQtDialogs(ui);
     ui.addTask(QStringLiteral("Своя"), 7, 3);
@@ -185,9 +186,12 @@ void ExerciseActionsTest::badFileChangesNothing() {
     pressOpen();
     QTRY_VERIFY(dialogs.allAnswered());
 
+    // Every fault of the file, each on a line of its own.
     QCOMPARE(message, QStringLiteral("Не удалось открыть упражнение «bad.toml».\n"
                                      "строка 3, столбец 12: ключ «priority»: значение 1001 вне "
-                                     "диапазона 0–1000"));
+                                     "диапазона 0–1000\n"
+                                     "строка 5, столбец 8: ключ «tick»: отрицательный номер такта "
+                                     "-1"));
     QCOMPARE(ui.listTexts(), QStringList{"Своя"});
     QCOMPARE(ui.tableRows(), rows);
     QCOMPARE(ui.field("numInterval")->text(), QStringLiteral("1000000"));
