@@ -5,6 +5,7 @@
 #include "app/generate_command.h"
 #include "app/homework_commands.h"
 #include "app/report_command.h"
+#include "ui/report/run_document.h"
 #include "app/run_command.h"
 #include "app/toolkit_options.h"
 #include "core/policies/policy_names.h"

@@ -9,8 +9,5 @@
 
 #include <QString>
 
-// The suffixes a report may have.
-bool isReportName(const QString& path);
-
 // Gives the exit code.
 int writeRunReport(const QString& exercisePath, const RunChoice& choice, const QString& output);

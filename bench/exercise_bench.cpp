@@ -3,6 +3,7 @@
 // into the shown window, and runs without a window over 100 000 ticks (of 100 tasks, and of
 // 10 000) with their output going to a file, as `task-scheduler --run` does it.
 
+#include "core/exercise/exercise_generator.h"
 #include "core/exercise/exercise_reader.h"
 #include "core/exercise/exercise_writer.h"
 #include "ui/exercise/exercise_file.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -41,10 +43,16 @@ public:
         long_ = write("long_run.toml", run);
         // 10 000 tasks of 10 actions: a long list that every tick goes through.
         crowded_ = write("crowded_run.toml", manyTasks(10000, 10));
+        // 22 tasks of 11 actions: a report of about 10 A4 pages.
+        GeneratorOptions tenPages;
+        tenPages.tasks = 22;
+        tenPages.minActions = tenPages.maxActions = 11;
+        report_ = write("report.toml", generateExercise(tenPages));
     }
     const QString& large() const { return large_; }
     const QString& longRun() const { return long_; }
     const QString& crowdedRun() const { return crowded_; }
+    const QString& reportRun() const { return report_; }
     QString output() const { return folder_.filePath(QStringLiteral("output.txt")); }
 
 private:
@@ -59,6 +67,7 @@ private:
     QString large_;
     QString long_;
     QString crowded_;
+    QString report_;
 };
 
 Files& files() {
@@ -120,10 +129,28 @@ void runCrowdedFromCommandLine(benchmark::State& state) {
     runFromCommandLine(state, files().crowdedRun());
 }
 
+// `--report` of about 10 pages of PDF, from the start of the program to the file written.
+void reportFromCommandLine(benchmark::State& state) {
+    const QString program = qEnvironmentVariable("TASK_SCHEDULER_PROGRAM", QStringLiteral(PROGRAM));
+    const QString pdf = files().output() + QStringLiteral(".pdf");
+    for (auto _ : state) {
+        QProcess process;
+        process.start(program, {QStringLiteral("--run"), files().reportRun(),
+                                QStringLiteral("--report"), pdf});
+        if (!process.waitForFinished(60000) || process.exitCode() != 0)
+            state.SkipWithError("the report failed");
+    }
+    QFile file(pdf);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const qsizetype count = bytes.indexOf("/Count ");
+    state.counters["pages"] = count < 0 ? 0 : bytes.mid(count + 7, 4).split(' ').front().toDouble();
+}
+
 BENCHMARK(readLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(loadLargeFileIntoWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(runFromCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(runCrowdedFromCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(reportFromCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
 

@@ -131,6 +131,92 @@ std::string keyText(std::string_view key) {
     return "ключ «" + std::string(key) + "»";
 }
 
+// The TOML parser's own English words for a syntax fault, said in Russian: "Error while parsing
+// <what it read>: <what it found>". Wordings it does not know keep the parser's, in brackets.
+std::string syntaxFaultInRussian(std::string_view description) {
+    static constexpr std::pair<std::string_view, std::string_view> readings[] = {
+        {"key-value pair", "в паре «ключ = значение»"},
+        {"array-of-tables header", "в заголовке [[…]]"},
+        {"table header", "в заголовке таблицы"},
+        {"inline table", "во встроенной таблице"},
+        {"root table", "в файле"},
+        {"array", "в массиве"},
+        {"multi-line literal string", "в строке"},
+        {"multi-line string", "в строке"},
+        {"literal string", "в строке"},
+        {"string", "в строке"},
+        {"bare key", "в ключе"},
+        {"key", "в ключе"},
+        {"decimal integer", "в целом числе"},
+        {"hexadecimal integer", "в целом числе"},
+        {"octal integer", "в целом числе"},
+        {"binary integer", "в целом числе"},
+        {"floating-point", "в дробном числе"},
+        {"boolean", "в логическом значении"},
+        {"date-time", "в дате и времени"},
+        {"date", "в дате"},
+        {"time", "во времени"},
+        {"value", "в значении"},
+    };
+    static constexpr std::pair<std::string_view, std::string_view> words[] = {
+        {"keys, tables, whitespace or comments", "ключ, таблица, пробел или комментарий"},
+        {"a comment or whitespace", "комментарий или пробел"},
+        {"decimal digit or exponent", "цифра или показатель степени"},
+        {"decimal digit", "цифра"},
+        {"value", "значение"},
+        {"'='", "«=»"},
+        {"'\\n'", "конец строки"},
+    };
+    const auto word = [&](std::string_view text) {
+        for (const auto& [english, russian] : words) {
+            if (text == english)
+                return std::string(russian);
+        }
+        return std::string(text);
+    };
+    constexpr std::string_view lead = "Error while parsing ";
+    std::string where;
+    std::string_view detail = description;
+    if (description.starts_with(lead)) {
+        const std::size_t colon = description.find(": ", lead.size());
+        const std::string_view what =
+            description.substr(lead.size(), colon == std::string_view::npos ? std::string_view::npos
+                                                                            : colon - lead.size());
+        for (const auto& [english, russian] : readings) {
+            if (what == english) {
+                where = std::string(russian) + ": ";
+                break;
+            }
+        }
+        if (colon != std::string_view::npos)
+            detail = description.substr(colon + 2);
+    }
+    std::string said;
+    if (const std::size_t saw = detail.find(", saw ");
+        detail.starts_with("expected ") && saw != std::string_view::npos) {
+        said = "ожидается " + word(detail.substr(9, saw - 9)) + ", а стоит " +
+               word(detail.substr(saw + 6));
+    } else if (detail == "encountered end-of-file") {
+        said = "файл кончается раньше времени";
+    } else if (detail.starts_with("cannot redefine existing ")) {
+        const std::size_t quote = detail.find('\'');
+        said = "ключ " + std::string(quote == std::string_view::npos ? "" : detail.substr(quote)) +
+               " уже задан";
+    } else if (detail.ends_with(" is not representable in 64 bits")) {
+        said = "число " + std::string(detail.substr(0, detail.size() - 32)) +
+               " не помещается в 64 бита";
+    } else if (detail.starts_with("unescaped control characters")) {
+        said = "управляющий символ без экранирования (возможно, строка не закрыта кавычкой)";
+    } else if (detail.starts_with("unknown escape sequence ")) {
+        said = "неизвестная экранирующая последовательность " + std::string(detail.substr(24));
+    } else {
+        said = "запись не по правилам (" + std::string(detail) + ")";
+    }
+    // A line break the parser quotes would break the message's line.
+    std::replace(said.begin(), said.end(), '\n', ' ');
+    return where + said;
+}
+
 struct Key {
     std::string_view name;
     const toml::node* value;
@@ -544,7 +630,8 @@ ExerciseReading readExercise(std::string_view text) {
         } catch (const toml::parse_error& error) {
             fail(placeOf(error.source()), "",
                  "ошибка в записи TOML: " +
-                     withSign(text, error.source().begin.line, error.description()));
+                     syntaxFaultInRussian(
+                         withSign(text, error.source().begin.line, error.description())));
         }
         return Reader().read(root);
     } catch (Fault& fault) {

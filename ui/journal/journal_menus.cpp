@@ -2,7 +2,9 @@
 // The journal window's menu bar: every command of its tool bars and of the main window that
 // concerns the run, in four menus, so that each is found by name and reached from the keys.
 
+#include "core/figures/figure_engines.h"
 #include "core/record/run_record.h"
+#include "core/report/run_report.h"
 #include "ui/common/file_saving.h"
 #include "ui/common/program_language.h"
 #include "ui/exercise/exercise_actions.h"
@@ -11,6 +13,7 @@
 #include "ui/journal/journal_window.h"
 #include "ui/journal/statistics_model.h"
 #include "ui/journal/timeline_widget.h"
+#include "ui/report/run_document.h"
 #include "ui/simulation/simulation.h"
 
 #include <QAction>
@@ -41,10 +44,13 @@ const QString russianCommand = QStringLiteral("Русский");
 const QString englishCommand = QStringLiteral("English");
 const QString reportCommand = QStringLiteral("Отчёт…");
 const QString reportHint =
-    QStringLiteral("Сохранить журнал и статистику текстом, как их выводит task-scheduler --run");
+    QStringLiteral("Сохранить выполнение: текстом, как его выводит task-scheduler --run, или "
+                   "документом для печати (PDF, SVG, HTML, PNG) с задачами и диаграммой");
 const QString reportDialogTitle = QStringLiteral("Сохранить отчёт");
 const QString reportFileName = QStringLiteral("отчёт.txt");
-const QString reportFilter = QStringLiteral("Текст (*.txt)");
+const QString reportFilter =
+    QStringLiteral("Текст (*.txt);;Документ PDF (*.pdf);;Рисунок SVG (*.svg);;Страница HTML "
+                   "(*.html);;Изображение PNG (*.png)");
 const QString reportFailure = QStringLiteral("Не удалось сохранить файл «%1».");
 
 QMenu* addMenu(QMenuBar* bar, const char* name, const QString& title) {
@@ -156,7 +162,19 @@ void JournalWindow::saveReport() {
         return;
     const std::string report =
         runReportText(record_.journal(), record_.statistics(), simulation_.runner().title());
-    if (const std::optional<QString> reason = replaceFile(path, QByteArray::fromStdString(report)))
+    QByteArray bytes = QByteArray::fromStdString(report);
+    if (isReportName(path)) {
+        // A run typed by hand has no exercise: its tasks are those of the list.
+        const Exercise& loaded = simulation_.runner().loaded();
+        const Exercise exercise =
+            loaded.tasks.empty() && loaded.events.empty() ? exercise_.currentExercise() : loaded;
+        // The window schedules by the program's own rule.
+        const std::string statistics =
+            RunReport(ReportFormat::Text, exercise.title)
+                .statistics(programFigureTable(record_.statistics()), TickModel::Program);
+        bytes = renderedDocument(runDocument(exercise, "priority", record_, statistics), path);
+    }
+    if (const std::optional<QString> reason = replaceFile(path, bytes))
         warnPlainly(this, windowTitle(), reportFailure.arg(QDir::toNativeSeparators(path)),
                     *reason);
 }

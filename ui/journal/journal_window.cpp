@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/journal/journal_window.h"
 
+#include "core/figures/figure_engines.h"
 #include "core/record/run_record.h"
+#include "core/report/run_report.h"
 #include "ui/common/file_saving.h"
 #include "ui/common/window_placement.h"
 #include "ui/comparison/comparison_view.h"

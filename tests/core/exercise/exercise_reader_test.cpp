@@ -299,8 +299,8 @@ const BadFile badFiles[] = {
     {"IntegerTooSmall",
      "[[task]]\nname = \"A\"\nactions = -9223372036854775809\n",
      {3, 31, "",
-      "ошибка в записи TOML: Error while parsing decimal integer: '-9223372036854775809' is not "
-      "representable in 64 bits"}},
+      "ошибка в записи TOML: в целом числе: число '-9223372036854775809' не помещается в 64 "
+      "бита"}},
     // A run would wait for ever for it.
     {"TickPastTheLast",
      "[[event]]\ntick = 10000001\naction = \"stop\"\n",
@@ -428,6 +428,33 @@ TEST(ExerciseReader, ListsAtMostTwentyFaultsAndCountsTheRest) {
     EXPECT_EQ(error->others.size() + 1, maxExerciseErrors);
     EXPECT_EQ(error->untold, 5u);
     EXPECT_TRUE(describe(*error).ends_with("\nи ещё ошибок: 5")) << describe(*error);
+}
+
+// The parser's faults are said in Russian, at the parser's place.
+TEST(ExerciseReader, SaysTomlSyntaxFaultsInRussian) {
+    const struct {
+        std::string text;
+        int line;
+        int column;
+        std::string message;
+    } cases[] = {
+        {"[[task]]\nname = \"A\"\npriority =\n", 3, 11,
+         "в паре «ключ = значение»: ожидается значение, а стоит конец строки"},
+        {"x = 1\nx = 2\n", 2, 5, "в паре «ключ = значение»: ключ 'x' уже задан"},
+        {"a = [1,", 1, 8, "в массиве: файл кончается раньше времени"},
+        {"= 3\n", 1, 1, "в файле: ожидается ключ, таблица, пробел или комментарий, а стоит «=»"},
+        {"a = -99999999999999999999\n", 1, 26,
+         "в целом числе: число '-99999999999999999999' не помещается в 64 бита"},
+        {"a = \"\\q\"\n", 1, 7, "в строке: неизвестная экранирующая последовательность '\\q'"},
+    };
+    for (const auto& [text, line, column, message] : cases) {
+        const ExerciseReading reading = readExercise(text);
+        const auto* error = std::get_if<ExerciseError>(&reading);
+        ASSERT_NE(error, nullptr) << text;
+        EXPECT_EQ(error->line, line) << text;
+        EXPECT_EQ(error->column, column) << text;
+        EXPECT_EQ(error->message, tomlFault + message) << text;
+    }
 }
 
 TEST(ExerciseReader, DescribesThePlaceBeforeTheMessage) {

@@ -432,6 +432,38 @@ private slots:
                      refusal.contains(QStringLiteral("строка 2: не понять строку")),
                  qPrintable(refusal));
     }
+
+    // «Отчёт…» writes the run the journal shows as one document, in the form its name says.
+    void reportHoldsTheRunTheJournalShows() {
+        QTemporaryDir folder;
+        JournalDriver driver;
+        driver.openJournal();
+        driver.activateMain();
+        QVERIFY(
+            dropFile(driver.child<QFrame>("Panel1"), QStringLiteral(EXAMPLES "/preemption.toml")));
+        driver.step(13);
+        QTRY_VERIFY(driver.journal()->isVisible());
+        const QString html = folder.filePath(QStringLiteral("отчёт.html"));
+        const QString pdf = folder.filePath(QStringLiteral("отчёт.pdf"));
+        Dialogs dialogs;
+        dialogs.expect(typePath(html));
+        dialogs.expect(typePath(pdf));
+        QAction* report = driver.journal()->findChild<QAction*>(QStringLiteral("actionSaveReport"));
+        QVERIFY(report);
+        report->trigger();
+        report->trigger();
+        QTRY_VERIFY(dialogs.allAnswered());
+        QFile page(html);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        for (const QString& part : {QStringLiteral("<h1>Вытеснение</h1>"),
+                                    QStringLiteral("Такт 8: выполняется «Диск» — вытеснила «Фон»"),
+                                    QStringLiteral("Средний отклик")})
+            QVERIFY2(text.contains(part), qPrintable(part));
+        QFile document(pdf);
+        QVERIFY(document.open(QIODevice::ReadOnly));
+        QVERIFY(document.readAll().startsWith("%PDF-"));
+    }
 };
 
 QTEST_MAIN(ExerciseJournalTest)
