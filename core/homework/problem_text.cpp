@@ -101,8 +101,9 @@ std::string problemText(const Exercise& exercise, std::string_view policy, TickM
                             std::string(hw::actionsColumn), std::string(hw::priorityColumn),
                             std::string(hw::blockedColumn)}};
     for (const ExerciseTask& task : exercise.tasks)
-        tasks.push_back({oneLine(task.name), "0", std::to_string(task.actions),
-                         std::to_string(task.priority), yesNo(task.blocked)});
+        tasks.push_back({oneLine(task.name), std::to_string(task.arrival),
+                         std::to_string(task.actions), std::to_string(task.priority),
+                         yesNo(task.blocked)});
     std::vector<Row> events{{std::string(hw::tickColumn), std::string(hw::eventColumn)}};
     for (const ExerciseEvent& event : exercise.events) {
         // A task added before tick t is there from time t − 1, as the textbook counts.
