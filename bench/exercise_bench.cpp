@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -142,8 +143,12 @@ void reportFromCommandLine(benchmark::State& state) {
     }
     QFile file(pdf);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    const qsizetype count = bytes.indexOf("/Count ");
-    state.counters["pages"] = count < 0 ? 0 : bytes.mid(count + 7, 4).split(' ').front().toDouble();
+    // The page tree's count, the first "/Count N" of the file.
+    qsizetype at = bytes.indexOf("/Count ");
+    double pages = 0;
+    for (at = at < 0 ? bytes.size() : at + 7; at < bytes.size() && std::isdigit(bytes[at]); ++at)
+        pages = pages * 10 + (bytes[at] - '0');
+    state.counters["pages"] = pages;
 }
 
 BENCHMARK(readLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime();

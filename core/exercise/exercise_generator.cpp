@@ -91,37 +91,20 @@ Exercise generateExercise(const GeneratorOptions& options) {
             static_cast<std::int32_t>(random.between(options.minActions, options.maxActions));
         task.priority =
             static_cast<std::int16_t>(random.between(options.minPriority, options.maxPriority));
+        task.arrival = arrivals[i];
         totalActions += task.actions;
-        if (arrivals[i] == 0) {
-            exercise.tasks.push_back(std::move(task));
-        } else {
-            ExerciseEvent event;
-            event.tick = arrivals[i] + 1;
-            event.action = EventAction::Add;
-            event.task = std::move(task);
-            exercise.events.push_back(std::move(event));
-        }
+        exercise.tasks.push_back(std::move(task));
     }
 
     if (options.interrupts > 0) {
-        std::vector<ExerciseEvent> merged;
-        merged.reserve(exercise.events.size() + static_cast<std::size_t>(options.interrupts));
-        std::size_t nextAdd = 0;
         for (const std::uint64_t tick : distinctTicks(
                  random, 2, std::min(static_cast<std::uint64_t>(totalActions), maxEventTick),
                  static_cast<std::uint64_t>(options.interrupts))) {
-            // An arrival at the same tick comes first: the interrupt then blocks whatever
-            // runs at that moment, as the file order says.
-            while (nextAdd < exercise.events.size() && exercise.events[nextAdd].tick <= tick)
-                merged.push_back(std::move(exercise.events[nextAdd++]));
             ExerciseEvent interrupt;
             interrupt.tick = tick;
             interrupt.action = EventAction::Interrupt;
-            merged.push_back(std::move(interrupt));
+            exercise.events.push_back(std::move(interrupt));
         }
-        while (nextAdd < exercise.events.size())
-            merged.push_back(std::move(exercise.events[nextAdd++]));
-        exercise.events = std::move(merged);
     }
     return exercise;
 }
@@ -144,7 +127,5 @@ std::string generatedExerciseText(const GeneratorOptions& options) {
                           std::string(words::answerKey);
     if (!options.policy.empty())
         comment += " --policy " + options.policy;
-    if (options.arrivals > 0)
-        comment += "\n" + std::string(words::arrivalsAsEvents);
     return writeExercise(generateExercise(options), comment);
 }

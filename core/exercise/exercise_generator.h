@@ -2,8 +2,7 @@
 #pragma once
 // Random exercises for homework: a seed and a few ranges make a whole exercise, the same one
 // on every machine, since the numbers come from SeededRandom alone. Tasks are named A, B, …,
-// Z, A1, B1, … in the order they arrive; a task that arrives later is an `add` event at the
-// tick its arrival time begins.
+// Z, A1, B1, … in the order they arrive, each with its arrival time.
 
 #include "core/exercise/exercise.h"
 

@@ -323,7 +323,11 @@ private:
         try {
             step();
         } catch (Fault& fault) {
-            errors_.push_back(std::move(fault.error));
+            // A huge file of faults keeps only enough of them to find its first ones.
+            if (errors_.size() < keptErrors)
+                errors_.push_back(std::move(fault.error));
+            else
+                ++unkept_;
         }
     }
 
@@ -338,7 +342,7 @@ private:
         first.others.assign(
             std::make_move_iterator(errors_.begin() + 1),
             std::make_move_iterator(errors_.begin() + static_cast<std::ptrdiff_t>(shown)));
-        first.untold = errors_.size() - shown;
+        first.untold = errors_.size() - shown + unkept_;
         return first;
     }
 
@@ -572,7 +576,9 @@ private:
     }
 
     Exercise exercise_;
+    static constexpr std::size_t keptErrors = 50 * maxExerciseErrors;
     std::vector<ExerciseError> errors_;
+    std::size_t unkept_ = 0;
     std::vector<NameUse> definitions_;
     std::vector<NameUse> renames_;
     std::vector<NameUse> references_;

@@ -11,8 +11,6 @@ inline constexpr std::string_view generatedDescription =
     "Какая задача выполняется на каждом такте? Посчитайте и статистику.";
 inline constexpr std::string_view madeBy = "Сделано командой (та же команда даёт тот же файл):";
 inline constexpr std::string_view answerKey = "Ответ: task-scheduler --run ЭТОТ_ФАЙЛ";
-inline constexpr std::string_view arrivalsAsEvents =
-    "Задача, которая поступает в момент t (время от 0), добавляется событием перед тактом t + 1.";
 
 inline constexpr std::string_view badTaskCount = "--tasks: число задач от 1 до ";
 inline constexpr std::string_view badActions = "--actions: действий от 1 до ";

@@ -69,13 +69,17 @@ std::string eventWords(const ExerciseEvent& event) {
         std::string text = std::string(hw::eventEdit) + name + ":";
         const TaskChange& change = event.change;
         if (change.name)
-            text += " " + std::string(hw::nameWord) + "«" + oneLine(*change.name) + "»";
+            text.append(" ")
+                .append(hw::nameWord)
+                .append("«")
+                .append(oneLine(*change.name))
+                .append("»");
         if (change.actions)
-            text += " " + std::string(hw::actionsWord) + std::to_string(*change.actions);
+            text.append(" ").append(hw::actionsWord).append(std::to_string(*change.actions));
         if (change.priority)
-            text += " " + std::string(hw::priorityWord) + std::to_string(*change.priority);
+            text.append(" ").append(hw::priorityWord).append(std::to_string(*change.priority));
         if (change.blocked)
-            text += " " + std::string(hw::blockedWord) + ": " + yesNo(*change.blocked);
+            text.append(" ").append(hw::blockedWord).append(": ").append(yesNo(*change.blocked));
         return text;
     }
     case EventAction::Stop:
@@ -97,8 +101,9 @@ std::string problemText(const Exercise& exercise, std::string_view policy, TickM
                             std::string(hw::actionsColumn), std::string(hw::priorityColumn),
                             std::string(hw::blockedColumn)}};
     for (const ExerciseTask& task : exercise.tasks)
-        tasks.push_back({oneLine(task.name), "0", std::to_string(task.actions),
-                         std::to_string(task.priority), yesNo(task.blocked)});
+        tasks.push_back({oneLine(task.name), std::to_string(task.arrival),
+                         std::to_string(task.actions), std::to_string(task.priority),
+                         yesNo(task.blocked)});
     std::vector<Row> events{{std::string(hw::tickColumn), std::string(hw::eventColumn)}};
     for (const ExerciseEvent& event : exercise.events) {
         // A task added before tick t is there from time t − 1, as the textbook counts.
@@ -115,7 +120,7 @@ std::string problemText(const Exercise& exercise, std::string_view policy, TickM
         auto line = [&out](const std::string& section, const Row& row) {
             out += csvField(section);
             for (std::size_t i = 0; i < 5; ++i)
-                out += "," + csvField(i < row.size() ? row[i] : std::string());
+                out.append(",").append(csvField(i < row.size() ? row[i] : std::string()));
             out += "\r\n";
         };
         line(std::string(hw::csvExercise), {exercise.title, exercise.description});
@@ -139,7 +144,7 @@ std::string problemText(const Exercise& exercise, std::string_view policy, TickM
     out += std::string(hw::durationLine) + std::to_string(exercise.durationMs) + "\n\n";
     out += std::string(hw::tasksHeading) + "\n" + textTable(tasks);
     if (events.size() > 1)
-        out += "\n" + std::string(hw::eventsHeading) + "\n" + textTable(events);
-    out += "\n" + std::string(hw::toFind) + "\n" + std::string(hw::answerForm) + "\n";
+        out.append("\n").append(hw::eventsHeading).append("\n").append(textTable(events));
+    out.append("\n").append(hw::toFind).append("\n").append(hw::answerForm).append("\n");
     return out;
 }

@@ -52,6 +52,7 @@ PreemptivePriorityPolicy::PreemptivePriorityPolicy() : listed_(65536) {}
 void PreemptivePriorityPolicy::clear() {
     std::fill(listed_.begin(), listed_.end(), 0);
     highest_ = noPriority;
+    lastBlocker_ = 0;
 }
 
 void PreemptivePriorityPolicy::count(std::int16_t priority, int change) {
@@ -95,10 +96,14 @@ Choice PreemptivePriorityPolicy::choose(const Candidates& candidates) {
     if (priority > running->priority)
         return {position, reason::HigherPriority{priority, running->priority}};
     // Nothing unblocked is above the running task, so what made the tick choose again is a
-    // blocked task of higher priority, which is named.
-    const int blocked = firstGreaterPosition(candidates.list, running->priority);
+    // blocked task of higher priority, which is named. While it stays, every tick chooses
+    // again: the one named last time is looked up first.
+    int blocked = candidates.list.positionOfId(lastBlocker_);
+    if (blocked < 0 || keys[static_cast<std::size_t>(blocked)].priority <= running->priority)
+        blocked = firstGreaterPosition(candidates.list, running->priority);
     if (blocked < 0)
         return {position, reason::HighestPriority{priority}};
+    lastBlocker_ = candidates.list.taskAt(blocked).id;
     return {position, reason::BlockedHigher{priority, &candidates.list.taskAt(blocked),
                                             keys[static_cast<std::size_t>(blocked)].priority}};
 }

@@ -42,4 +42,6 @@ private:
     std::vector<std::uint32_t> listed_;
     // The highest priority of a listed task, below every priority when none is listed.
     int highest_ = -32769;
+    // The task last named as the blocked one that forced a new choice.
+    std::uint64_t lastBlocker_ = 0;
 };

@@ -95,6 +95,48 @@ private slots:
         QVERIFY(mkfifo(qPrintable(path("fifo.toml")), 0600) == 0);
     }
 
+    // Files written to hurt: each is refused with its place and reason, or, where it is a good
+    // exercise in an odd spelling, runs.
+    void hostileFilesAreRefused_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("errors");
+        QTest::newRow("deep nesting") << QByteArray("a = ") + QByteArray(300, '[') << 1
+                                      << "exceeded maximum nested value depth";
+        QTest::newRow("NaN") << QByteArray("duration_ms = nan\n") << 1
+                             << "строка 1, столбец 15: ключ «duration_ms»: ожидается целое число";
+        QTest::newRow("a huge integer") << QByteArray("duration_ms = 99999999999999999999\n") << 1
+                                        << "число '99999999999999999999' не помещается в 64 бита";
+        QTest::newRow("not UTF-8") << QByteArray("title = \"\xFF\"\n") << 1
+                                   << "строка 1, столбец 10: текст не в кодировке UTF-8";
+        QTest::newRow("NUL bytes") << QByteArray("title\0 = 1\n", 12) << 1 << "строка 1";
+        QTest::newRow("a key of markup")
+            << QByteArray("\"<a href='x'>k</a>\" = 1\n") << 1 << "«<a href='x'>k</a>»";
+        QTest::newRow("an arrival past the last tick")
+            << QByteArray("[[task]]\nname = \"A\"\narrival = 9223372036854775807\n") << 1
+            << "строка 3, столбец 11: ключ «arrival»: время поступления 9223372036854775807 "
+               "позже последнего, 9999999";
+        QTest::newRow("a byte-order mark and CR LF")
+            << QByteArray("\xEF\xBB\xBF[[task]]\r\nname = \"A\"\r\nactions = 1\r\n") << 0 << "";
+    }
+
+    void hostileFilesAreRefused() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, exitCode);
+        QFETCH(QString, errors);
+        write("hostile.toml", text);
+        const Result result = run({"--run", path("hostile.toml")}, withoutDisplay());
+        QCOMPARE(result.exitCode, exitCode);
+        const QString complained = QString::fromUtf8(result.errors);
+        if (errors.isEmpty())
+            QCOMPARE(complained, QString());
+        else
+            QVERIFY2(complained.startsWith(QStringLiteral("task-scheduler: ") +
+                                           path("hostile.toml") + QStringLiteral(": ")) &&
+                         complained.contains(errors),
+                     qPrintable(complained));
+    }
+
     // A run larger than the memory there is ends with 1 and a word, not an abort.
     void outOfMemoryIsAnError_data() {
         QTest::addColumn<QStringList>("arguments");

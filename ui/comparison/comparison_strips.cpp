@@ -2,6 +2,7 @@
 #include "ui/comparison/comparison_strips.h"
 
 #include "ui/common/display_text.h"
+#include "ui/comparison/task_labels.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -21,6 +22,8 @@ constexpr std::size_t baseCount = std::size(baseColours);
 constexpr int gap = 4;
 // The legend names this many tasks at most; a comparison of more shows the rest in its table.
 constexpr std::size_t legendTasks = 40;
+// The legend wraps at the strips' width, but not narrower than this.
+constexpr int minLegendWidth = 320;
 
 } // namespace
 
@@ -58,6 +61,7 @@ void ComparisonStrips::setComparison(const Comparison& comparison) {
     taskNames_.clear();
     for (const std::string& name : comparison.taskNames)
         taskNames_.push_back(textFromCore(name));
+    taskLabels_ = shortTaskLabels(taskNames_);
     updateSize();
     update();
 }
@@ -92,18 +96,38 @@ int ComparisonStrips::stripHeight() const {
 }
 
 int ComparisonStrips::legendHeight() const {
-    return taskNames_.empty() ? 0 : fontMetrics().height() + 2 * gap;
+    return taskNames_.empty() ? 0 : layOutLegend().height + gap;
 }
 
-int ComparisonStrips::legendWidth() const {
-    const int swatch = fontMetrics().height() - 2;
-    int width = gap;
+int ComparisonStrips::stripsWidth() const {
+    return labelWidth() +
+           static_cast<int>(
+               std::min<std::uint64_t>(ticks_ * std::uint64_t(tickWidth_), QWIDGETSIZE_MAX / 2)) +
+           gap;
+}
+
+ComparisonStrips::LegendLayout ComparisonStrips::layOutLegend() const {
+    // Lines as wide as the strips, or as a narrow window, whichever is wider.
+    const int width = std::max(stripsWidth(), minLegendWidth);
+    const QFontMetrics metrics = fontMetrics();
+    const int lineHeight = metrics.height() + gap;
+    LegendLayout layout;
+    int x = gap;
+    int y = gap;
     const std::size_t shown = std::min(taskNames_.size(), legendTasks);
-    for (std::size_t task = 0; task < shown; ++task)
-        width += swatch + gap + fontMetrics().horizontalAdvance(taskNames_[task]) + 3 * gap;
-    if (shown < taskNames_.size())
-        width += fontMetrics().horizontalAdvance(QStringLiteral("…")) + gap;
-    return width;
+    for (std::size_t task = 0; task < shown; ++task) {
+        const int swatch = metrics.horizontalAdvance(taskLabels_[task]) + 2 * gap;
+        const int entry = swatch + gap + metrics.horizontalAdvance(taskNames_[task]);
+        if (x > gap && x + entry > width) {
+            x = gap;
+            y += lineHeight;
+        }
+        layout.swatches.push_back(QRect(x, y, swatch, metrics.height()));
+        x += entry + 3 * gap;
+    }
+    layout.more = QPoint(x, y + metrics.ascent());
+    layout.height = y + lineHeight;
+    return layout;
 }
 
 int ComparisonStrips::tickWidthToFit(int width) const {
@@ -130,10 +154,7 @@ bool ComparisonStrips::cellAt(const QPoint& point, int& strip, std::uint64_t& ti
 }
 
 void ComparisonStrips::updateSize() {
-    const auto width = std::max<std::int64_t>(
-        legendWidth(), static_cast<std::int64_t>(labelWidth()) +
-                           static_cast<std::int64_t>(ticks_) * tickWidth_ + gap);
-    resize(static_cast<int>(std::min<std::int64_t>(width, QWIDGETSIZE_MAX)),
+    resize(std::max(stripsWidth(), minLegendWidth),
            headerHeight() + std::max(1, stripCount()) * stripHeight() + gap + legendHeight());
     updateGeometry();
 }
@@ -185,12 +206,13 @@ void ComparisonStrips::paintEvent(QPaintEvent* event) {
             const QRect to = cellRect(strip, end);
             const QRect run(from.topLeft(), to.bottomRight());
             painter.fillRect(run, ran == 0 ? idleColour() : taskColour(ran - 1));
-            // The task's initial letter on wide cells, for those who tell colours apart badly.
-            if (ran != 0 && tickWidth_ >= fontMetrics().height()) {
-                painter.setPen(taskColour(ran - 1).lightness() < 128 ? Qt::white : Qt::black);
-                const QString letter = taskNames_.at(ran - 1).left(1);
+            // The task's label on cells wide enough for it, for those who tell colours apart
+            // badly.
+            const QString label = ran != 0 ? taskLabels_.at(ran - 1) : QString();
+            if (ran != 0 && tickWidth_ >= fontMetrics().horizontalAdvance(label) + 2) {
+                painter.setPen(readableTextColour(taskColour(ran - 1)));
                 for (std::uint64_t t = tick; t <= end; ++t)
-                    painter.drawText(cellRect(strip, t), Qt::AlignCenter, letter);
+                    painter.drawText(cellRect(strip, t), Qt::AlignCenter, label);
             }
             tick = end + 1;
         }
@@ -199,21 +221,20 @@ void ComparisonStrips::paintEvent(QPaintEvent* event) {
 }
 
 void ComparisonStrips::paintLegend(QPainter& painter, int top) {
-    int x = gap;
-    const int swatch = fontMetrics().height() - 2;
-    const std::size_t shown = std::min(taskNames_.size(), legendTasks);
-    for (std::size_t task = 0; task < shown; ++task) {
-        painter.fillRect(QRect(x, top + gap + 1, swatch, swatch), taskColour(task));
-        x += swatch + gap;
+    const LegendLayout layout = layOutLegend();
+    for (std::size_t task = 0; task < layout.swatches.size(); ++task) {
+        const QRect swatch = layout.swatches[task].translated(0, top);
+        painter.fillRect(swatch, taskColour(task));
+        painter.setPen(readableTextColour(taskColour(task)));
+        painter.drawText(swatch, Qt::AlignCenter, taskLabels_[task]);
         painter.setPen(palette().color(QPalette::Text));
         const QString& name = taskNames_[task];
-        painter.drawText(
-            QRect(x, top + gap, fontMetrics().horizontalAdvance(name) + 1, fontMetrics().height()),
-            Qt::AlignLeft | Qt::AlignVCenter, name);
-        x += fontMetrics().horizontalAdvance(name) + 3 * gap;
+        painter.drawText(QRect(swatch.right() + 1 + gap, swatch.top(),
+                               fontMetrics().horizontalAdvance(name) + 1, swatch.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, name);
     }
-    if (shown < taskNames_.size())
-        painter.drawText(QPoint(x, top + gap + fontMetrics().ascent()), QStringLiteral("…"));
+    if (layout.swatches.size() < taskNames_.size())
+        painter.drawText(layout.more + QPoint(0, top), QStringLiteral("…"));
 }
 
 bool ComparisonStrips::event(QEvent* event) {

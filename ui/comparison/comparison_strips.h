@@ -36,6 +36,8 @@ public:
     std::uint32_t ranAt(int strip, std::uint64_t tick) const;
     // The longest run, in ticks.
     std::uint64_t tickCount() const noexcept { return ticks_; }
+    // What a cell wide enough shows of the task that ran in it.
+    const QString& taskLabel(std::size_t task) const { return taskLabels_.at(task); }
 
     int tickWidth() const noexcept { return tickWidth_; }
     void setTickWidth(int pixels);
@@ -62,9 +64,15 @@ private:
     int labelWidth() const;
     int headerHeight() const;
     int stripHeight() const;
-    // Under the strips: a swatch and the name of each task.
+    // Under the strips: a swatch with the label and the name of each task, in lines.
+    struct LegendLayout {
+        std::vector<QRect> swatches;
+        QPoint more;
+        int height = 0;
+    };
+    LegendLayout layOutLegend() const;
     int legendHeight() const;
-    int legendWidth() const;
+    int stripsWidth() const;
     void paintLegend(QPainter& painter, int top);
     // The strip and tick under a point; false outside the cells.
     bool cellAt(const QPoint& point, int& strip, std::uint64_t& tick) const;
@@ -72,6 +80,7 @@ private:
 
     std::vector<Strip> strips_;
     std::vector<QString> taskNames_;
+    std::vector<QString> taskLabels_;
     std::uint64_t ticks_ = 0;
     int tickWidth_ = 8;
 };

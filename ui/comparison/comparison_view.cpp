@@ -58,6 +58,10 @@ ComparisonView::ComparisonView(Source tasks, Source exercise, QWidget* parent)
     what_->setAccessibleName(QStringLiteral("Что сравнивать"));
     if (loadedExercise_) {
         what_->addItem(QStringLiteral("Упражнение с начала, с событиями"));
+        // A loaded exercise is what the class compares.
+        const Exercise loaded = loadedExercise_();
+        if (!loaded.tasks.empty() || !loaded.events.empty())
+            what_->setCurrentIndex(1);
         what_->setToolTip(QStringLiteral(
             "Текущие задачи — задачи списка с их нынешними значениями, без событий.\n"
             "Упражнение — задачи загруженного упражнения с начала и все его события."));
@@ -241,8 +245,15 @@ void ComparisonView::showComparison(const Comparison& comparison) {
             }());
     }
     table_->resizeColumnsToContents();
-    summary_->setText(notice_ +
-                      (textbook ? QStringLiteral("По задачам — время завершения (от 0)")
+    // An empty comparison says why it is empty.
+    if (total_ == 0)
+        summary_->setText(QStringLiteral("Нечего сравнивать: не отмечена ни одна политика"));
+    else if (exercise_.tasks.empty() && exercise_.events.empty())
+        summary_->setText(notice_ + QStringLiteral("Нечего сравнивать: в списке нет задач — "
+                                                   "добавьте задачи или откройте упражнение"));
+    else
+        summary_->setText(
+            notice_ + (textbook ? QStringLiteral("По задачам — время завершения (от 0)")
                                 : QStringLiteral("По задачам — такт, на котором задача снята")));
     emit compared();
 }

@@ -145,7 +145,8 @@ void JournalWindow::buildMenus() {
         choice->setCheckable(true);
         choice->setChecked(language == remembered);
         languageGroup->addAction(choice);
-        connect(choice, &QAction::triggered, this, [language] { rememberLanguage(language); });
+        connect(choice, &QAction::triggered, this,
+                [language = language] { rememberLanguage(language); });
     }
 
     QMenu* helpMenu = addMenu(bar, "helpMenu", helpMenuTitle);

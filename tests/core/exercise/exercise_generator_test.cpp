@@ -102,19 +102,19 @@ TEST(ExerciseGenerator, EveryFileOpensKeepsItsRangesAndRuns) {
         for (const ExerciseEvent& event : exercise.events) {
             EXPECT_GE(event.tick, lastTick);
             lastTick = event.tick;
-            if (event.action == EventAction::Add) {
-                EXPECT_LE(event.tick, options.arrivals + 1);
-                tasks.push_back(event.task);
-            } else {
-                ASSERT_EQ(event.action, EventAction::Interrupt);
-                EXPECT_GE(event.tick, 2U);
-                EXPECT_TRUE(interruptTicks.insert(event.tick).second) << "two at " << event.tick;
-            }
+            ASSERT_EQ(event.action, EventAction::Interrupt);
+            EXPECT_GE(event.tick, 2U);
+            EXPECT_TRUE(interruptTicks.insert(event.tick).second) << "two at " << event.tick;
         }
         ASSERT_EQ(tasks.size(), static_cast<std::size_t>(options.tasks));
         EXPECT_EQ(interruptTicks.size(), static_cast<std::size_t>(options.interrupts));
+        EXPECT_EQ(tasks.front().arrival, 0U);
         for (std::size_t i = 0; i < tasks.size(); ++i) {
             EXPECT_EQ(tasks[i].name, generatedTaskName(i));
+            EXPECT_LE(tasks[i].arrival, options.arrivals);
+            if (i > 0) {
+                EXPECT_GE(tasks[i].arrival, tasks[i - 1].arrival);
+            }
             EXPECT_GE(tasks[i].actions, options.minActions);
             EXPECT_LE(tasks[i].actions, options.maxActions);
             EXPECT_GE(tasks[i].priority, options.minPriority);

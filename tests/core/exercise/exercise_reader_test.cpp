@@ -428,6 +428,17 @@ TEST(ExerciseReader, ListsAtMostTwentyFaultsAndCountsTheRest) {
     EXPECT_EQ(error->others.size() + 1, maxExerciseErrors);
     EXPECT_EQ(error->untold, 5u);
     EXPECT_TRUE(describe(*error).ends_with("\nи ещё ошибок: 5")) << describe(*error);
+
+    // A file of nothing but faults is told by its first ones and the count of the rest.
+    std::string many;
+    for (int i = 0; i < 100000; ++i)
+        many += "k" + std::to_string(i) + " = 1\n";
+    const ExerciseReading manyReading = readExercise(many);
+    const auto* first = std::get_if<ExerciseError>(&manyReading);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->line, 1);
+    EXPECT_EQ(first->others.back().line, 20);
+    EXPECT_EQ(first->untold, 100000u - maxExerciseErrors);
 }
 
 // The parser's faults are said in Russian, at the parser's place.

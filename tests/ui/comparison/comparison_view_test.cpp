@@ -8,6 +8,7 @@
 #include "journal_driver.h"
 #include "ui/comparison/comparison_strips.h"
 #include "ui/comparison/comparison_view.h"
+#include "ui/comparison/task_labels.h"
 #include "ui/exercise/exercise_actions.h"
 
 #include <QCheckBox>
@@ -194,23 +195,24 @@ private slots:
             QVERIFY(done.wait(10000));
         };
 
-        // Now: A has 2 actions left after tick 1, and B (900) did its only action at tick 2
-        // but is still listed. fcfs: A 1-2, removed at 3; B, with none left, removed at the
-        // tick that chooses it, 4.
+        // With an exercise loaded, the comparison opens on it: A from its 3 actions, B
+        // arriving before tick 2. fcfs: A 1-3, removed at 4; B 5, removed at 6.
+        auto* what = view->findChild<QComboBox*>(QStringLiteral("cmbComparedTasks"));
+        QCOMPARE(what->currentIndex(), 1);
         compareNow();
         QCOMPARE(tableText(*table, 2, 0), QStringLiteral("fcfs"));
         QCOMPARE(table->columnCount(), 6 + 2);
-        QCOMPARE(tableText(*table, 2, 6), QStringLiteral("3"));
-        QCOMPARE(tableText(*table, 2, 7), QStringLiteral("4"));
-
-        // The whole exercise: A from its 3 actions, B arriving before tick 2. fcfs: A 1-3,
-        // removed at 4; B 5, removed at 6.
-        auto* what = view->findChild<QComboBox*>(QStringLiteral("cmbComparedTasks"));
-        what->setFocus();
-        QTest::keyClick(what, Qt::Key_Down);
-        compareNow();
         QCOMPARE(tableText(*table, 2, 6), QStringLiteral("4"));
         QCOMPARE(tableText(*table, 2, 7), QStringLiteral("6"));
+
+        // Now: A has 2 actions left after tick 1, and B (900) did its only action at tick 2
+        // but is still listed. fcfs: A 1-2, removed at 3; B, with none left, removed at the
+        // tick that chooses it, 4.
+        what->setFocus();
+        QTest::keyClick(what, Qt::Key_Up);
+        compareNow();
+        QCOMPARE(tableText(*table, 2, 6), QStringLiteral("3"));
+        QCOMPARE(tableText(*table, 2, 7), QStringLiteral("4"));
 
         QCOMPARE(journal.form->scheduler().tickCount(), 2u);
         QCOMPARE(journal.form->scheduler().taskList().count(), 2);
@@ -241,6 +243,60 @@ private slots:
     }
 
     // A new comparison fills the area; zoom by keys keeps one scale for every strip.
+    // Names that begin alike get labels apart; a name given twice is told by its number.
+    void tasksHaveDistinctShortLabels_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("first letters differ")
+            << QStringList{"Сеть", "Диск"} << QStringList{"С", "Д"};
+        QTest::newRow("same first letter")
+            << QStringList{"Редактор", "Резервная копия", "Сеть"} << QStringList{"Ред", "Рез", "С"};
+        QTest::newRow("letter case ignored")
+            << QStringList{"диск", "Дата"} << QStringList{"ди", "Да"};
+        QTest::newRow("the same name twice")
+            << QStringList{"Фон", "Фон", "Диск"} << QStringList{"1", "2", "Д"};
+        QTest::newRow("a number already taken")
+            << QStringList{"2x", "Фон", "Фон"} << QStringList{"2", "2'", "3"};
+        QTest::newRow("empty and blank names")
+            << QStringList{"", "  ", "A"} << QStringList{"1", "2", "A"};
+    }
+    void tasksHaveDistinctShortLabels() {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, labels);
+        const std::vector<QString> given(names.cbegin(), names.cend());
+        const std::vector<QString> found = shortTaskLabels(given);
+        QCOMPARE(QStringList(found.cbegin(), found.cend()), labels);
+    }
+
+    // Every task colour's label reads at the WCAG's 4.5:1 at least.
+    void labelsReadOnEveryTaskColour() {
+        for (std::size_t task = 0; task < 21; ++task) {
+            const QColor colour = taskColour(task);
+            QVERIFY2(contrastRatio(colour, readableTextColour(colour)) >= 4.5,
+                     qPrintable(colour.name()));
+        }
+        QCOMPARE(readableTextColour(QColor(0xE6, 0x9F, 0x00)), QColor(Qt::black));
+        QCOMPARE(readableTextColour(QColor(0x00, 0x72, 0xB2)), QColor(Qt::white));
+    }
+
+    void emptyComparisonSaysWhy() {
+        compare();
+        auto* summary = child<QLabel>("lbComparison");
+        QVERIFY2(summary->text().contains(QStringLiteral("нет задач")),
+                 qPrintable(summary->text()));
+        driver_->addTask(QStringLiteral("A"), 2, 5);
+        for (QCheckBox* box : view_->findChildren<QCheckBox*>()) {
+            if (box->isChecked())
+                QTest::mouseClick(box, Qt::LeftButton);
+        }
+        // With nothing to run, the answer comes at once.
+        QSignalSpy done(view_.get(), &ComparisonView::compared);
+        QTest::mouseClick(child<QPushButton>("btnCompare"), Qt::LeftButton);
+        QVERIFY(done.count() == 1 || done.wait(10000));
+        QVERIFY2(summary->text().contains(QStringLiteral("ни одна политика")),
+                 qPrintable(summary->text()));
+    }
+
     void zoomsAllStripsAlike() {
         driver_->addTask(QStringLiteral("A"), 5, 100);
         compare();
