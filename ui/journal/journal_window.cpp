@@ -54,6 +54,7 @@ constexpr QSize minimumPlacedSize(640, 440);
 
 const QString geometryKey = QStringLiteral("journal/geometry");
 const QString splitterKey = QStringLiteral("journal/splitter");
+const QString statisticsSplitterKey = QStringLiteral("journal/statisticsSplitter");
 
 QSettings settings() {
     return QSettings(QString::fromLatin1(JournalWindow::settingsOrganization),
@@ -184,6 +185,8 @@ void JournalWindow::buildViews() {
         0,
         summaryTable_->fontMetrics().horizontalAdvance(RunSummaryModel::longestFigureName()) + 24);
     auto* tables = new QSplitter(Qt::Horizontal);
+    tables->setObjectName(QStringLiteral("statisticsSplitter"));
+    tablesSplitter_ = tables;
     tables->addWidget(taskTable_);
     tables->addWidget(summaryTable_);
     tables->setStretchFactor(0, 3);
@@ -218,6 +221,7 @@ void JournalWindow::buildViews() {
 
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->setObjectName(QStringLiteral("journalSplitter"));
+    splitter_ = splitter;
     splitter->addWidget(timelinePane);
     splitter->addWidget(tabs_);
     splitter->setStretchFactor(0, 3);
@@ -421,6 +425,8 @@ void JournalWindow::updateDroppedNotice() {
 void JournalWindow::saveGeometrySetting() const {
     QSettings store = settings();
     store.setValue(geometryKey, saveGeometry());
+    store.setValue(splitterKey, splitter_->saveState());
+    store.setValue(statisticsSplitterKey, tablesSplitter_->saveState());
 }
 
 void JournalWindow::restoreGeometrySetting() {
@@ -432,6 +438,9 @@ void JournalWindow::restoreGeometrySetting() {
                          mainWindow_.frameGeometry().right() - mainWindow_.geometry().right(),
                          mainWindow_.frameGeometry().bottom() - mainWindow_.geometry().bottom());
     const QSettings store = settings();
+    // How the user shared the room out between the views, as they left it.
+    splitter_->restoreState(store.value(splitterKey).toByteArray());
+    tablesSplitter_->restoreState(store.value(statisticsSplitterKey).toByteArray());
     if (restoreGeometry(store.value(geometryKey).toByteArray())) {
         // Where the user left it, unless the screen has shrunk since.
         if (available.isValid()) {

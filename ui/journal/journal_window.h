@@ -22,6 +22,7 @@ class JournalModel;
 class JournalView;
 class QAction;
 class QLabel;
+class QSplitter;
 class QTabWidget;
 class QTableView;
 class QToolBar;
@@ -121,5 +122,7 @@ private:
     QLabel* duration_;
     QAction* zoomIn_;
     QAction* zoomOut_;
+    QSplitter* splitter_;
+    QSplitter* tablesSplitter_;
     QTimer refreshTimer_;
 };

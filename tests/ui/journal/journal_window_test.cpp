@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QSet>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -684,6 +685,30 @@ private slots:
         JournalDriver driver;
         JournalWindow* journal = driver.openJournal();
         QCOMPARE(journal->geometry(), placed);
+    }
+
+    void splittersKeepHowTheUserSharedTheRoom() {
+        QList<int> timelineAndTabs;
+        QList<int> tables;
+        {
+            JournalDriver driver;
+            JournalWindow* journal = driver.openJournal();
+            auto* splitter = journal->findChild<QSplitter*>(QStringLiteral("journalSplitter"));
+            auto* statistics = journal->findChild<QSplitter*>(QStringLiteral("statisticsSplitter"));
+            QVERIFY(splitter && statistics);
+            const int height = splitter->sizes().at(0) + splitter->sizes().at(1);
+            splitter->setSizes({height / 4, height - height / 4});
+            statistics->setSizes({100, 300});
+            timelineAndTabs = splitter->sizes();
+            tables = statistics->sizes();
+            journal->close();
+        }
+        JournalDriver driver;
+        JournalWindow* journal = driver.openJournal();
+        QCOMPARE(journal->findChild<QSplitter*>(QStringLiteral("journalSplitter"))->sizes(),
+                 timelineAndTabs);
+        QCOMPARE(journal->findChild<QSplitter*>(QStringLiteral("statisticsSplitter"))->sizes(),
+                 tables);
     }
 
     void choosingALineSelectsItsColumnAndTheReverse() {
