@@ -5,12 +5,12 @@
 #include "app/generate_command.h"
 #include "app/homework_commands.h"
 #include "app/report_command.h"
-#include "ui/report/run_document.h"
 #include "app/run_command.h"
 #include "app/toolkit_options.h"
 #include "core/policies/policy_names.h"
 #include "ui/common/catalogue_translation.h"
 #include "ui/common/program_language.h"
+#include "ui/report/run_document.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -111,13 +111,15 @@ const std::vector<ProgramOption>& programOptions() {
         {{QStringLiteral("policy"),
           QStringLiteral("Политика планирования: priority (правило программы, по умолчанию), "
                          "priority-np, fcfs, sjf, srtf, rr:Q (квант Q тактов), aging:K (+1 к "
-                         "приоритету за K тактов ожидания). С --compare — список через запятую."),
+                         "приоритету за K тактов ожидания), stride (доли по билетам = приоритету), "
+                         "lottery:SEED (жребий по билетам с зерном SEED). С --compare — список "
+                         "через запятую."),
           QStringLiteral("имя[:число]")},
          Place::Run | Place::Generate | Place::Problem | Place::Check,
          policyOptionsWithoutRun},
         {{QStringLiteral("compare"),
           QStringLiteral("Выполнить упражнение при каждой политике (rr при квантах 1, 2, 4; "
-                         "aging при K = 5) и вывести одну таблицу сравнения.")},
+                         "aging при K = 5, stride) и вывести одну таблицу сравнения.")},
          Place::Run,
          policyOptionsWithoutRun},
         {{QStringLiteral("tick-model"),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of a comparison of policies: one exercise of 1 000 tasks run offline under every
-// policy of the comparison table (rr at 1, 2, 4; aging at 5), in either tick model.
+// policy of the comparison table (rr at 1, 2, 4; aging at 5; stride), in either tick model,
+// and under some policies alone (the lottery among them).
 //
 // The exercise: 800 tasks at the start and 200 arriving by events over the first 10 000
 // ticks, 1-50 actions and priorities 1-1000 each, from a fixed seed; an interrupt every 500
@@ -71,3 +72,5 @@ BENCHMARK_CAPTURE(onePolicy, fcfs, "fcfs")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(onePolicy, srtf, "srtf")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(onePolicy, rr1, "rr:1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(onePolicy, aging5, "aging:5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(onePolicy, stride, "stride")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(onePolicy, lottery1, "lottery:1")->Unit(benchmark::kMillisecond);

@@ -399,6 +399,26 @@
         <translation>replaced %1: its quantum of %2 ran out</translation>
     </message>
     <message>
+        <location filename="../core/text/journal_words.cpp" />
+        <source>выбрана (наименьший проход %1, шаг %2)</source>
+        <translation>chosen (lowest pass %1, stride %2)</translation>
+    </message>
+    <message>
+        <location filename="../core/text/journal_words.cpp" />
+        <source>сменила %1 (проход %2 &lt; %3, шаг %4)</source>
+        <translation>replaced %1 (pass %2 &lt; %3, stride %4)</translation>
+    </message>
+    <message>
+        <location filename="../core/text/journal_words.cpp" />
+        <source>выбрана жребием (билет %1 из %2, своих %3)</source>
+        <translation>chosen by draw (ticket %1 of %2, holds %3)</translation>
+    </message>
+    <message>
+        <location filename="../core/text/journal_words.cpp" />
+        <source>сменила %1 по жребию (билет %2 из %3, своих %4)</source>
+        <translation>replaced %1 by draw (ticket %2 of %3, holds %4)</translation>
+    </message>
+    <message>
         <location filename="../core/text/journal_words.cpp" line="217" />
         <source>приоритет %1</source>
         <translation>priority %1</translation>
@@ -551,6 +571,16 @@
         <location filename="../core/text/words.cpp" line="285" />
         <source>круговая, квант %1</source>
         <translation>round robin, quantum %1</translation>
+    </message>
+    <message>
+        <location filename="../core/text/words.cpp" />
+        <source>шаговая: доли по билетам, без случая</source>
+        <translation>stride: shares by tickets, without chance</translation>
+    </message>
+    <message>
+        <location filename="../core/text/words.cpp" />
+        <source>лотерея по билетам, зерно %1</source>
+        <translation>lottery by tickets, seed %1</translation>
     </message>
     <message>
         <location filename="../core/text/words.cpp" line="289" />

@@ -66,15 +66,35 @@ struct AgedPriority {
     std::optional<std::int64_t> other;
 };
 
+// The ready task of lowest pass, nearest the top on a tie; its pass then grows by its stride.
+// When it takes over, `other` is the running task's pass.
+struct LowestPass {
+    std::uint64_t pass = 0;
+    std::uint64_t stride = 0;
+    std::optional<std::uint64_t> other;
+};
+
+// It holds the ticket drawn, numbered from 1 of all the ready tasks' tickets. A total of 0:
+// no ready task held a ticket, and the first ready one was taken.
+struct LotteryDraw {
+    std::uint64_t ticket = 0;
+    std::uint64_t total = 0;
+    std::uint64_t tickets = 0;
+};
+
 } // namespace reason
 
 using ChoiceReason =
     std::variant<reason::HighestPriority, reason::HigherPriority, reason::BlockedHigher,
                  reason::Fallback, reason::FirstCome, reason::FewestActions,
-                 reason::FewerActionsLeft, reason::QuantumUsedUp, reason::AgedPriority>;
+                 reason::FewerActionsLeft, reason::QuantumUsedUp, reason::AgedPriority,
+                 reason::LowestPass, reason::LotteryDraw>;
 
 // Taking over for this reason preempts the running task: every reason but the end of a
-// quantum, which is the running task's turn running out.
+// quantum, which is the running task's turn running out, and a share of the processor
+// passing on by the pass or by the draw, where no task is ranked above another.
 inline bool preempts(const ChoiceReason& reason) noexcept {
-    return !std::holds_alternative<reason::QuantumUsedUp>(reason);
+    return !std::holds_alternative<reason::QuantumUsedUp>(reason) &&
+           !std::holds_alternative<reason::LowestPass>(reason) &&
+           !std::holds_alternative<reason::LotteryDraw>(reason);
 }

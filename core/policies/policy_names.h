@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The policies by the names a user types: "priority", "priority-np", "fcfs", "sjf", "srtf",
-// "rr:Q" (round robin, quantum Q ticks) and "aging:K" (1 priority for every K ticks waited).
+// "rr:Q" (round robin, quantum Q ticks), "aging:K" (1 priority for every K ticks waited),
+// "stride" and "lottery:SEED" (shares of the processor by tickets, the draws from SEED).
 
 #include "core/policies/scheduling_policy.h"
 
@@ -22,13 +23,16 @@ enum class PolicyKind : std::uint8_t {
     RoundRobin,
     // With K ticks of waiting for each step of priority gained.
     Aging,
+    Stride,
+    // With the seed of its draws.
+    Lottery,
 };
 
 // The largest quantum or aging step a name may give.
 inline constexpr std::uint64_t maxPolicyParameter = 1000000;
 
 // Null when the name is none of the above, or its parameter is missing, not a whole number
-// or out of 1..maxPolicyParameter.
+// or out of 1..maxPolicyParameter; a lottery's seed is any whole number below 2^64.
 std::unique_ptr<SchedulingPolicy> makePolicy(std::string_view name);
 
 // The policies a comparison runs, in the order of its table.

@@ -40,6 +40,18 @@ std::string choiceText(const ChoiceReason& reason, const std::string& tookOverFr
             } else if constexpr (std::is_same_v<Why, reason::QuantumUsedUp>) {
                 return tookOver ? journal::quantumUsedUp(tookOverFrom, tickCountText(why.quantum))
                                 : journal::chosenFirstCome();
+            } else if constexpr (std::is_same_v<Why, reason::LowestPass>) {
+                if (tookOver && why.other)
+                    return journal::tookOverForLowerPass(tookOverFrom, why.pass, *why.other,
+                                                         why.stride);
+                return journal::chosenForLowestPass(why.pass, why.stride);
+            } else if constexpr (std::is_same_v<Why, reason::LotteryDraw>) {
+                if (why.total == 0)
+                    return tookOver ? journal::tookOverFirstCome(tookOverFrom)
+                                    : journal::chosenFirstCome();
+                return tookOver ? journal::tookOverByDraw(tookOverFrom, why.ticket, why.total,
+                                                          why.tickets)
+                                : journal::chosenByDraw(why.ticket, why.total, why.tickets);
             } else {
                 static_assert(std::is_same_v<Why, reason::AgedPriority>);
                 const std::string aged = journal::agedPriority(why.base, why.gain);

@@ -212,6 +212,28 @@ std::string quantumUsedUp(std::string_view over, std::string_view quantum) {
     return reason(QT_TRANSLATE_NOOP("Reasons", "сменила %1: квант %2 истёк"), {over, quantum});
 }
 
+std::string chosenForLowestPass(std::uint64_t pass, std::uint64_t stride) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "выбрана (наименьший проход %1, шаг %2)"),
+                  {std::to_string(pass), std::to_string(stride)});
+}
+
+std::string tookOverForLowerPass(std::string_view over, std::uint64_t pass, std::uint64_t other,
+                                 std::uint64_t stride) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "сменила %1 (проход %2 < %3, шаг %4)"),
+                  {over, std::to_string(pass), std::to_string(other), std::to_string(stride)});
+}
+
+std::string chosenByDraw(std::uint64_t ticket, std::uint64_t total, std::uint64_t tickets) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "выбрана жребием (билет %1 из %2, своих %3)"),
+                  {std::to_string(ticket), std::to_string(total), std::to_string(tickets)});
+}
+
+std::string tookOverByDraw(std::string_view over, std::uint64_t ticket, std::uint64_t total,
+                           std::uint64_t tickets) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "сменила %1 по жребию (билет %2 из %3, своих %4)"),
+                  {over, std::to_string(ticket), std::to_string(total), std::to_string(tickets)});
+}
+
 std::string agedPriority(std::int64_t base, std::int64_t gain) {
     if (gain == 0)
         return reason(QT_TRANSLATE_NOOP("Reasons", "приоритет %1"), {number(base)});

@@ -59,6 +59,14 @@ std::string chosenForFewestActions(std::int64_t actions);
 std::string tookOverForFewestActions(std::string_view over, std::int64_t actions);
 std::string tookOverForFewerLeft(std::string_view over, std::int64_t own, std::int64_t other);
 std::string quantumUsedUp(std::string_view over, std::string_view quantum);
+// Stride: the pass the task ran at and its stride; taking over, the running task's pass.
+std::string chosenForLowestPass(std::uint64_t pass, std::uint64_t stride);
+std::string tookOverForLowerPass(std::string_view over, std::uint64_t pass, std::uint64_t other,
+                                 std::uint64_t stride);
+// Lottery: the ticket drawn of the total, and the tickets the task holds.
+std::string chosenByDraw(std::uint64_t ticket, std::uint64_t total, std::uint64_t tickets);
+std::string tookOverByDraw(std::string_view over, std::uint64_t ticket, std::uint64_t total,
+                           std::uint64_t tickets);
 // An aged priority: its base, and what waiting added to it.
 std::string agedPriority(std::int64_t base, std::int64_t gain);
 std::string chosenForAged(std::string_view aged);

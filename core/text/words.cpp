@@ -288,6 +288,11 @@ std::string policyTitle(PolicyKind kind, std::uint64_t parameter) {
         return text::say("Report",
                          QT_TRANSLATE_NOOP("Report", "приоритет со старением: +1 за %1 ожидания"),
                          {tickCount(parameter)});
+    case PolicyKind::Stride:
+        return reportWord(QT_TRANSLATE_NOOP("Report", "шаговая: доли по билетам, без случая"));
+    case PolicyKind::Lottery:
+        return text::say("Report", QT_TRANSLATE_NOOP("Report", "лотерея по билетам, зерно %1"),
+                         {std::to_string(parameter)});
     }
     return {};
 }

@@ -315,7 +315,7 @@ private slots:
         QTest::newRow("unknown policy")
             << QStringList{"--run", preemption, "--policy", "lottery"} << 2 << ""
             << "--policy: нет политики «lottery»; есть priority, priority-np, fcfs, sjf, srtf, "
-               "rr:Q, aging:K";
+               "rr:Q, aging:K, stride, lottery:SEED";
         QTest::newRow("a quantum of 0")
             << QStringList{"--run", preemption, "--policy", "rr:0"} << 2 << ""
             << "нет политики «rr:0»";

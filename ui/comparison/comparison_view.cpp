@@ -37,17 +37,20 @@ ComparisonView::ComparisonView(Source tasks, Source exercise, QWidget* parent)
     setObjectName(QStringLiteral("ComparisonView"));
 
     auto* choices = new QGridLayout;
-    int column = 0;
+    // In two rows, so that the boxes do not set the window's least width.
+    const int perRow = static_cast<int>(comparedPolicies().size() + 1) / 2;
+    int index = 0;
     for (const std::string& name : comparedPolicies()) {
         auto* box = new QCheckBox(QString::fromStdString(name), this);
         box->setObjectName(QStringLiteral("chkPolicy_") + QString::fromStdString(name));
         box->setChecked(true);
         box->setToolTip(QString::fromStdString(policyTitle(name)));
-        choices->addWidget(box, 0, column++);
+        choices->addWidget(box, index / perRow, index % perRow);
+        ++index;
         policyBoxes_.push_back(box);
     }
     // The boxes keep their own width; the room left over goes after them.
-    choices->setColumnStretch(column, 1);
+    choices->setColumnStretch(perRow, 1);
 
     what_ = new QComboBox(this);
     what_->setObjectName(QStringLiteral("cmbComparedTasks"));

@@ -3,12 +3,14 @@
 
 #include "core/policies/aging_policy.h"
 #include "core/policies/first_come_first_served_policy.h"
+#include "core/policies/lottery_policy.h"
 #include "core/policies/non_preemptive_priority_policy.h"
 #include "core/policies/policy_names.h"
 #include "core/policies/preemptive_priority_policy.h"
 #include "core/policies/round_robin_policy.h"
 #include "core/policies/shortest_job_first_policy.h"
 #include "core/policies/shortest_remaining_time_policy.h"
+#include "core/policies/stride_policy.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,6 +18,7 @@
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -41,12 +44,40 @@ TEST(PolicyNames, MakeThePolicyTheyName) {
     const auto* step = dynamic_cast<const AgingPolicy*>(aging.get());
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->ticksPerStep(), 1000000u);
+    EXPECT_EQ(typeOf("stride"), typeid(StridePolicy));
+    // A seed is any 64-bit number, 0 and the largest included.
+    for (const auto& [name, seed] : {std::pair<const char*, std::uint64_t>{"lottery:0", 0},
+                                     {"lottery:18446744073709551615", 18446744073709551615u}}) {
+        const auto lottery = makePolicy(name);
+        const auto* drawn = dynamic_cast<const LotteryPolicy*>(lottery.get());
+        ASSERT_NE(drawn, nullptr) << name;
+        EXPECT_EQ(drawn->seed(), seed);
+    }
 }
 
 TEST(PolicyNames, RefuseWhatNamesNoPolicy) {
-    for (const char* name :
-         {"", "Priority", "priority ", "rr", "rr:", "rr:0", "rr:-1", "rr:+2", "rr:2x", "rr:1000001",
-          "rr:99999999999999999999", "aging", "aging:0", "fcfs:2", "sjf:1", "lottery:3", ":3"})
+    for (const char* name : {"",
+                             "Priority",
+                             "priority ",
+                             "rr",
+                             "rr:",
+                             "rr:0",
+                             "rr:-1",
+                             "rr:+2",
+                             "rr:2x",
+                             "rr:1000001",
+                             "rr:99999999999999999999",
+                             "aging",
+                             "aging:0",
+                             "fcfs:2",
+                             "sjf:1",
+                             "lottery",
+                             "lottery:",
+                             "lottery:-1",
+                             "lottery:1x",
+                             "lottery:18446744073709551616",
+                             "stride:2",
+                             ":3"})
         EXPECT_EQ(makePolicy(name), nullptr) << '"' << name << '"';
 }
 
@@ -58,6 +89,7 @@ TEST(PolicyNames, EveryComparedNameMakesAPolicyWithATitle) {
     EXPECT_EQ(policyTitle("rr:2"), "круговая, квант 2 такта");
     EXPECT_EQ(policyTitle("aging:11"), "приоритет со старением: +1 за 11 тактов ожидания");
     EXPECT_EQ(policyTitle("aging:21"), "приоритет со старением: +1 за 21 такт ожидания");
+    EXPECT_EQ(policyTitle("lottery:7"), "лотерея по билетам, зерно 7");
     EXPECT_EQ(policyTitle("rr:0"), "");
 }
 

@@ -10,6 +10,7 @@
 #include "policy_cases.h"
 
 #include <cctype>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -569,6 +570,16 @@ const ReasonCase reasons[] = {
      "Такт 7: выполняется «B» — вытеснила «A» (приоритет 1 + 3 за ожидание > 3)"},
     {"aging:2: a first choice without a gain", "aging:2", exercise({{"A", 2, 3, false}}), 1,
      "Такт 1: выполняется «A» — выбрана (приоритет 3)"},
+    // Tickets 2 and 1: strides 360360 and 720720, both from pass 0, the tie to the top.
+    {"stride: a first choice, the tie to the top", "stride",
+     exercise({{"A", 5, 2, false}, {"B", 5, 1, false}}), 1,
+     "Такт 1: выполняется «A» — выбрана (наименьший проход 0, шаг 360360)"},
+    {"stride: a lower pass takes its turn", "stride",
+     exercise({{"A", 5, 2, false}, {"B", 5, 1, false}}), 2,
+     "Такт 2: выполняется «B» — сменила «A» (проход 0 < 360360, шаг 720720)"},
+    // Alone with 3 tickets, it holds every ticket drawn.
+    {"lottery: the draw", "lottery:1", exercise({{"A", 5, 3, false}}), 1,
+     "Такт 1: выполняется «A» — выбрана жребием (билет 3 из 3, своих 3)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Reasons, testing::ValuesIn(reasons));
@@ -589,6 +600,78 @@ TEST(Preemptions, CountOnlyWhatThePolicyRanksAbove) {
         run.play(100);
         const RunStatistics& statistics = run.record()->statistics();
         EXPECT_EQ(statistics.figures(statistics.rowOfTask(1)).preempted, preempted) << policy;
+    }
+}
+
+// Stride with tickets 3:2:1 (strides 2, 3 and 6 times 120120, all from pass 0, ties to the
+// top): A 0→2, B 0→3, C 0→6, A 2→4, B 3→6, A 4→6, A 6→8 (a tie of three), B 6→9, C 6→12,
+// A 8→10, B 9→12, A 10→12: 6, 4 and 2 ticks of 12, and the passes are even again.
+TEST(StridePolicy, SharesTwelveTicksByTicketsThreeTwoOne) {
+    const Exercise tickets =
+        exercise({{"A", 100, 3, false}, {"B", 100, 2, false}, {"C", 100, 1, false}});
+    for (const TickModel model : {TickModel::Program, TickModel::Textbook}) {
+        const Comparison comparison = comparePolicies(tickets, {"stride"}, {model, 12});
+        EXPECT_EQ(orderOf(comparison, comparison.outcomes.at(0)), "ABCABAABCABA");
+    }
+}
+
+// A task arriving late starts at the lowest pass of the ready tasks: it takes its share from
+// then on, not the whole processor until it has caught up.
+TEST(StridePolicy, AnArrivalStartsAtTheLowestPass) {
+    const Exercise late = exercise({{"A", 100, 1, false}}, {arrive(11, "B", 100, 1)});
+    const Comparison comparison = comparePolicies(late, {"stride"}, {TickModel::Program, 20});
+    EXPECT_EQ(orderOf(comparison, comparison.outcomes.at(0)), "AAAAAAAAAAABABABABAB");
+}
+
+std::map<char, double> sharesOf(const std::string& order) {
+    std::map<char, double> shares;
+    for (const char ran : order)
+        shares[ran] += 1.0 / static_cast<double>(order.size());
+    return shares;
+}
+
+// Over 100 000 draws the shares come within 0.01 of the tickets' shares 1/2, 1/3 and 1/6
+// (a standard deviation is below 0.0016), the same for the same seed, and not for another.
+TEST(LotteryPolicy, SharesTheTicksByTicketsForAFixedSeed) {
+    const Exercise tickets =
+        exercise({{"A", 200000, 3, false}, {"B", 200000, 2, false}, {"C", 200000, 1, false}});
+    const auto orderUnder = [&](const char* policy) {
+        const Comparison comparison =
+            comparePolicies(tickets, {policy}, {TickModel::Program, 100000});
+        return orderOf(comparison, comparison.outcomes.at(0));
+    };
+    const std::string order = orderUnder("lottery:42");
+    ASSERT_EQ(order.size(), 100000u);
+    const std::map<char, double> shares = sharesOf(order);
+    EXPECT_NEAR(shares.at('A'), 1.0 / 2, 0.01);
+    EXPECT_NEAR(shares.at('B'), 1.0 / 3, 0.01);
+    EXPECT_NEAR(shares.at('C'), 1.0 / 6, 0.01);
+    EXPECT_EQ(orderUnder("lottery:42"), order);
+    EXPECT_NE(orderUnder("lottery:43"), order);
+}
+
+// Blocked tasks hold no tickets and a task of 0 tickets wins no draw while others hold some;
+// a run under either policy still ends, every task with it.
+TEST(ProportionalShare, BlockedAndTicketlessTasksDoNotStallARun) {
+    const Exercise mixed =
+        exercise({{"A", 3, 2, true}, {"Z", 2, 0, false}, {"B", 4, 1, false}}, {interrupt(3)});
+    for (const char* policy : {"stride", "lottery:5"}) {
+        const Comparison comparison = comparePolicies(mixed, {policy}, {TickModel::Program, 1000});
+        for (const std::optional<std::uint64_t>& end : comparison.outcomes.at(0).endTicks)
+            EXPECT_TRUE(end.has_value()) << policy;
+    }
+}
+
+// More tasks than the lottery's first tree holds: only the last is ready, so only its tickets
+// can be drawn, and both policies run it first.
+TEST(ProportionalShare, ChooseTheOnlyReadyTaskBehindManyBlockedOnes) {
+    Exercise many;
+    for (int i = 0; i < 100; ++i)
+        many.tasks.push_back({"B" + std::to_string(i), 1, 1, true});
+    many.tasks.push_back({"Z", 1, 5, false});
+    for (const char* policy : {"stride", "lottery:1"}) {
+        const Comparison comparison = comparePolicies(many, {policy}, {TickModel::Program, 1});
+        EXPECT_EQ(orderOf(comparison, comparison.outcomes.at(0)), "Z") << policy;
     }
 }
 

@@ -103,7 +103,7 @@ private slots:
 
         for (const char* name :
              {"chkPolicy_priority", "chkPolicy_priority-np", "chkPolicy_sjf", "chkPolicy_srtf",
-              "chkPolicy_rr:2", "chkPolicy_rr:4", "chkPolicy_aging:5"})
+              "chkPolicy_rr:2", "chkPolicy_rr:4", "chkPolicy_aging:5", "chkPolicy_stride"})
             QTest::mouseClick(child<QCheckBox>(name), Qt::LeftButton);
         driver_->addTask(QStringLiteral("B"), 1, 900);
         compare();

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/policies/stride_policy.h"
+
+#include <algorithm>
+
+std::uint64_t StridePolicy::strideOf(std::int16_t tickets) noexcept {
+    return tickets < 1 ? strideConstant : strideConstant / static_cast<std::uint64_t>(tickets);
+}
+
+void StridePolicy::clear() {
+    passes_.clear();
+    order_.clear();
+}
+
+StridePolicy::Pass& StridePolicy::passOf(std::uint64_t taskId) {
+    if (taskId >= passes_.size())
+        passes_.resize(taskId + 1);
+    return passes_[taskId];
+}
+
+void StridePolicy::taskAdded(const TTask& task) {
+    Pass& pass = passOf(task.id);
+    pass.pass = order_.ready().empty() ? 0 : order_.ready().begin()->first;
+    pass.stride = strideOf(task.priority);
+    order_.set(task.id, pass.pass, task.blocked);
+}
+
+void StridePolicy::taskChanged(const TTask& task, const TaskKeys& before) {
+    Pass& pass = passOf(task.id);
+    if (before.priority != task.priority)
+        pass.stride = strideOf(task.priority);
+    // Blocked ticks earn no share to be made up later.
+    if (before.blocked && !task.blocked && !order_.ready().empty())
+        pass.pass = std::max(pass.pass, order_.ready().begin()->first);
+    order_.set(task.id, pass.pass, task.blocked);
+}
+
+void StridePolicy::taskRemoved(const TTask& task) {
+    order_.erase(task.id);
+}
+
+void StridePolicy::ran(std::uint64_t taskId) {
+    Pass& pass = passOf(taskId);
+    pass.pass += pass.stride;
+    if (order_.contains(taskId))
+        order_.set(taskId, pass.pass, order_.blockedAsKept(taskId));
+}
+
+bool StridePolicy::mustChooseAgain(const Candidates& candidates) {
+    const TTask* running = candidates.running();
+    if (!running)
+        return false;
+    if (order_.best() != running->id)
+        return true;
+    ran(running->id);
+    return false;
+}
+
+Choice StridePolicy::choose(const Candidates& candidates) {
+    const std::uint64_t chosenId = order_.best();
+    const int chosen = candidates.list.positionOfId(chosenId);
+    if (chosen < 0)
+        return {chosen, reason::LowestPass{}};
+    const Pass& pass = passOf(chosenId);
+    reason::LowestPass why{pass.pass, pass.stride, {}};
+    const TTask* running = candidates.running();
+    if (running && running->id != chosenId)
+        why.other = passOf(running->id).pass;
+    ran(chosenId);
+    return {chosen, why};
+}
