@@ -74,6 +74,16 @@ void RunHistory::schedulerEvent(const SchedulerEvent& event) {
             }
         },
         event.detail);
+    // Every event about a task tells its priority as it is now.
+    std::visit(
+        [&](const auto& detail) {
+            if constexpr (requires { detail.task; }) {
+                if (detail.task != nullptr)
+                    if (Row* row = rowOf(detail.task->id))
+                        row->priority = detail.task->priority;
+            }
+        },
+        event.detail);
     follower_.follow(event, *this);
     if (std::holds_alternative<event::ActionDone>(event.detail) ||
         std::holds_alternative<event::IdleTick>(event.detail))

@@ -63,6 +63,8 @@ public:
     // the user carries); 0 while it is listed.
     std::uint64_t endTick(int row) const { return rowAt(row).end; }
     bool addedByScript(int row) const { return rowAt(row).addedByScript; }
+    // Its priority as last told of: at adding, at an edit, or as it ran.
+    std::int16_t priority(int row) const { return rowAt(row).priority; }
 
     // Its state at `tick`: binary search over its runs. Absent before it was added and before
     // droppedBefore(); a tick after lastTick() reads as at lastTick() + 1.
@@ -95,6 +97,7 @@ private:
         std::uint64_t arrival = 0;
         std::uint64_t end = 0;
         bool addedByScript = false;
+        std::int16_t priority = 0;
         // start tick << 8 | state, in tick order; the last run lasts to lastTick().
         std::vector<std::uint64_t> runs;
         // tick << 8 | kind << 1 | scripted.

@@ -24,6 +24,8 @@ const QColor selectionColour(0x00, 0x00, 0x00);
 
 constexpr int stripeSpacing = 6;
 constexpr int namePadding = 6;
+// Between a name and its priority.
+constexpr int priorityGap = 6;
 
 // The part of the segment from `from` to `to` that lies between x = left and x = right.
 // Every stripe is cut to its cell here, not by a clip: an SVG file keeps no clip.
@@ -308,15 +310,24 @@ void paintNames(QPainter& painter, const RunHistory& history, const TimelineLayo
         const QRect rect(namePadding / 2, row * layout.rowHeight, layout.namesWidth - namePadding,
                          layout.rowHeight);
         const QString name = oneLine(textFromCore(history.name(row)));
+        const QString priority = priorityText(history.priority(row));
+        const int priorityWidth = metrics.horizontalAdvance(priority);
         painter.setPen(history.endTick(row) != 0 ? gone : listed);
-        painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         metrics.elidedText(name, Qt::ElideRight, rect.width()));
+        painter.drawText(rect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, priority);
+        const QRect nameRect = rect.adjusted(0, 0, -(priorityWidth + priorityGap), 0);
+        painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         metrics.elidedText(name, Qt::ElideRight, nameRect.width()));
     }
     painter.setPen(listed);
 }
 
 int namesWidth(const QFontMetrics& metrics, const QString& name) {
-    return metrics.horizontalAdvance(oneLine(name)) + namePadding + 2;
+    return metrics.horizontalAdvance(oneLine(name)) + priorityGap +
+           metrics.horizontalAdvance(priorityText(999)) + namePadding + 2;
+}
+
+QString priorityText(int priority) {
+    return QStringLiteral("[%1]").arg(priority);
 }
 
 QString oneLine(QString name) {

@@ -53,12 +53,14 @@ void paintCells(QPainter& painter, const RunHistory& history, const TimelineLayo
 void paintRuler(QPainter& painter, const RunHistory& history, const TimelineLayout& layout,
                 int left, int right, std::uint64_t selectedTick, const QPalette& palette);
 // The names of the rows meeting canvas rows [top, bottom], in a band of layout.namesWidth from
-// x 0; a name is elided only when it does not fit.
+// x 0, each with its task's priority at the right; a name is elided only when it does not fit.
 void paintNames(QPainter& painter, const RunHistory& history, const TimelineLayout& layout, int top,
                 int bottom);
 
-// The width the names need, up to `maxWidth`.
+// The width a name needs, with room for a priority of up to three digits after it.
 int namesWidth(const QFontMetrics& metrics, const QString& name);
+// A row's priority as the names column shows it after the name.
+QString priorityText(int priority);
 // A name on one line: line breaks and tabs shown as spaces.
 QString oneLine(QString name);
 

@@ -73,8 +73,7 @@ protected:
             auto* help = static_cast<QHelpEvent*>(event);
             const int row = timeline_.rowAtY(help->pos().y());
             if (row >= 0)
-                QToolTip::showText(help->globalPos(),
-                                   plainToolTip(textFromCore(timeline_.history_.name(row))), this);
+                QToolTip::showText(help->globalPos(), plainToolTip(timeline_.rowTitle(row)), this);
             else
                 QToolTip::hideText();
             return true;
@@ -149,6 +148,8 @@ void TimelineWidget::sync() {
             ruler_->update();
         const std::uint64_t first = std::max(knownLastTick_ + 1, history_.droppedBefore());
         knownLastTick_ = last;
+        // A priority may have changed as the tasks ran or were edited.
+        names_->update();
         keepFitting();
         if (following_)
             followNewest();
@@ -182,6 +183,14 @@ void TimelineWidget::nameChanged(int row) {
         widestName_, timeline::namesWidth(QFontMetrics(font()), textFromCore(history_.name(row))));
     if (namesWidthFor(widestName_) != layout_.namesWidth)
         updateLayout();
+}
+
+QString TimelineWidget::rowTitle(int row) const {
+    if (row < 0 || row >= history_.rowCount())
+        return {};
+    return QStringLiteral("%1 — приоритет %2")
+        .arg(textFromCore(history_.name(row)))
+        .arg(history_.priority(row));
 }
 
 std::vector<TaskMark> TimelineWidget::marksAt(int row, std::uint64_t tick) const {

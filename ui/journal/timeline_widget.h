@@ -50,6 +50,8 @@ public:
     int rowCount() const noexcept { return history_.rowCount(); }
     TaskState stateAt(int row, std::uint64_t tick) const { return history_.stateAt(row, tick); }
     std::vector<TaskMark> marksAt(int row, std::uint64_t tick) const;
+    // The task's whole name and its priority, as the names column's tool tip tells them.
+    QString rowTitle(int row) const;
     // The tick, the task, its state and why, as plain text.
     QString toolTipAt(int row, std::uint64_t tick) const;
     // A cell's rectangle on the viewport.

@@ -252,6 +252,44 @@ private slots:
         QVERIFY(wholeRunInView(120));
     }
 
+    void namesColumnShowsEachTasksPriority() {
+        JournalDriver driver;
+        driver.openJournal();
+        driver.activateMain();
+        preemption(driver);
+        TimelineWidget* timeline = driver.timeline();
+        auto* names = timeline->findChild<QWidget*>(QStringLiteral("timelineNames"));
+        QVERIFY(names);
+        QCoreApplication::processEvents();
+
+        // The priority stands at the right of the row, past the short name.
+        const QImage image = names->grab().toImage();
+        const QColor background = names->palette().color(QPalette::Window);
+        const int rowHeight = timeline->cellRect(0, 1).height();
+        const qreal ratio = image.devicePixelRatio();
+        const auto inkAt = [&](int row, int fromX, int toX) {
+            for (int y = row * rowHeight; y < (row + 1) * rowHeight; ++y)
+                for (int x = fromX; x < toX; ++x)
+                    if (image.pixelColor(static_cast<int>(x * ratio),
+                                         static_cast<int>(y * ratio)) != background)
+                        return true;
+            return false;
+        };
+        const int width = names->width();
+        const int nameEnd = names->fontMetrics().horizontalAdvance(QStringLiteral("A")) + 6;
+        QVERIFY(inkAt(0, 0, nameEnd));
+        QVERIFY(inkAt(0, width * 3 / 4, width - 2));
+
+        const QPoint at(width / 2, rowHeight + rowHeight / 2);
+        QHelpEvent help(QEvent::ToolTip, at, names->mapToGlobal(at));
+        QApplication::sendEvent(names, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QTextDocument text;
+        text.setHtml(QToolTip::text());
+        QCOMPARE(text.toPlainText(), QStringLiteral("B — приоритет 9"));
+        QToolTip::hideText();
+    }
+
     void toolTipTellsTheTickTheTaskItsStateAndWhy() {
         JournalDriver driver;
         driver.openJournal();
