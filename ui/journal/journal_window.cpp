@@ -36,6 +36,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -224,8 +225,10 @@ void JournalWindow::buildViews() {
     splitter_ = splitter;
     splitter->addWidget(timelinePane);
     splitter->addWidget(tabs_);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    // The timeline keeps the height its rows ask for; the reasons and figures get the rest.
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    connect(splitter, &QSplitter::splitterMoved, this, [this] { roomSharedByUser_ = true; });
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -367,8 +370,20 @@ void JournalWindow::catchUp() {
 void JournalWindow::syncViews() {
     reasonsModel_->sync();
     timeline_->sync();
+    fitTimelineRows();
     taskModel_->sync();
     updateDroppedNotice();
+}
+
+void JournalWindow::fitTimelineRows() {
+    if (roomSharedByUser_)
+        return;
+    const QList<int> sizes = splitter_->sizes();
+    const int wanted = splitter_->widget(0)->sizeHint().height();
+    if (sizes.size() != 2 || sizes[0] == wanted || sizes[0] + sizes[1] <= 0)
+        return;
+    const int total = sizes[0] + sizes[1];
+    splitter_->setSizes({wanted, std::max(0, total - wanted)});
 }
 
 void JournalWindow::refreshSoon() {
@@ -439,7 +454,7 @@ void JournalWindow::restoreGeometrySetting() {
                          mainWindow_.frameGeometry().bottom() - mainWindow_.geometry().bottom());
     const QSettings store = settings();
     // How the user shared the room out between the views, as they left it.
-    splitter_->restoreState(store.value(splitterKey).toByteArray());
+    roomSharedByUser_ = splitter_->restoreState(store.value(splitterKey).toByteArray());
     tablesSplitter_->restoreState(store.value(statisticsSplitterKey).toByteArray());
     if (restoreGeometry(store.value(geometryKey).toByteArray())) {
         // Where the user left it, unless the screen has shrunk since.

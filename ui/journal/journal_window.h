@@ -81,6 +81,8 @@ private:
     // What may lag a little behind a fast run: the title and the figures.
     void refreshSoon();
     void refresh();
+    // Gives the timeline the height its rows ask for, until the user shares the room out.
+    void fitTimelineRows();
     void updateRunControls();
     void updateZoomControls();
     void updateDroppedNotice();
@@ -124,5 +126,6 @@ private:
     QAction* zoomOut_;
     QSplitter* splitter_;
     QSplitter* tablesSplitter_;
+    bool roomSharedByUser_ = false;
     QTimer refreshTimer_;
 };

@@ -136,6 +136,7 @@ void TimelineWidget::sync() {
         names_->update(QRect(0, knownRows_ * layout_.rowHeight - y, names_->width(),
                              (rows - knownRows_) * layout_.rowHeight));
         knownRows_ = rows;
+        updateGeometry();
         if (namesWidthFor(widestName_) != layout_.namesWidth)
             updateLayout();
         else
@@ -154,6 +155,21 @@ void TimelineWidget::sync() {
         if (first <= last)
             updateColumns(first, last);
     }
+}
+
+QSize TimelineWidget::sizeHint() const {
+    const int rows = std::clamp(history_.rowCount(), fewestRowsShown, mostRowsShown);
+    const int frame = 2 * frameWidth();
+    const int height = frame + layout_.rulerHeight + rows * layout_.rowHeight +
+                       horizontalScrollBar()->sizeHint().height();
+    return {QAbstractScrollArea::sizeHint().width(), height};
+}
+
+QSize TimelineWidget::minimumSizeHint() const {
+    const int frame = 2 * frameWidth();
+    return {QAbstractScrollArea::minimumSizeHint().width(),
+            frame + layout_.rulerHeight + layout_.rowHeight +
+                horizontalScrollBar()->sizeHint().height()};
 }
 
 void TimelineWidget::nameChanged(int row) {
@@ -436,7 +452,10 @@ void TimelineWidget::changeEvent(QEvent* event) {
 
 void TimelineWidget::updateLayout() {
     const QFontMetrics metrics(font());
-    layout_.rowHeight = metrics.height() + 6;
+    const int rowHeight = metrics.height() + 6;
+    if (rowHeight != layout_.rowHeight)
+        updateGeometry();
+    layout_.rowHeight = rowHeight;
     layout_.rulerHeight = metrics.height() + 10;
     layout_.namesWidth = namesWidthFor(widestName_);
     setViewportMargins(layout_.namesWidth, layout_.rulerHeight, 0, 0);

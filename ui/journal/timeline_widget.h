@@ -34,6 +34,10 @@ class TimelineWidget final : public QAbstractScrollArea {
 public:
     static constexpr int cellWidths[] = {2, 3, 4, 6, 8, 12, 16, 24, 32, 48};
     static constexpr int defaultZoom = 6;
+    // The rows the timeline asks room for: a run of one task still gets a few, a long list
+    // scrolls instead of pushing the reasons out of the window.
+    static constexpr int fewestRowsShown = 3;
+    static constexpr int mostRowsShown = 12;
 
     TimelineWidget(const RunHistory& history, const RunJournal& journal, QWidget* parent = nullptr);
 
@@ -52,6 +56,10 @@ public:
     QRect cellRect(int row, std::uint64_t tick) const;
     // The ticks with a column at least partly in view.
     timeline::TickRange visibleTicks() const;
+
+    // As high as the ruler, the rows (within the bounds above) and the horizontal bar need.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // Whether new ticks scroll into view; false once the user has scrolled back.
     bool following() const noexcept { return following_; }

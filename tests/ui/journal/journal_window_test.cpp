@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QScrollBar>
 #include <QSet>
 #include <QSplitter>
 #include <QTabWidget>
@@ -709,6 +710,54 @@ private slots:
                  timelineAndTabs);
         QCOMPARE(journal->findChild<QSplitter*>(QStringLiteral("statisticsSplitter"))->sizes(),
                  tables);
+    }
+
+    void timelineTakesTheHeightOfItsRowsAndTheTabsTheRest() {
+        QSettings(QString::fromLatin1(JournalWindow::settingsOrganization),
+                  QString::fromLatin1(JournalWindow::settingsApplication))
+            .remove(QStringLiteral("journal/splitter"));
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 5, 5);
+        JournalWindow* journal = driver.openJournal();
+        journal->resize(900, 700);
+        auto* splitter = journal->findChild<QSplitter*>(QStringLiteral("journalSplitter"));
+        TimelineWidget* timeline = driver.timeline();
+        const int rowHeight = timeline->cellRect(0, 1).height();
+        const auto shownRows = [&] {
+            return timeline->viewport()->height() / rowHeight;
+        };
+        const auto total = [&] {
+            return splitter->sizes().at(0) + splitter->sizes().at(1);
+        };
+        QTRY_COMPARE(shownRows(), TimelineWidget::fewestRowsShown);
+        const int room = total();
+        // A short list leaves most of the window to the reasons and the figures.
+        QVERIFY2(splitter->sizes().at(0) < room / 2,
+                 qPrintable(QStringLiteral("%1 of %2").arg(splitter->sizes().at(0)).arg(room)));
+
+        driver.activateMain();
+        for (int task = 2; task <= 7; ++task)
+            driver.addTask(QStringLiteral("T%1").arg(task), 3, task);
+        driver.step();
+        QTRY_COMPARE(shownRows(), 7);
+        QCOMPARE(total(), room);
+
+        for (int task = 8; task <= 20; ++task)
+            driver.addTask(QStringLiteral("T%1").arg(task), 3, task);
+        driver.step();
+        QTRY_COMPARE(shownRows(), TimelineWidget::mostRowsShown);
+        QTRY_VERIFY(timeline->verticalScrollBar()->maximum() > 0);
+
+        // Once the user has shared the room out, new rows leave it as it is.
+        QSplitterHandle* handle = splitter->handle(1);
+        QTest::mousePress(handle, Qt::LeftButton, {}, handle->rect().center());
+        QTest::mouseMove(handle, handle->rect().center() + QPoint(0, 30));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->rect().center() + QPoint(0, 30));
+        const QList<int> shared = splitter->sizes();
+        QVERIFY(shared.at(0) != TimelineWidget::mostRowsShown * rowHeight);
+        driver.addTask(QStringLiteral("T21"), 3, 1);
+        driver.step();
+        QCOMPARE(splitter->sizes(), shared);
     }
 
     void choosingALineSelectsItsColumnAndTheReverse() {
