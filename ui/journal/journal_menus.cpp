@@ -111,6 +111,7 @@ void JournalWindow::buildMenus() {
     QMenu* view = addMenu(bar, "viewMenu", viewMenuTitle);
     view->addAction(zoomIn_);
     view->addAction(zoomOut_);
+    view->addAction(fitRun_);
     QAction* follow = view->addAction(followCommand);
     follow->setObjectName(QStringLiteral("actionFollow"));
     follow->setToolTip(followHint);

@@ -306,6 +306,12 @@ void JournalWindow::buildToolBars() {
     zoomIn_->setShortcuts(
         {QKeySequence::ZoomIn, QKeySequence(Qt::ControlModifier | Qt::Key_Equal)});
     connect(zoomIn_, &QAction::triggered, timeline_, &TimelineWidget::zoomIn);
+    fitRun_ = addCommand(view, "actionFitRun", QStringLiteral("Вместить весь прогон"),
+                         QStringLiteral("Столбцы тактов такой ширины, чтобы весь прогон был виден "
+                                        "сразу; диаграмма вмещает его и дальше, пока масштаб не "
+                                        "изменён вручную"),
+                         QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(fitRun_, &QAction::triggered, timeline_, &TimelineWidget::fitWholeRun);
     view->addSeparator();
     connect(addCommand(view, "actionExportPng", QStringLiteral("PNG…"),
                        QStringLiteral("Сохранить диаграмму как изображение PNG"),

@@ -124,6 +124,7 @@ private:
     QLabel* duration_;
     QAction* zoomIn_;
     QAction* zoomOut_;
+    QAction* fitRun_;
     QSplitter* splitter_;
     QSplitter* tablesSplitter_;
     bool roomSharedByUser_ = false;

@@ -149,6 +149,7 @@ void TimelineWidget::sync() {
             ruler_->update();
         const std::uint64_t first = std::max(knownLastTick_ + 1, history_.droppedBefore());
         knownLastTick_ = last;
+        keepFitting();
         if (following_)
             followNewest();
         updateScrollBarsSoon();
@@ -229,11 +230,37 @@ timeline::TickRange TimelineWidget::visibleTicks() const {
 }
 
 void TimelineWidget::zoomIn() {
-    setZoom(zoom_ + 1, viewport()->width() / 2);
+    zoomByHand(zoom_ + 1, viewport()->width() / 2);
 }
 
 void TimelineWidget::zoomOut() {
-    setZoom(zoom_ - 1, viewport()->width() / 2);
+    zoomByHand(zoom_ - 1, viewport()->width() / 2);
+}
+
+void TimelineWidget::zoomByHand(int zoom, int anchorX) {
+    fitting_ = false;
+    setZoom(zoom, anchorX);
+}
+
+void TimelineWidget::fitWholeRun() {
+    fitting_ = true;
+    fitFloor_ = 0;
+    setZoom(fittingZoom(), 0);
+}
+
+int TimelineWidget::fittingZoom() const {
+    const long long ticks = static_cast<long long>(history_.keptTicks());
+    const int width = viewport()->width();
+    for (int zoom = static_cast<int>(std::size(cellWidths)) - 1; zoom > 0; --zoom) {
+        if (ticks * cellWidths[zoom] <= width)
+            return zoom;
+    }
+    return 0;
+}
+
+void TimelineWidget::keepFitting() {
+    if (fitting_)
+        setZoom(std::max(fitFloor_, fittingZoom()), 0);
 }
 
 void TimelineWidget::setZoom(int zoom, int anchorX) {
@@ -378,13 +405,14 @@ bool TimelineWidget::eventFilter(QObject* watched, QEvent* event) {
 void TimelineWidget::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateLayout();
+    keepFitting();
 }
 
 void TimelineWidget::wheelEvent(QWheelEvent* event) {
     if (event->modifiers() & Qt::ControlModifier) {
         const int steps = event->angleDelta().y() / 120;
         if (steps != 0)
-            setZoom(zoom_ + steps, static_cast<int>(event->position().x()));
+            zoomByHand(zoom_ + steps, static_cast<int>(event->position().x()));
         event->accept();
         return;
     }

@@ -68,6 +68,12 @@ public:
     int cellWidth() const noexcept { return layout_.cellWidth; }
     void zoomIn();
     void zoomOut();
+    // The widest columns that show every kept tick at once, the narrowest when none do. The
+    // timeline keeps fitting as the run grows, until the user zooms by hand; on its own it
+    // goes no narrower than the default zoom, so that a long run is followed at a readable
+    // width.
+    void fitWholeRun();
+    bool fitting() const noexcept { return fitting_; }
 
     // The selected column, 0 for none. Selecting scrolls the column into view.
     std::uint64_t selectedTick() const noexcept { return selectedTick_; }
@@ -103,6 +109,10 @@ private:
     class Names;
 
     void setZoom(int zoom, int anchorX);
+    void zoomByHand(int zoom, int anchorX);
+    // The widest zoom at which the kept ticks fit the view, 0 when none does.
+    int fittingZoom() const;
+    void keepFitting();
     void describeSelectedTick();
     void updateLayout();
     // Moves what is drawn; only what comes into view is painted.
@@ -126,6 +136,9 @@ private:
     TimelineLayout layout_;
     int zoom_ = defaultZoom;
     bool following_ = true;
+    bool fitting_ = true;
+    // The narrowest zoom fitting may choose.
+    int fitFloor_ = defaultZoom;
     std::uint64_t selectedTick_ = 0;
     // What the last sync() saw.
     int knownRows_ = 0;

@@ -186,6 +186,8 @@ private slots:
         driver.activateMain();
         preemption(driver);
         TimelineWidget* timeline = driver.timeline();
+        // A short run is fitted with the widest columns; a step back leaves room both ways.
+        driver.clickTool("actionZoomOut");
         const int start = timeline->cellWidth();
 
         const QPointF at = timeline->cellRect(0, 2).center();
@@ -210,6 +212,44 @@ private slots:
         QCOMPARE(timeline->cellWidth(), std::end(TimelineWidget::cellWidths)[-1]);
         // What a cell shows does not depend on the zoom.
         QCOMPARE(driver.states(0), QStringLiteral("XrrrX"));
+    }
+
+    void aShortRunFitsUntilTheUserZooms() {
+        JournalDriver driver;
+        JournalWindow* journal = driver.openJournal();
+        journal->resize(520, 420);
+        driver.activateMain();
+        driver.addTask(QStringLiteral("A"), 500, 5);
+        TimelineWidget* timeline = driver.timeline();
+        const auto wholeRunInView = [timeline](std::uint64_t last) {
+            const timeline::TickRange shown = timeline->visibleTicks();
+            return shown.first == 1 && shown.last == last;
+        };
+        driver.step(5);
+        QCOMPARE(timeline->cellWidth(), std::end(TimelineWidget::cellWidths)[-1]);
+        QVERIFY(wholeRunInView(5));
+        // As the run grows, the columns narrow to keep all of it in view...
+        driver.step(20);
+        QVERIFY(timeline->cellWidth() < std::end(TimelineWidget::cellWidths)[-1]);
+        QVERIFY(wholeRunInView(25));
+        // ...down to the default width, where the timeline follows the newest tick instead.
+        driver.step(55);
+        QCOMPARE(timeline->zoom(), TimelineWidget::defaultZoom);
+        QVERIFY(timeline->visibleTicks().first > 1);
+
+        // The command fits a long run too, by its tool button or by its keys.
+        driver.clickTool("actionFitRun");
+        QVERIFY(wholeRunInView(80));
+        driver.clickTool("actionZoomIn");
+        QVERIFY(!timeline->fitting());
+        const int byHand = timeline->cellWidth();
+        driver.step(40);
+        QCOMPARE(timeline->cellWidth(), byHand);
+        journal->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(journal));
+        QTest::keyClick(journal, Qt::Key_0, Qt::ControlModifier);
+        QVERIFY(timeline->fitting());
+        QVERIFY(wholeRunInView(120));
     }
 
     void toolTipTellsTheTickTheTaskItsStateAndWhy() {
