@@ -314,6 +314,16 @@ int run(const QCommandLineParser& parser) {
     return runExercise(parser.value(QStringLiteral("run")), choice);
 }
 
+// Qt's own options act on a window only: a command without one refuses them by name rather
+// than leave the user to wonder why -platform or -style changed nothing.
+std::optional<QString> toolkitOptionsWithoutWindow(const QStringList& names) {
+    if (names.isEmpty())
+        return std::nullopt;
+    return names.join(QStringLiteral(", ")) +
+           QStringLiteral(": параметры окна Qt, а с --run, --generate, --problem и --check "
+                          "окна нет");
+}
+
 std::variant<int, WindowRequest> windowRequest(const QCommandLineParser& parser) {
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
@@ -348,6 +358,11 @@ std::variant<int, WindowRequest> handleCommandLine(int& argc, char** argv) {
     }
     if (!command)
         return windowRequest(parser);
+    // Help and version answer whatever else was given.
+    if (command->places != Place::Anywhere) {
+        if (const std::optional<QString> unused = toolkitOptionsWithoutWindow(split.toolkitNames))
+            return badUsage(*unused);
+    }
     if (parser.isSet(QStringLiteral("report"))) {
         // A report draws its pages, with fonts but never a display.
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -71,6 +71,7 @@ SplitCommandLine splitToolkitOptions(const QStringList& arguments) {
             continue;
         }
         split.toolkit << argument;
+        split.toolkitNames << argument.section(QLatin1Char('='), 0, 0);
         if (option->takesValue && !valueIncluded && i + 1 < arguments.size())
             split.toolkit << arguments[++i];
     }

@@ -11,6 +11,8 @@ struct SplitCommandLine {
     QStringList program;
     // Qt's options with their values, left for the window's application.
     QStringList toolkit;
+    // Those options as they were spelt, without their values.
+    QStringList toolkitNames;
 };
 
 // Sets Qt's options apart, up to a "--" after which everything is a file.

@@ -380,9 +380,11 @@ private slots:
             << QStringList{"-reverse", "--compare"} << 2 << ""
             << "--policy, --compare и --tick-model нужны только вместе с --run";
         QTest::newRow("Qt's options beside a run")
-            << QStringList{"-style", "fusion", "--run", preemption, "--ticks=3"} << 0
-            << "Конец                   предел в 3 тактов\n"
-            << "";
+            << QStringList{"-style", "fusion", "--run", preemption, "--ticks=3"} << 2 << ""
+            << "-style: параметры окна Qt, а с --run, --generate, --problem и --check окна нет";
+        QTest::newRow("Qt's options beside a generated exercise, named")
+            << QStringList{"--generate", "-reverse", "-platform=offscreen"} << 2 << ""
+            << "-reverse, -platform: параметры окна Qt";
         QTest::newRow("generate: reversed range")
             << QStringList{"--generate", "--actions", "5-2"} << 2 << ""
             << "--actions: действий от 1 до 1000000, и меньшее не больше большего";
