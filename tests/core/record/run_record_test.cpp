@@ -379,13 +379,13 @@ TEST(RunHistory, RowsKeepTheEntryTextTheEndAndWhoAdded) {
     scheduler.addObserver(record);
     play(scheduler,
          {Add{"A", 1, 5}, Scripted{true}, Add{"B", 5, 3}, Scripted{false}, Ticks{1},
-          Edit{1, {.name = "Шина", .priority = 8, .opCount = 5, .blocked = false}}, Ticks{1}},
+          Edit{1, {.name = "Шина", .priority = 3, .opCount = 5, .blocked = false}}, Ticks{1}},
          &record);
     const RunHistory& history = record.history();
     ASSERT_EQ(history.rowCount(), 2);
-    // The priority as added, and as edited later.
+    // The priority as each task was told of last.
     EXPECT_EQ(history.priority(0), 5);
-    EXPECT_EQ(history.priority(1), 8);
+    EXPECT_EQ(history.priority(1), 3);
     EXPECT_EQ(history.rowOfTask(2), 1);
     EXPECT_EQ(history.rowOfTask(3), -1);
     EXPECT_EQ(history.name(1), "Шина");
