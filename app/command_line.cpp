@@ -10,6 +10,7 @@
 #include "core/policies/policy_names.h"
 #include "ui/common/catalogue_translation.h"
 #include "ui/common/program_language.h"
+#include "ui/common/qt_translations.h"
 #include "ui/report/run_document.h"
 
 #include <QCommandLineParser>
@@ -371,9 +372,12 @@ std::variant<int, WindowRequest> handleCommandLine(int& argc, char** argv) {
     }
     // Enough of an application for the help to name the program as it was started, and no
     // more: no display, no platform plugin.
-    const QCoreApplication application(argc, argv);
+    QCoreApplication application(argc, argv);
     // Without the option, Russian: a command's output depends on its command line alone.
     useLanguage(language.value_or(Language::Russian));
+    // The help's own headings ("Usage:", "Options:") are Qt's, English unless translated.
+    if (language.value_or(Language::Russian) == Language::Russian)
+        installQtTranslations(application);
     installCatalogueTranslation();
     return command->command(parser);
 }

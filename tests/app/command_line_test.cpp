@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -244,6 +245,15 @@ private slots:
         const QString preemption = example("preemption.toml");
         QTest::newRow("help") << QStringList{"--help"} << 0 << "--run <файл>"
                               << "";
+        // Qt's own headings of the help follow the language, where Qt's translations are.
+        if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                          QStringLiteral("/qtbase_ru.qm")))
+            QTest::newRow("help's headings in Russian")
+                << QStringList{"--help"} << 0 << "Параметры:"
+                << "";
+        QTest::newRow("help's headings in English")
+            << QStringList{"--language", "en", "--help"} << 0 << "Options:"
+            << "";
         QTest::newRow("version") << QStringList{"--version"} << 0
                                  << QStringLiteral("task-scheduler " VERSION "\n") << "";
         QTest::newRow("run without a file") << QStringList{"--run"} << 2 << ""
