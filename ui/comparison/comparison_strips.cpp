@@ -62,6 +62,16 @@ void ComparisonStrips::setComparison(const Comparison& comparison) {
     for (const std::string& name : comparison.taskNames)
         taskNames_.push_back(textFromCore(name));
     taskLabels_ = shortTaskLabels(taskNames_);
+    QStringList policies;
+    for (const Strip& strip : strips_)
+        policies << strip.policy;
+    setAccessibleDescription(
+        QStringLiteral("По полосе на политику (%1), по клетке на такт: в клетке — метка "
+                       "задачи, которая выполнялась в этом такте, серая клетка — простой. "
+                       "Тактов: %2. Подсказка над клеткой называет задачу; Ctrl+плюс и Ctrl+минус "
+                       "меняют масштаб.")
+            .arg(policies.join(QStringLiteral(", ")))
+            .arg(ticks_));
     updateSize();
     update();
 }

@@ -11,6 +11,7 @@
 #include "ui/comparison/task_labels.h"
 #include "ui/exercise/exercise_actions.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -88,6 +89,15 @@ private slots:
         QCOMPARE(tableText(table, 0, 6), QStringLiteral("7"));
         QCOMPARE(tableText(table, 0, 7), QStringLiteral("2"));
         QCOMPARE(tableText(table, 0, 1), QStringLiteral("1.00"));
+        // A screen reader is told what the strips show, for which policies, over how long.
+        QAccessibleInterface* reader =
+            QAccessible::queryAccessibleInterface(const_cast<ComparisonStrips*>(&strips));
+        QVERIFY(reader);
+        const QString description = reader->text(QAccessible::Description);
+        QVERIFY2(description.contains(QStringLiteral("простой")) &&
+                     description.contains(QString::fromStdString(expected.outcomes[0].policy)) &&
+                     description.contains(QStringLiteral("Тактов: %1").arg(strips.tickCount())),
+                 qPrintable(description));
 
         QCOMPARE(driver_->form->scheduler().tickCount(), ticksBefore);
         QCOMPARE(driver_->form->scheduler().shownRemaining(), remainingBefore);
