@@ -604,7 +604,9 @@ std::string withSign(std::string_view text, std::size_t lineNumber, std::string_
     if (start == std::string_view::npos)
         return said;
     const std::string_view line = text.substr(start, text.find('\n', start) - start);
-    if (line.find("-" + digits) != std::string_view::npos)
+    std::string negative = "-";
+    negative += digits;
+    if (line.find(negative) != std::string_view::npos)
         said.insert(open + 1, "-");
     return said;
 }
@@ -612,15 +614,21 @@ std::string withSign(std::string_view text, std::size_t lineNumber, std::string_
 } // namespace
 
 std::string describe(const ExerciseError& error) {
-    const auto one = [](const ExerciseError& fault) {
-        return "строка " + std::to_string(fault.line) + ", столбец " +
-               std::to_string(fault.column) + ": " + fault.message;
+    // Appended piece by piece: GCC 12 at -O3 takes `"literal" + std::string` for an
+    // overlapping copy (GCC bug 105329).
+    std::string text;
+    const auto append = [&text](const ExerciseError& fault) {
+        text.append("строка ").append(std::to_string(fault.line));
+        text.append(", столбец ").append(std::to_string(fault.column));
+        text.append(": ").append(fault.message);
     };
-    std::string text = one(error);
-    for (const ExerciseError& other : error.others)
-        text += "\n" + one(other);
+    append(error);
+    for (const ExerciseError& other : error.others) {
+        text += '\n';
+        append(other);
+    }
     if (error.untold > 0)
-        text += "\nи ещё ошибок: " + std::to_string(error.untold);
+        text.append("\nи ещё ошибок: ").append(std::to_string(error.untold));
     return text;
 }
 
