@@ -11,6 +11,7 @@
 #include "ui/common/catalogue_translation.h"
 #include "ui/common/program_language.h"
 #include "ui/common/qt_translations.h"
+#include "ui/common/system_path.h"
 #include "ui/report/run_document.h"
 
 #include <QCommandLineParser>
@@ -201,7 +202,7 @@ void describe(QCommandLineParser& parser) {
 QStringList argumentsOf(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << textFromSystem(argv[i]);
     return arguments;
 }
 

@@ -8,6 +8,7 @@
 #include "core/figures/figure_engines.h"
 #include "core/policies/policy_names.h"
 #include "core/run/exercise_run.h"
+#include "ui/common/system_path.h"
 
 #include <QFile>
 #include <variant>
@@ -22,7 +23,7 @@ int finish(const QString& what) {
 } // namespace
 
 int runExercise(const QString& path, const RunChoice& choice) {
-    ExerciseFileReading reading = readExerciseFile(QFile::encodeName(path).toStdString());
+    ExerciseFileReading reading = readExerciseFile(systemPath(path).toStdString());
     if (const auto* error = std::get_if<ExerciseFileError>(&reading)) {
         complain(path + QStringLiteral(": ") + QString::fromStdString(describe(*error)));
         return exitBadFile;

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -691,6 +692,36 @@ private slots:
             run({"--run", preemption, "--report", path("report.doc")}, withoutDisplay());
         QCOMPARE(wrongName.exitCode, 2);
         QVERIFY(wrongName.errors.contains("--report: файл .pdf, .svg, .html или .png"));
+    }
+
+    // A file whose name is not UTF-8 opens: the shell hands the name's bytes on as they are,
+    // and the program gives them back to the system unchanged.
+    void opensAFileWhoseNameIsNotUtf8() {
+        const QByteArray name = QFile::encodeName(files_.path()) + "/bad\xffname.toml";
+        QFile::remove(QString::fromLocal8Bit(name));
+        {
+            QFile source(example("preemption.toml"));
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            const QByteArray contents = source.readAll();
+            FILE* copy = std::fopen(name.constData(), "wb");
+            QVERIFY(copy);
+            QCOMPARE(std::fwrite(contents.constData(), 1, contents.size(), copy),
+                     std::size_t(contents.size()));
+            QCOMPARE(std::fclose(copy), 0);
+        }
+        QProcess process;
+        process.setProcessEnvironment(withoutDisplay());
+        // The name reaches the program through the shell's printf, past QProcess's encoding.
+        process.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("exec \"$0\" --run \"$1$(printf '\\377')name.toml\" "
+                                      "--ticks 2"),
+                       QStringLiteral(PROGRAM), files_.path() + QStringLiteral("/bad")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY2(process.readAllStandardOutput().contains("предел в 2 тактов"),
+                 process.readAllStandardError().constData());
+        std::remove(name.constData());
     }
 
     // A command line the window can use does open it, and Qt's options reach it: the

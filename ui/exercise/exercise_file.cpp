@@ -4,11 +4,12 @@
 #include "core/exercise/exercise_file.h"
 #include "core/exercise/exercise_writer.h"
 #include "ui/common/file_saving.h"
+#include "ui/common/system_path.h"
 
 #include <QFile>
 
 std::variant<Exercise, QString> readExerciseFile(const QString& path) {
-    ExerciseFileReading reading = readExerciseFile(QFile::encodeName(path).toStdString());
+    ExerciseFileReading reading = readExerciseFile(systemPath(path).toStdString());
     if (const auto* error = std::get_if<ExerciseFileError>(&reading))
         return QString::fromStdString(describe(*error));
     return std::get<Exercise>(std::move(reading));
