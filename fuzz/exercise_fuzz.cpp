@@ -9,6 +9,7 @@
 #include "core/model/task_scheduler.h"
 #include "core/record/run_record.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -48,8 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ExerciseRunner runner(scheduler);
     runner.setRecord(&record);
     runner.load(exercise);
-    check(scheduler.taskList().count() == static_cast<int>(exercise.tasks.size()),
-          "not every task was added");
+    // The tasks listed from the start; the others arrive later.
+    const auto present = std::count_if(exercise.tasks.begin(), exercise.tasks.end(),
+                                       [](const ExerciseTask& task) { return task.arrival == 0; });
+    check(scheduler.taskList().count() == static_cast<int>(present),
+          "not every task of the start was added");
     for (int i = 0; i < stepsRun && !runner.finished(); ++i)
         runner.step();
     check(!record.scripted(), "script marking left on");
