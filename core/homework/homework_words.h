@@ -69,6 +69,7 @@ inline constexpr std::string_view no = "нет";
 inline constexpr std::string_view eventAdd = "добавить ";
 inline constexpr std::string_view eventInterrupt = "прервать выполняемую задачу";
 inline constexpr std::string_view eventRemove = "снять ";
+inline constexpr std::string_view eventUnblock = "разблокировать ";
 inline constexpr std::string_view eventEdit = "изменить ";
 inline constexpr std::string_view eventStop = "остановить моделирование";
 inline constexpr std::string_view actionsWord = "действий ";

@@ -18,4 +18,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The height it needs at its width: from a narrow journal's (400) up.
+    int neededHeight() const;
 };

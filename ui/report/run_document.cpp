@@ -44,6 +44,8 @@ QString cellOf(TaskState state) {
         return QStringLiteral("<td bgcolor=\"#f0a040\">Б</td>");
     case TaskState::Ending:
         return QStringLiteral("<td bgcolor=\"#80c080\">С</td>");
+    case TaskState::InIo:
+        return QStringLiteral("<td bgcolor=\"#cc79a7\">ВВ</td>");
     case TaskState::Absent:
     case TaskState::Gone:
         break;

@@ -42,7 +42,12 @@ private:
         return "chose " + *e.task->name + kinds[static_cast<int>(e.kind)];
     }
     static std::string describe(const event::ActionDone& e) {
-        return "ran " + *e.task->name + " " + std::to_string(e.remaining);
+        return "ran " + *e.task->name + " " + std::to_string(e.remaining) +
+               (e.startedIo ? " to I/O" : "");
+    }
+    static std::string describe(const event::TaskUnblocked& e) {
+        return "unblocked " + *e.task->name + (e.wasIo ? " from I/O" : " from interrupt") +
+               (e.early ? " early" : "");
     }
     static std::string describe(const event::TaskBlocked& e) {
         return "interrupted " + *e.task->name;
@@ -57,8 +62,9 @@ private:
         return "removed " + *e.task->name + " " + reasons[static_cast<int>(e.reason)];
     }
     static std::string describe(const event::IdleTick& e) {
-        static const char* const reasons[] = {"empty", "negative priorities", "removal",
-                                              "current removed", "current blocked"};
+        static const char* const reasons[] = {
+            "empty",           "negative priorities", "removal",     "current removed",
+            "current blocked", "current to I/O",      "awaiting I/O"};
         return std::string("idle ") + reasons[static_cast<int>(e.reason)];
     }
 
