@@ -1,6 +1,24 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>ComparisonView</name>
+    <message>
+        <location filename="../ui/comparison/comparison_view.cpp" />
+        <source>Политики:</source>
+        <translation>Policies:</translation>
+    </message>
+    <message>
+        <location filename="../ui/comparison/comparison_view.cpp" />
+        <source>Политики для сравнения</source>
+        <translation>Policies to compare</translation>
+    </message>
+    <message>
+        <location filename="../ui/comparison/comparison_view.cpp" />
+        <source>Политики через запятую, с параметрами: %1</source>
+        <translation>Policies separated by commas, with their parameters: %1</translation>
+    </message>
+</context>
+<context>
     <name>Figures</name>
     <message>
         <location filename="../core/text/words.cpp" line="104" />
@@ -334,6 +352,19 @@
         <location filename="../core/text/journal_words.cpp" line="152" />
         <source>прервать нечего — ни одна задача не выполняется</source>
         <translation>nothing to interrupt — no task runs</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyList</name>
+    <message>
+        <location filename="../core/text/policy_list_words.cpp" />
+        <source>пустое имя политики; есть %1</source>
+        <translation>empty policy name; there are %1</translation>
+    </message>
+    <message>
+        <location filename="../core/text/policy_list_words.cpp" />
+        <source>нет политики «%1»; есть %2 (Q и K — целые от 1 до %3)</source>
+        <translation>no policy “%1”; there are %2 (Q and K are whole numbers from 1 to %3)</translation>
     </message>
 </context>
 <context>
