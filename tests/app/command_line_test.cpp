@@ -288,7 +288,7 @@ private slots:
             << QStringList{"--run", preemption, "--tick", "3"} << 2 << ""
             << "Unknown option 'tick'";
         QTest::newRow("no such file") << QStringList{"--run", path("missing.toml")} << 1 << ""
-                                      << path("missing.toml") + ": No such file or directory";
+                                      << path("missing.toml") + ": нет такого файла или папки";
         QTest::newRow("a folder") << QStringList{"--run", files_.path()} << 1 << ""
                                   << "это папка, а не файл";
         // Neither blocks waiting for a writer nor reads for ever.
