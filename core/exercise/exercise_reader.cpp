@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/exercise/exercise_reader.h"
 
+#include "core/exercise/plain_exercise_reader.h"
+
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <toml++/toml.h>
 #include <unordered_map>
@@ -632,12 +635,18 @@ std::string describe(const ExerciseError& error) {
     return text;
 }
 
-ExerciseReading readExercise(std::string_view text) {
+namespace {
+
+ExerciseReading readText(std::string_view text, bool plainFirst) {
     try {
         if (text.size() > maxExerciseBytes)
             fail(placeOfByte(text, maxExerciseBytes), "", "файл больше 16 МиБ");
         if (const std::size_t bad = firstInvalidUtf8(text); bad != std::string_view::npos)
             fail(placeOfByte(text, bad), "", "текст не в кодировке UTF-8");
+        if (plainFirst) {
+            if (std::optional<Exercise> plain = readPlainExercise(text))
+                return std::move(*plain);
+        }
         toml::table root;
         try {
             root = toml::parse(text);
@@ -651,4 +660,14 @@ ExerciseReading readExercise(std::string_view text) {
     } catch (Fault& fault) {
         return std::move(fault.error);
     }
+}
+
+} // namespace
+
+ExerciseReading readExercise(std::string_view text) {
+    return readText(text, true);
+}
+
+ExerciseReading readExerciseByParser(std::string_view text) {
+    return readText(text, false);
 }
