@@ -7,19 +7,22 @@
 #include "app/report_command.h"
 #include "app/run_command.h"
 #include "app/toolkit_options.h"
+#include "core/policies/policy_list.h"
 #include "core/policies/policy_names.h"
 #include "ui/common/catalogue_translation.h"
 #include "ui/common/program_language.h"
 #include "ui/common/qt_translations.h"
 #include "ui/common/system_path.h"
-#include "ui/report/run_document.h"
+#include "ui/report/report_name.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QStringList>
 #include <algorithm>
+#include <memory>
+#include <new>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -281,21 +284,11 @@ int run(const QCommandLineParser& parser) {
 
     std::vector<std::string> policies;
     const QStringList policyValues = parser.values(QStringLiteral("policy"));
-    for (const QString& name : policyValues.isEmpty()
-                                   ? QStringList()
-                                   : policyValues.join(QLatin1Char(',')).split(QLatin1Char(','))) {
-        if (name.trimmed().isEmpty())
-            return badUsage(QStringLiteral("--policy: пустое имя политики; есть ") +
-                            QString::fromStdString(policyNamesHelp()));
-        policies.push_back(name.trimmed().toStdString());
-    }
-    for (const std::string& name : policies) {
-        if (!makePolicy(name))
-            return badUsage(QStringLiteral("--policy: нет политики «") +
-                            QString::fromStdString(name) + QStringLiteral("»; есть ") +
-                            QString::fromStdString(policyNamesHelp()) +
-                            QStringLiteral(" (Q и K — целые от 1 до ") +
-                            QString::number(maxPolicyParameter) + QStringLiteral(")"));
+    if (!policyValues.isEmpty()) {
+        PolicyList list = parsePolicyList(policyValues.join(QLatin1Char(',')).toStdString());
+        if (!list.error.empty())
+            return badUsage(QStringLiteral("--policy: ") + QString::fromStdString(list.error));
+        policies = std::move(list.names);
     }
     if (parser.isSet(QStringLiteral("compare")))
         choice.compared = policies.empty() ? comparedPolicies() : policies;
@@ -308,9 +301,6 @@ int run(const QCommandLineParser& parser) {
         if (!isReportName(report))
             return badUsage(QStringLiteral("--report: файл .pdf, .svg, .html или .png, а не «") +
                             report + QStringLiteral("»"));
-        if (choice.compared || choice.model != TickModel::Program)
-            return badUsage(
-                QStringLiteral("--report: без --compare, такты как в программе (program)"));
         return writeRunReport(parser.value(QStringLiteral("run")), choice, report);
     }
     return runExercise(parser.value(QStringLiteral("run")), choice);
@@ -337,9 +327,7 @@ std::variant<int, WindowRequest> windowRequest(const QCommandLineParser& parser)
     return request;
 }
 
-} // namespace
-
-std::variant<int, WindowRequest> handleCommandLine(int& argc, char** argv) {
+std::variant<int, WindowRequest> carriedOut(int& argc, char** argv) {
     // Qt's own options are the window's application's to read, later; ours are read here.
     const SplitCommandLine split = splitToolkitOptions(argumentsOf(argc, argv));
     QCommandLineParser parser;
@@ -365,20 +353,27 @@ std::variant<int, WindowRequest> handleCommandLine(int& argc, char** argv) {
         if (const std::optional<QString> unused = toolkitOptionsWithoutWindow(split.toolkitNames))
             return badUsage(*unused);
     }
-    if (parser.isSet(QStringLiteral("report"))) {
-        // A report draws its pages, with fonts but never a display.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        const QGuiApplication application(argc, argv);
-        return command->command(parser);
-    }
     // Enough of an application for the help to name the program as it was started, and no
-    // more: no display, no platform plugin.
-    QCoreApplication application(argc, argv);
+    // more: no display, no platform plugin; a report's draws, offscreen.
+    const std::unique_ptr<QCoreApplication> application =
+        commandApplication(parser.isSet(QStringLiteral("report")), argc, argv);
     // Without the option, Russian: a command's output depends on its command line alone.
     useLanguage(language.value_or(Language::Russian));
     // The help's own headings ("Usage:", "Options:") are Qt's, English unless translated.
     if (language.value_or(Language::Russian) == Language::Russian)
-        installQtTranslations(application);
+        installQtTranslations(*application);
     installCatalogueTranslation();
     return command->command(parser);
+}
+
+} // namespace
+
+std::variant<int, WindowRequest> handleCommandLine(int& argc, char** argv) {
+    try {
+        return carriedOut(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // A run too large for the memory there is ends with a word, not an abort.
+        complain(QStringLiteral("не хватило памяти"));
+        return exitBadFile;
+    }
 }

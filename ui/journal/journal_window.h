@@ -9,6 +9,7 @@
 // hidden, the window does no work at all and catches up when shown again.
 
 #include "core/model/scheduler_event.h"
+#include "ui/common/program_settings.h"
 
 #include <QKeySequence>
 #include <QMainWindow>
@@ -48,8 +49,8 @@ class JournalWindow final : public QMainWindow, public SchedulerObserver {
 
 public:
     // Where the window's geometry is remembered.
-    static constexpr const char* settingsOrganization = "task-scheduler";
-    static constexpr const char* settingsApplication = "task-scheduler";
+    static constexpr const char* settingsOrganization = programSettingsOrganization;
+    static constexpr const char* settingsApplication = programSettingsApplication;
 
     explicit JournalWindow(const JournalSharing& sharing);
     ~JournalWindow() override;
@@ -84,6 +85,9 @@ private:
     void refresh();
     // Gives the timeline the height its rows ask for, until the user shares the room out.
     void fitTimelineRows();
+    // Widens the statistics' columns to their contents, and gives the summary the width of
+    // its figures until the user shares the room out.
+    void fitStatisticsColumns();
     void updateRunControls();
     void updateZoomControls();
     void updateDroppedNotice();
@@ -129,5 +133,6 @@ private:
     QSplitter* splitter_;
     QSplitter* tablesSplitter_;
     bool roomSharedByUser_ = false;
+    bool tablesSharedByUser_ = false;
     QTimer refreshTimer_;
 };

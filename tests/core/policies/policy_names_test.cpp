@@ -2,9 +2,11 @@
 // The names a user types for the policies: which make a policy, of which kind and parameter.
 
 #include "core/policies/aging_policy.h"
+#include "core/policies/feedback_queue_policy.h"
 #include "core/policies/first_come_first_served_policy.h"
 #include "core/policies/lottery_policy.h"
 #include "core/policies/non_preemptive_priority_policy.h"
+#include "core/policies/policy_list.h"
 #include "core/policies/policy_names.h"
 #include "core/policies/preemptive_priority_policy.h"
 #include "core/policies/round_robin_policy.h"
@@ -19,6 +21,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,6 +58,28 @@ TEST(PolicyNames, MakeThePolicyTheyName) {
     }
 }
 
+// A feedback queue's quanta from the top, then its allotment and boost in either order.
+TEST(PolicyNames, ReadTheFeedbackQueuesParameters) {
+    const std::pair<const char*, FeedbackQueueParameters> names[] = {
+        {"mlfq:1,2,4", {{1, 2, 4}, 1, 0}},
+        {"mlfq:2,4,8/boost=100", {{2, 4, 8}, 1, 100}},
+        {"mlfq:3/boost=7/allot=2", {{3}, 2, 7}},
+        {"mlfq:5/allot=1000000/boost=0", {{5}, 1000000, 0}},
+        {"mlfq:1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1", {std::vector<std::uint64_t>(16, 1), 1, 0}},
+    };
+    for (const auto& [name, parameters] : names) {
+        const auto policy = makePolicy(name);
+        const auto* queue = dynamic_cast<const FeedbackQueuePolicy*>(policy.get());
+        ASSERT_NE(queue, nullptr) << name;
+        EXPECT_EQ(queue->parameters(), parameters) << name;
+    }
+    EXPECT_EQ(policyTitle("mlfq:1,2,4"),
+              "многоуровневая с обратной связью, кванты уровней в тактах: 1, 2, 4");
+    EXPECT_EQ(policyTitle("mlfq:2,4/allot=3/boost=100"),
+              "многоуровневая с обратной связью, кванты уровней в тактах: 2, 4; на уровень "
+              "квантов: 3; подъём всех каждые 100 тактов");
+}
+
 TEST(PolicyNames, RefuseWhatNamesNoPolicy) {
     for (const char* name : {"",
                              "Priority",
@@ -77,6 +102,22 @@ TEST(PolicyNames, RefuseWhatNamesNoPolicy) {
                              "lottery:1x",
                              "lottery:18446744073709551616",
                              "stride:2",
+                             "mlfq",
+                             "mlfq:",
+                             "mlfq:0",
+                             "mlfq:1,",
+                             "mlfq:,1",
+                             "mlfq:1,,2",
+                             "mlfq:1 ,2",
+                             "mlfq:1/",
+                             "mlfq:1/allot=",
+                             "mlfq:1/allot=0",
+                             "mlfq:1/boost=-1",
+                             "mlfq:1/boost=1000001",
+                             "mlfq:1/allot=2/allot=3",
+                             "mlfq:1/boost=2/boost=2",
+                             "mlfq:1/speed=2",
+                             "mlfq:1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1",
                              ":3"})
         EXPECT_EQ(makePolicy(name), nullptr) << '"' << name << '"';
 }
@@ -91,6 +132,36 @@ TEST(PolicyNames, EveryComparedNameMakesAPolicyWithATitle) {
     EXPECT_EQ(policyTitle("aging:21"), "приоритет со старением: +1 за 21 такт ожидания");
     EXPECT_EQ(policyTitle("lottery:7"), "лотерея по билетам, зерно 7");
     EXPECT_EQ(policyTitle("rr:0"), "");
+}
+
+// A typed list: the names as typed, trimmed, or what is wrong with the first bad one.
+TEST(PolicyNames, ListsAreCheckedNameByName) {
+    const struct {
+        std::string_view typed;
+        std::vector<std::string> names;
+        std::string_view errorStart;
+    } cases[] = {
+        {"rr:3", {"rr:3"}, ""},
+        {" rr:3 ,aging:7,\tlottery:42 ", {"rr:3", "aging:7", "lottery:42"}, ""},
+        {"stride,stride", {"stride", "stride"}, ""},
+        {"", {}, "пустое имя политики; есть priority, "},
+        {"rr:2,", {}, "пустое имя политики"},
+        {"rr:2,,fcfs", {}, "пустое имя политики"},
+        {"fcfs, rr:0, aging:x", {}, "нет политики «rr:0»; есть priority, "},
+        {"RR:2", {}, "нет политики «RR:2»"},
+        // A piece that starts with a digit is the parameter list of the name before it.
+        {"fcfs, rr:2, 3", {}, "нет политики «rr:2, 3»"},
+        {"1,fcfs", {}, "нет политики «1»"},
+    };
+    for (const auto& each : cases) {
+        const PolicyList list = parsePolicyList(each.typed);
+        EXPECT_TRUE(list.error.starts_with(each.errorStart)) << each.typed << ": " << list.error;
+        EXPECT_EQ(list.error.empty(), each.errorStart.empty()) << each.typed;
+        if (list.error.empty()) {
+            EXPECT_EQ(list.names, each.names) << each.typed;
+        }
+    }
+    EXPECT_TRUE(parsePolicyList("rr:0").error.ends_with("(Q и K — целые от 1 до 1000000)"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // policies and tick model takes effect at the next «Сравнить», and the running simulation is
 // never touched.
 
+#include "core/policies/policy_list.h"
 #include "core/policies/policy_names.h"
 #include "journal_driver.h"
 #include "ui/comparison/comparison_strips.h"
@@ -15,7 +16,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -111,9 +115,9 @@ private slots:
         compare();
         QCOMPARE(table().rowCount(), int(comparedPolicies().size()));
 
-        for (const char* name :
-             {"chkPolicy_priority", "chkPolicy_priority-np", "chkPolicy_sjf", "chkPolicy_srtf",
-              "chkPolicy_rr:2", "chkPolicy_rr:4", "chkPolicy_aging:5", "chkPolicy_stride"})
+        for (const char* name : {"chkPolicy_priority", "chkPolicy_priority-np", "chkPolicy_sjf",
+                                 "chkPolicy_srtf", "chkPolicy_rr:2", "chkPolicy_rr:4",
+                                 "chkPolicy_aging:5", "chkPolicy_stride", "chkPolicy_mlfq:1,2,4"})
             QTest::mouseClick(child<QCheckBox>(name), Qt::LeftButton);
         driver_->addTask(QStringLiteral("B"), 1, 900);
         compare();
@@ -126,6 +130,134 @@ private slots:
         QCOMPARE(tableText(table(), 0, 7), QStringLiteral("6"));
         QCOMPARE(tableText(table(), 1, 6), QStringLiteral("6"));
         QCOMPARE(tableText(table(), 1, 7), QStringLiteral("3"));
+    }
+
+    // The field takes any list with parameters, checks it as typed with the command line's
+    // words, and the boxes follow it both ways.
+    void comparesAnyListTyped() {
+        driver_->addTask(QStringLiteral("A"), 3, 100);
+        driver_->addTask(QStringLiteral("B"), 1, 900);
+        auto* field = child<QLineEdit>("txtPolicies");
+        auto* error = child<QLabel>("lbPolicyError");
+        auto* run = child<QPushButton>("btnCompare");
+        QStringList usual;
+        for (const std::string& name : comparedPolicies())
+            usual << QString::fromStdString(name);
+        QCOMPARE(field->text(), usual.join(QStringLiteral(", ")));
+        QVERIFY(child<QCheckBox>("chkPolicy_stride")->isChecked());
+
+        FormDriver::retype(field, QStringLiteral("rr:3, aging:7 ,lottery:42"));
+        QVERIFY(error->isHidden());
+        QVERIFY(run->isEnabled());
+        for (QCheckBox* box : view_->findChildren<QCheckBox*>())
+            QVERIFY2(!box->isChecked(), qPrintable(box->text()));
+        QSignalSpy done(view_.get(), &ComparisonView::compared);
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(done.wait(10000));
+        QCOMPARE(table().rowCount(), 3);
+        QCOMPARE(tableText(table(), 0, 0), QStringLiteral("rr:3"));
+        QCOMPARE(tableText(table(), 1, 0), QStringLiteral("aging:7"));
+        QCOMPARE(tableText(table(), 2, 0), QStringLiteral("lottery:42"));
+
+        // A box adds its name at the end, and takes every copy of it out.
+        QTest::mouseClick(child<QCheckBox>("chkPolicy_fcfs"), Qt::LeftButton);
+        QCOMPARE(field->text(), QStringLiteral("rr:3, aging:7, lottery:42, fcfs"));
+        FormDriver::typeText(field, QStringLiteral(", fcfs"));
+        QTest::mouseClick(child<QCheckBox>("chkPolicy_fcfs"), Qt::LeftButton);
+        QCOMPARE(field->text(), QStringLiteral("rr:3, aging:7, lottery:42"));
+
+        // Wrong as typed: the parser's own message, as plain text, and nothing to run; the
+        // boxes wait for a right list.
+        FormDriver::typeText(field, QStringLiteral(", rr:0, <b>x</b>"));
+        QVERIFY(error->isVisible());
+        QCOMPARE(error->text(),
+                 QString::fromStdString(parsePolicyList("rr:3, aging:7, lottery:42, rr:0").error));
+        QVERIFY(error->text().startsWith(QStringLiteral("нет политики «rr:0»")));
+        QCOMPARE(error->textFormat(), Qt::PlainText);
+        QVERIFY(!run->isEnabled());
+        QVERIFY(!child<QCheckBox>("chkPolicy_fcfs")->isEnabled());
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::qWait(0);
+        QCOMPARE(done.count(), 1);
+        FormDriver::retype(field, QStringLiteral("fcfs, <b>x</b>"));
+        QVERIFY(error->text().startsWith(QStringLiteral("нет политики «<b>x</b>»")));
+        FormDriver::retype(field, QStringLiteral("fcfs,"));
+        QVERIFY(error->text().startsWith(QStringLiteral("пустое имя политики")));
+
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QVERIFY(error->isHidden());
+        QVERIFY(run->isEnabled());
+        QVERIFY(child<QCheckBox>("chkPolicy_fcfs")->isChecked());
+        QTest::mouseClick(run, Qt::LeftButton);
+        QVERIFY(done.wait(10000));
+        QCOMPARE(table().rowCount(), 1);
+        QCOMPARE(tableText(table(), 0, 0), QStringLiteral("fcfs"));
+    }
+
+    // A click or the keys choose a tick across the strips; a screen reader hears what ran
+    // at it under each policy, and the choice is drawn in the palette's highlight.
+    void choosesATickByClickAndKeys() {
+        driver_->addTask(QStringLiteral("A"), 3, 100);
+        driver_->addTask(QStringLiteral("B"), 1, 900);
+        FormDriver::retype(child<QLineEdit>("txtPolicies"), QStringLiteral("fcfs, rr:1"));
+        compare();
+        ComparisonStrips& strips = view_->strips();
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&strips);
+        const auto description = [reader] {
+            return reader->text(QAccessible::Description);
+        };
+        const QString whole = description();
+        QCOMPARE(strips.selectedTick(), std::uint64_t(0));
+
+        // fcfs: A 1-3, its removal at 4, B 5; rr:1: A, B, A, A.
+        QTest::mouseClick(&strips, Qt::LeftButton, {}, strips.cellRect(1, 2).center());
+        QCOMPARE(strips.selectedTick(), std::uint64_t(2));
+        QCOMPARE(description(), QStringLiteral("Такт 2: fcfs — «A»; rr:1 — «B»"));
+        QTest::keyClick(&strips, Qt::Key_Right);
+        QTest::keyClick(&strips, Qt::Key_Right);
+        QCOMPARE(description(), QStringLiteral("Такт 4: fcfs — простой; rr:1 — «A»"));
+        QTest::keyClick(&strips, Qt::Key_End);
+        QCOMPARE(strips.selectedTick(), strips.tickCount());
+        QTest::keyClick(&strips, Qt::Key_Right);
+        QCOMPARE(strips.selectedTick(), strips.tickCount());
+        QTest::keyClick(&strips, Qt::Key_Home);
+        QTest::keyClick(&strips, Qt::Key_Left);
+        QCOMPARE(strips.selectedTick(), std::uint64_t(1));
+
+        // The chosen tick's number in the highlight's colours, whatever the palette.
+        QPalette dark = strips.palette();
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+        dark.setColor(QPalette::Highlight, QColor(0x12, 0x34, 0xA6));
+        dark.setColor(QPalette::HighlightedText, QColor(0xFF, 0xFF, 0x00));
+        strips.setPalette(dark);
+        const QImage picture = strips.grab().toImage();
+        const QRect cell = strips.cellRect(0, 1);
+        QCOMPARE(picture.pixelColor(cell.left() + 1, cell.top() - 2), QColor(0x12, 0x34, 0xA6));
+
+        // A new comparison chooses nothing yet.
+        compare();
+        QCOMPARE(strips.selectedTick(), std::uint64_t(0));
+        QCOMPARE(description(), whole);
+    }
+
+    // Keys bring the chosen tick into view along a run longer than the area.
+    void chosenTickScrollsIntoView() {
+        driver_->addTask(QStringLiteral("A"), 400, 100);
+        compare();
+        ComparisonStrips& strips = view_->strips();
+        strips.setFocus();
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(&strips, Qt::Key_Plus, Qt::ControlModifier);
+        auto* area = child<QScrollArea>("scrollStrips");
+        QTest::keyClick(&strips, Qt::Key_End);
+        const QRect cell = strips.cellRect(0, strips.selectedTick());
+        const QPoint shown = strips.mapTo(area->viewport(), cell.center());
+        QVERIFY2(
+            area->viewport()->rect().contains(shown),
+            qPrintable(QStringLiteral("%1 in %2").arg(shown.x()).arg(area->viewport()->width())));
+        QTest::keyClick(&strips, Qt::Key_Home);
+        QCOMPARE(area->horizontalScrollBar()->value(), 0);
     }
 
     // The textbook's ticks: 100, 200 and 300 actions first come first served give an average
