@@ -18,9 +18,4 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    // The height it needs at its width: from a narrow journal's (400) up.
-    int neededHeight() const;
 };
