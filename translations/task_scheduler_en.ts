@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>ComparisonView</name>
+    <message>
+        <source>Политики:</source>
+        <translation>Policies:</translation>
+    </message>
+    <message>
+        <source>Политики для сравнения</source>
+        <translation>Policies to compare</translation>
+    </message>
+    <message>
+        <source>Политики через запятую, с параметрами: %1</source>
+        <translation>Policies separated by commas, with their parameters: %1</translation>
+    </message>
+</context>
+<context>
     <name>ExerciseErrors</name>
     <message>
         <source>таблица</source>
@@ -659,6 +674,17 @@
     <message>
         <source>прервать нечего — ни одна задача не выполняется</source>
         <translation>nothing to interrupt — no task runs</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyList</name>
+    <message>
+        <source>пустое имя политики; есть %1</source>
+        <translation>empty policy name; there are %1</translation>
+    </message>
+    <message>
+        <source>нет политики «%1»; есть %2 (Q и K — целые от 1 до %3)</source>
+        <translation>no policy “%1”; there are %2 (Q and K are whole numbers from 1 to %3)</translation>
     </message>
 </context>
 <context>

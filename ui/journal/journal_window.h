@@ -85,6 +85,9 @@ private:
     void refresh();
     // Gives the timeline the height its rows ask for, until the user shares the room out.
     void fitTimelineRows();
+    // Widens the statistics' columns to their contents, and gives the summary the width of
+    // its figures until the user shares the room out.
+    void fitStatisticsColumns();
     void updateRunControls();
     void updateZoomControls();
     void updateDroppedNotice();
@@ -131,5 +134,6 @@ private:
     QSplitter* splitter_;
     QSplitter* tablesSplitter_;
     bool roomSharedByUser_ = false;
+    bool tablesSharedByUser_ = false;
     QTimer refreshTimer_;
 };
