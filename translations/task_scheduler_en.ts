@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>ComparisonStrips</name>
+    <message>
+        <source>По полосе на политику (%1), по клетке на такт: в клетке — метка задачи, которая выполнялась в этом такте, серая клетка — простой. Тактов: %2. Стрелки и щелчок выбирают такт; подсказка над клеткой называет задачу; Ctrl+плюс и Ctrl+минус меняют масштаб.</source>
+        <translation>A strip per policy (%1), a cell per tick: a cell holds the label of the task that ran in that tick, a grey cell is idle. Ticks: %2. The arrow keys and a click choose a tick; the tooltip over a cell names the task; Ctrl+plus and Ctrl+minus zoom.</translation>
+    </message>
+    <message>
+        <source>%1 — простой</source>
+        <translation>%1 — idle</translation>
+    </message>
+    <message>
+        <source>%1 — «%2»</source>
+        <translation>%1 — “%2”</translation>
+    </message>
+    <message>
+        <source>Такт %1: %2</source>
+        <translation>Tick %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ComparisonView</name>
     <message>
         <source>Политики:</source>
