@@ -47,7 +47,7 @@ ComparisonStrips::ComparisonStrips(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ComparisonStrips"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setAccessibleName(QStringLiteral("Полосы выполнения по политикам"));
+    setAccessibleName(tr("Полосы выполнения по политикам"));
     updateSize();
 }
 
@@ -66,10 +66,10 @@ void ComparisonStrips::setComparison(const Comparison& comparison) {
     for (const Strip& strip : strips_)
         policies << strip.policy;
     setAccessibleDescription(
-        QStringLiteral("По полосе на политику (%1), по клетке на такт: в клетке — метка "
-                       "задачи, которая выполнялась в этом такте, серая клетка — простой. "
-                       "Тактов: %2. Подсказка над клеткой называет задачу; Ctrl+плюс и Ctrl+минус "
-                       "меняют масштаб.")
+        tr("По полосе на политику (%1), по клетке на такт: в клетке — метка "
+           "задачи, которая выполнялась в этом такте, серая клетка — простой. "
+           "Тактов: %2. Подсказка над клеткой называет задачу; Ctrl+плюс и Ctrl+минус "
+           "меняют масштаб.")
             .arg(policies.join(QStringLiteral(", ")))
             .arg(ticks_));
     updateSize();
@@ -258,13 +258,11 @@ bool ComparisonStrips::event(QEvent* event) {
             return true;
         }
         const std::uint32_t ran = ranAt(strip, tick);
-        const QString what = ran == 0
-                                 ? QStringLiteral("без действия")
-                                 : QStringLiteral("выполняется «%1»").arg(taskNames_.at(ran - 1));
-        QToolTip::showText(
-            help->globalPos(),
-            plainToolTip(QStringLiteral("Такт %1, %2: %3").arg(tick).arg(policyOf(strip), what)),
-            this, cellRect(strip, tick));
+        const QString what =
+            ran == 0 ? tr("без действия") : tr("выполняется «%1»").arg(taskNames_.at(ran - 1));
+        QToolTip::showText(help->globalPos(),
+                           plainToolTip(tr("Такт %1, %2: %3").arg(tick).arg(policyOf(strip), what)),
+                           this, cellRect(strip, tick));
         return true;
     }
     return QWidget::event(event);

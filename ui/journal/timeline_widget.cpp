@@ -90,7 +90,7 @@ TimelineWidget::TimelineWidget(const RunHistory& history, const RunJournal& jour
     : QAbstractScrollArea(parent), history_(history), journal_(journal), ruler_(new Ruler(*this)),
       names_(new Names(*this)) {
     setObjectName(QStringLiteral("timeline"));
-    setAccessibleName(QStringLiteral("Временная диаграмма"));
+    setAccessibleName(tr("Временная диаграмма"));
     setFocusPolicy(Qt::StrongFocus);
     // A frame of its own, drawn in the highlight colour while the keys move the column.
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -188,7 +188,7 @@ void TimelineWidget::nameChanged(int row) {
 QString TimelineWidget::rowTitle(int row) const {
     if (row < 0 || row >= history_.rowCount())
         return {};
-    return QStringLiteral("%1 — приоритет %2")
+    return tr("%1 — приоритет %2")
         .arg(textFromCore(history_.name(row)))
         .arg(history_.priority(row));
 }
@@ -203,12 +203,12 @@ QString TimelineWidget::toolTipAt(int row, std::uint64_t tick) const {
         return {};
     const std::uint64_t id = history_.taskId(row);
     QStringList lines;
-    lines << QStringLiteral("Такт %1, «%2»: %3")
+    lines << tr("Такт %1, «%2»: %3")
                  .arg(tick)
                  .arg(textFromCore(history_.name(row)),
                       timeline::stateText(history_.stateAt(row, tick)));
     for (const TaskMark& mark : marksAt(row, tick))
-        lines << QStringLiteral("Отмечено: ") + timeline::markText(mark.kind);
+        lines << tr("Отмечено: ") + timeline::markText(mark.kind);
     // The lines of this tick about this task, with the user's actions before it; the tick's
     // own line says why another task ran.
     const std::size_t own = journal_.indexOfTick(tick);
@@ -315,7 +315,7 @@ QString TimelineWidget::tickDescription(std::uint64_t tick) const {
     QStringList parts;
     const std::size_t own = journal_.indexOfTick(tick);
     parts << (own < journal_.size() ? textFromCore(journal_.lineText(own))
-                                    : QStringLiteral("Такт %1").arg(tick));
+                                    : tr("Такт %1").arg(tick));
     for (int row = 0; row < history_.rowCount(); ++row) {
         const TaskState state = history_.stateAt(row, tick);
         if (state != TaskState::Absent && state != TaskState::Gone)

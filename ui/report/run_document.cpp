@@ -4,6 +4,7 @@
 #include "core/policies/policy_names.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -14,16 +15,20 @@
 
 namespace {
 
-// The report's words.
-const QString tasksHeading = QStringLiteral("Задачи");
-const QString timelineHeading = QStringLiteral("Диаграмма");
-const QString reasonsHeading = QStringLiteral("Причины");
-const QString statisticsHeading = QStringLiteral("Статистика");
-const QString policyWord = QStringLiteral("Политика: ");
-const QString legend = QStringLiteral("В — выполняется, · — готова, Б — заблокирована, С — такт "
-                                      "снятия");
-const QString taskColumns[] = {QStringLiteral("Задача"), QStringLiteral("Действий"),
-                               QStringLiteral("Приоритет")};
+// The report's words, in the program's language.
+QString word(const char* source) {
+    return QCoreApplication::translate("RunDocument", source);
+}
+constexpr const char* tasksHeading = QT_TRANSLATE_NOOP("RunDocument", "Задачи");
+constexpr const char* timelineHeading = QT_TRANSLATE_NOOP("RunDocument", "Диаграмма");
+constexpr const char* reasonsHeading = QT_TRANSLATE_NOOP("RunDocument", "Причины");
+constexpr const char* statisticsHeading = QT_TRANSLATE_NOOP("RunDocument", "Статистика");
+constexpr const char* policyWord = QT_TRANSLATE_NOOP("RunDocument", "Политика: ");
+constexpr const char* legend = QT_TRANSLATE_NOOP(
+    "RunDocument", "В — выполняется, · — готова, Б — заблокирована, С — такт снятия");
+constexpr const char* taskColumns[] = {QT_TRANSLATE_NOOP("RunDocument", "Задача"),
+                                       QT_TRANSLATE_NOOP("RunDocument", "Действий"),
+                                       QT_TRANSLATE_NOOP("RunDocument", "Приоритет")};
 
 // Ticks per strip of the timeline: a strip fits the width of an A4 page.
 constexpr std::uint64_t ticksPerStrip = 30;
@@ -37,13 +42,16 @@ QString escaped(const std::string& text) {
 QString cellOf(TaskState state) {
     switch (state) {
     case TaskState::Running:
-        return QStringLiteral("<td bgcolor=\"#4a7fd4\">В</td>");
+        return QStringLiteral("<td bgcolor=\"#4a7fd4\">%1</td>")
+            .arg(word(QT_TRANSLATE_NOOP("RunDocument", "В")));
     case TaskState::Ready:
         return QStringLiteral("<td bgcolor=\"#d0d0d0\">·</td>");
     case TaskState::Blocked:
-        return QStringLiteral("<td bgcolor=\"#f0a040\">Б</td>");
+        return QStringLiteral("<td bgcolor=\"#f0a040\">%1</td>")
+            .arg(word(QT_TRANSLATE_NOOP("RunDocument", "Б")));
     case TaskState::Ending:
-        return QStringLiteral("<td bgcolor=\"#80c080\">С</td>");
+        return QStringLiteral("<td bgcolor=\"#80c080\">%1</td>")
+            .arg(word(QT_TRANSLATE_NOOP("RunDocument", "С")));
     case TaskState::Absent:
     case TaskState::Gone:
         break;
@@ -82,13 +90,13 @@ QString runDocument(const Exercise& exercise, std::string_view policy, const Run
     html += QStringLiteral("<h1>") + escaped(exercise.title) + QStringLiteral("</h1>");
     if (!exercise.description.empty())
         html += QStringLiteral("<p>") + escaped(exercise.description) + QStringLiteral("</p>");
-    html += QStringLiteral("<p>") + policyWord + escaped(std::string(policy)) +
+    html += QStringLiteral("<p>") + word(policyWord) + escaped(std::string(policy)) +
             QStringLiteral(" (") + escaped(policyTitle(policy)) + QStringLiteral(")</p>");
 
-    html += QStringLiteral("<h2>") + tasksHeading +
+    html += QStringLiteral("<h2>") + word(tasksHeading) +
             QStringLiteral("</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>");
-    for (const QString& column : taskColumns)
-        html += QStringLiteral("<th>") + column + QStringLiteral("</th>");
+    for (const char* column : taskColumns)
+        html += QStringLiteral("<th>") + word(column) + QStringLiteral("</th>");
     html += QStringLiteral("</tr>");
     std::vector<ExerciseTask> tasks = exercise.tasks;
     for (const ExerciseEvent& event : exercise.events) {
@@ -102,14 +110,14 @@ QString runDocument(const Exercise& exercise, std::string_view policy, const Run
                     .arg(task.priority);
     html += QStringLiteral("</table>");
 
-    html += QStringLiteral("<h2>") + timelineHeading + QStringLiteral("</h2><p>") + legend +
-            QStringLiteral("</p>") + timelineOf(record.history());
+    html += QStringLiteral("<h2>") + word(timelineHeading) + QStringLiteral("</h2><p>") +
+            word(legend) + QStringLiteral("</p>") + timelineOf(record.history());
 
-    html += QStringLiteral("<h2>") + reasonsHeading + QStringLiteral("</h2><p>");
+    html += QStringLiteral("<h2>") + word(reasonsHeading) + QStringLiteral("</h2><p>");
     const RunJournal& journal = record.journal();
     for (std::size_t i = 0; i < journal.size(); ++i)
         html += escaped(journal.lineText(i)) + QStringLiteral("<br>");
-    html += QStringLiteral("</p><h2>") + statisticsHeading + QStringLiteral("</h2><pre>") +
+    html += QStringLiteral("</p><h2>") + word(statisticsHeading) + QStringLiteral("</h2><pre>") +
             escaped(statistics) + QStringLiteral("</pre></body></html>");
     return html;
 }
