@@ -308,9 +308,6 @@ int run(const QCommandLineParser& parser) {
         if (!isReportName(report))
             return badUsage(QStringLiteral("--report: файл .pdf, .svg, .html или .png, а не «") +
                             report + QStringLiteral("»"));
-        if (choice.compared || choice.model != TickModel::Program)
-            return badUsage(
-                QStringLiteral("--report: без --compare, такты как в программе (program)"));
         return writeRunReport(parser.value(QStringLiteral("run")), choice, report);
     }
     return runExercise(parser.value(QStringLiteral("run")), choice);

@@ -40,6 +40,8 @@ public:
     bool comparing() const noexcept { return !pending_.empty(); }
     // The last comparison finished, or as far as it has got.
     const Comparison& comparison() const noexcept { return comparison_; }
+    // The tick model the last comparison ran on.
+    TickModel comparedModel() const noexcept { return settings_.model; }
     ComparisonStrips& strips() const noexcept { return *strips_; }
 
 signals:
