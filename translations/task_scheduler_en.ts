@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Сверить ответ ученика (строки «такт задача») с загруженным упражнением</source>
-        <translation>Check a student&apos;s answer (lines &quot;tick task&quot;) against the loaded exercise</translation>
+        <translation>Check a student&apos;s answer (lines “tick task”) against the loaded exercise</translation>
     </message>
     <message>
         <source>Проверка ответа</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Не удалось прочитать ответ «%1».</source>
-        <translation>Could not read the answer &quot;%1&quot;.</translation>
+        <translation>Could not read the answer “%1”.</translation>
     </message>
     <message>
         <source>Ответы (*.txt *.csv);;Все файлы (*)</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>выполняется «%1»</source>
-        <translation>&quot;%1&quot; runs</translation>
+        <translation>“%1” runs</translation>
     </message>
     <message>
         <source>Такт %1, %2: %3</source>
@@ -53,6 +53,18 @@
 </context>
 <context>
     <name>ComparisonView</name>
+    <message>
+        <source>Политики:</source>
+        <translation>Policies:</translation>
+    </message>
+    <message>
+        <source>Политики для сравнения</source>
+        <translation>Policies to compare</translation>
+    </message>
+    <message>
+        <source>Политики через запятую, с параметрами: %1</source>
+        <translation>Policies separated by commas, with their parameters: %1</translation>
+    </message>
     <message>
         <source>Текущие задачи</source>
         <translation>Current tasks</translation>
@@ -114,8 +126,8 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
         <translation>Out of memory: the comparison was not made.</translation>
     </message>
     <message>
-        <source>Нечего сравнивать: не отмечена ни одна политика</source>
-        <translation>Nothing to compare: no policy is checked</translation>
+        <source>Нечего сравнивать: не выбрана ни одна политика</source>
+        <translation>Nothing to compare: no policy is chosen</translation>
     </message>
     <message>
         <source>Нечего сравнивать: в списке нет задач — добавьте задачи или откройте упражнение</source>
@@ -162,11 +174,11 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     </message>
     <message>
         <source>Заменить задачи списка задачами упражнения «%1»?</source>
-        <translation>Replace the tasks of the list with those of the exercise &quot;%1&quot;?</translation>
+        <translation>Replace the tasks of the list with those of the exercise “%1”?</translation>
     </message>
     <message>
         <source>Не удалось открыть упражнение «%1».</source>
-        <translation>Could not open the exercise &quot;%1&quot;.</translation>
+        <translation>Could not open the exercise “%1”.</translation>
     </message>
     <message>
         <source>не хватило памяти</source>
@@ -174,7 +186,7 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     </message>
     <message>
         <source>Не удалось сохранить упражнение в «%1».</source>
-        <translation>Could not save the exercise to &quot;%1&quot;.</translation>
+        <translation>Could not save the exercise to “%1”.</translation>
     </message>
     <message>
         <source>Упражнение сохранено без событий сценария, которым уже не найти свою задачу: %1.</source>
@@ -921,7 +933,7 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     </message>
     <message>
         <source>Не удалось сохранить файл «%1».</source>
-        <translation>Could not save the file &quot;%1&quot;.</translation>
+        <translation>Could not save the file “%1”.</translation>
     </message>
     <message>
         <source>Журнал выполнения</source>
@@ -1102,6 +1114,17 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     <message>
         <source>Временная диаграмма выполнения задач по тактам</source>
         <translation>Timeline of the tasks&apos; run, tick by tick</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyList</name>
+    <message>
+        <source>пустое имя политики; есть %1</source>
+        <translation>empty policy name; there are %1</translation>
+    </message>
+    <message>
+        <source>нет политики «%1»; есть %2 (Q и K — целые от 1 до %3)</source>
+        <translation>no policy “%1”; there are %2 (Q and K are whole numbers from 1 to %3)</translation>
     </message>
 </context>
 <context>
@@ -1783,7 +1806,7 @@ By task: the completion time.</translation>
     </message>
     <message>
         <source>Статус: «Выполняется» — текущая задача, «Ожидает» — заблокированная, «Готов» — остальные; «Время» — время последнего такта</source>
-        <translation>Status: &quot;Running&quot; is the current task, &quot;Waiting&quot; a blocked one, &quot;Ready&quot; the others; &quot;Time&quot; is the time of the last tick</translation>
+        <translation>Status: “Running” is the current task, “Waiting” a blocked one, “Ready” the others; “Time” is the time of the last tick</translation>
     </message>
     <message>
         <source>Заблокированная задача ждёт, пока есть незаблокированные задачи</source>
@@ -1821,7 +1844,7 @@ By task: the completion time.</translation>
     </message>
     <message>
         <source>Такт %1, «%2»: %3</source>
-        <translation>Tick %1, &quot;%2&quot;: %3</translation>
+        <translation>Tick %1, “%2”: %3</translation>
     </message>
     <message>
         <source>Отмечено: </source>
