@@ -909,7 +909,7 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     </message>
     <message>
         <source>Русский</source>
-        <translation>Русский</translation>
+        <translation>Russian</translation>
     </message>
     <message>
         <source>Отчёт…</source>

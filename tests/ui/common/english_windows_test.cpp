@@ -35,7 +35,9 @@ const QStringList writtenByUser{
     QStringLiteral("Вытеснение"),
     QStringLiteral("Фон работает, пока не придёт Сеть; Диск с тем же приоритетом, что у "
                    "Фона, ждёт."),
-    QStringLiteral("Драйвер"), QStringLiteral("Фон"), QStringLiteral("Диск"),
+    QStringLiteral("Драйвер"),
+    QStringLiteral("Фон"),
+    QStringLiteral("Диск"),
     QStringLiteral("Сеть")};
 
 // Every text found, with where it was found.
@@ -181,6 +183,20 @@ QString toolTipAt(QWidget* widget, const QPoint& point) {
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
+// The tool tips found over a widget, on a grid of points across it.
+QStringList toolTipsOver(QWidget* widget) {
+    QStringList tips;
+    for (int y = 2; y < std::min(widget->height(), 120); y += 6) {
+        for (int x = 2; x < widget->width(); x += std::max(4, widget->width() / 24)) {
+            const QString tip = toolTipAt(widget, QPoint(x, y));
+            if (!tip.isEmpty() && !tips.contains(tip))
+                tips << tip;
+        }
+    }
+    QToolTip::hideText();
+    return tips;
+}
+
 // Clicks the entry `text` of the menu bar's menu `title`, as the mouse does.
 void clickMenuEntry(QMenuBar* bar, const QString& title, const QString& text) {
     QAction* menuAction = nullptr;
@@ -248,11 +264,14 @@ void EnglishWindowsTest::windowsCarryNoRussian() {
             QSignalSpy compared(comparison, &ComparisonView::compared);
             QTest::mouseClick(comparison->findChild<QPushButton*>(QStringLiteral("btnCompare")),
                               Qt::LeftButton);
-            QVERIFY(compared.wait(10000) || !compared.isEmpty());
+            QTRY_VERIFY(!compared.isEmpty());
             QWidget& strips = comparison->strips();
             QVERIFY(strips.isVisible());
-            const QString stripTip = toolTipAt(&strips, QPoint(strips.width() / 2, 8));
-            texts.add(QStringLiteral("comparison strip's tool tip"), stripTip);
+            const QStringList stripTips = toolTipsOver(&strips);
+            QVERIFY2(stripTips.join(u'|').contains(QStringLiteral("Tick")),
+                     qPrintable(stripTips.join(u'|')));
+            for (const QString& tip : stripTips)
+                texts.add(QStringLiteral("comparison strip's tool tip"), tip);
         }
         readWindow(journal, texts);
     }
@@ -265,9 +284,11 @@ void EnglishWindowsTest::windowsCarryNoRussian() {
     texts.add(QStringLiteral("timeline's description"), timeline->accessibleDescription());
     QVERIFY(timeline->accessibleDescription().contains(QStringLiteral("Tick")));
     QWidget* cells = journal->timeline()->viewport();
-    for (const QPoint point : {QPoint(4, 4), QPoint(cells->width() / 3, 12),
-                               QPoint(cells->width() / 2, cells->height() / 2)})
-        texts.add(QStringLiteral("timeline's tool tip"), toolTipAt(cells, point));
+    const QStringList cellTips = toolTipsOver(cells);
+    QVERIFY2(cellTips.join(QString()).contains(QStringLiteral("Tick")),
+             qPrintable(cellTips.join(u'|')));
+    for (const QString& tip : std::as_const(cellTips))
+        texts.add(QStringLiteral("timeline's tool tip"), tip);
     expectNoRussian(texts);
 }
 
@@ -275,7 +296,9 @@ void EnglishWindowsTest::dialogsCarryNoRussian() {
     JournalDriver driver;
     JournalWindow* journal = driver.openJournal();
     Texts texts;
-    const auto readAndClose = [&texts](QWidget* dialog) {
+    QStringList seen;
+    const auto readAndClose = [&texts, &seen](QWidget* dialog) {
+        seen << whereIs(dialog);
         readWindow(dialog, texts);
         dialog->close();
     };
@@ -286,17 +309,21 @@ void EnglishWindowsTest::dialogsCarryNoRussian() {
     QVERIFY(QTest::qWaitForWindowExposed(&random));
     readWindow(&random, texts);
     random.close();
+    journal->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(journal));
 
     // Qt's own file dialog, the keyboard shortcuts and the about box, each as its menu opens it.
     Dialogs dialogs;
     for (int dialog = 0; dialog < 3; ++dialog)
         dialogs.expect(readAndClose);
     QTest::keyClick(journal, Qt::Key_O, Qt::ControlModifier);
+    QTRY_COMPARE(seen.size(), 1);
     auto* bar = journal->findChild<QMenuBar*>(QStringLiteral("journalMenuBar"));
     QVERIFY(bar);
     clickMenuEntry(bar, QStringLiteral("&Help"), QStringLiteral("Keyboard shortcuts"));
+    QTRY_COMPARE(seen.size(), 2);
     clickMenuEntry(bar, QStringLiteral("&Help"), QStringLiteral("About"));
-    QTRY_VERIFY(dialogs.allAnswered());
+    QTRY_COMPARE(seen.size(), 3);
     // Qt's own buttons and labels are English too.
     QVERIFY(texts.contains(QStringLiteral("Cancel")) || texts.contains(QStringLiteral("Close")));
     expectNoRussian(texts);
