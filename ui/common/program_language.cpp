@@ -2,8 +2,8 @@
 #include "ui/common/program_language.h"
 
 #include "ui/common/catalogue_translation.h"
+#include "ui/common/program_settings.h"
 #include "ui/common/qt_translations.h"
-#include "ui/journal/journal_window.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -16,8 +16,8 @@ const QString languageKey = QStringLiteral("language");
 Language loaded = Language::Russian;
 
 QSettings settings() {
-    return QSettings(QString::fromLatin1(JournalWindow::settingsOrganization),
-                     QString::fromLatin1(JournalWindow::settingsApplication));
+    return QSettings(QString::fromLatin1(programSettingsOrganization),
+                     QString::fromLatin1(programSettingsApplication));
 }
 
 } // namespace

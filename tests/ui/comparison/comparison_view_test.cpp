@@ -113,9 +113,9 @@ private slots:
         compare();
         QCOMPARE(table().rowCount(), int(comparedPolicies().size()));
 
-        for (const char* name :
-             {"chkPolicy_priority", "chkPolicy_priority-np", "chkPolicy_sjf", "chkPolicy_srtf",
-              "chkPolicy_rr:2", "chkPolicy_rr:4", "chkPolicy_aging:5", "chkPolicy_stride"})
+        for (const char* name : {"chkPolicy_priority", "chkPolicy_priority-np", "chkPolicy_sjf",
+                                 "chkPolicy_srtf", "chkPolicy_rr:2", "chkPolicy_rr:4",
+                                 "chkPolicy_aging:5", "chkPolicy_stride", "chkPolicy_mlfq:1,2,4"})
             QTest::mouseClick(child<QCheckBox>(name), Qt::LeftButton);
         driver_->addTask(QStringLiteral("B"), 1, 900);
         compare();
