@@ -31,12 +31,24 @@
 <context>
     <name>ComparisonStrips</name>
     <message>
-        <source>Полосы выполнения по политикам</source>
-        <translation>Runs by policy, as strips</translation>
+        <source>По полосе на политику (%1), по клетке на такт: в клетке — метка задачи, которая выполнялась в этом такте, серая клетка — простой. Тактов: %2. Стрелки и щелчок выбирают такт; подсказка над клеткой называет задачу; Ctrl+плюс и Ctrl+минус меняют масштаб.</source>
+        <translation>A strip per policy (%1), a cell per tick: a cell holds the label of the task that ran in that tick, a grey cell is idle. Ticks: %2. The arrow keys and a click choose a tick; the tooltip over a cell names the task; Ctrl+plus and Ctrl+minus zoom.</translation>
     </message>
     <message>
-        <source>По полосе на политику (%1), по клетке на такт: в клетке — метка задачи, которая выполнялась в этом такте, серая клетка — простой. Тактов: %2. Подсказка над клеткой называет задачу; Ctrl+плюс и Ctrl+минус меняют масштаб.</source>
-        <translation>A strip per policy (%1), a cell per tick: a cell holds the label of the task that ran in that tick, a grey cell is idle. Ticks: %2. The tool tip over a cell names the task; Ctrl+plus and Ctrl+minus zoom.</translation>
+        <source>%1 — простой</source>
+        <translation>%1 — idle</translation>
+    </message>
+    <message>
+        <source>%1 — «%2»</source>
+        <translation>%1 — “%2”</translation>
+    </message>
+    <message>
+        <source>Такт %1: %2</source>
+        <translation>Tick %1: %2</translation>
+    </message>
+    <message>
+        <source>Полосы выполнения по политикам</source>
+        <translation>Runs by policy, as strips</translation>
     </message>
     <message>
         <source>без действия</source>
@@ -703,7 +715,7 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     </message>
     <message>
         <source>Кто выполнит действие на такте %1? Выберите строку диаграммы (↑/↓ или первые буквы имени) или «никто»</source>
-        <translation>Who does the action at tick %1? Choose a row of the timeline (↑/↓ or the first letters of the name) or &quot;nobody&quot;</translation>
+        <translation>Who does the action at tick %1? Choose a row of the timeline (↑/↓ or the first letters of the name) or “nobody”</translation>
     </message>
     <message>
         <source>Такт %1: предсказано %2; шаг — F10 или Enter</source>
