@@ -619,11 +619,11 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     </message>
     <message>
         <source>выполнявшаяся задача снята, и такт уходит на конец её очереди</source>
-        <translation>the running task was removed, and the tick goes to the end of its turn</translation>
+        <translation>the running task was removed, and the tick goes to ending its turn</translation>
     </message>
     <message>
         <source>выполнявшаяся задача прервана, и такт уходит на конец её очереди</source>
-        <translation>the running task was interrupted, and the tick goes to the end of its turn</translation>
+        <translation>the running task was interrupted, and the tick goes to ending its turn</translation>
     </message>
     <message>
         <source>%1 выполнила все действия: этот такт снимает её, без действия</source>
@@ -639,11 +639,11 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     </message>
     <message>
         <source>%1 уже снята</source>
-        <translation>%1 is already removed</translation>
+        <translation>%1 has already been removed</translation>
     </message>
     <message>
         <source>никто</source>
-        <translation>nobody</translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>Такт %1: верно — %2</source>
@@ -651,7 +651,7 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     </message>
     <message>
         <source>Такт %1: неверно — предсказано %2, а действие выполнила %3</source>
-        <translation>Tick %1: wrong — %2 was predicted, and %3 did the action</translation>
+        <translation>Tick %1: wrong — predicted %2, but %3 did the action</translation>
     </message>
     <message>
         <source>такт не пустой: есть задача, которая может выполнить действие</source>
@@ -667,7 +667,7 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     </message>
     <message>
         <source>у %1 приоритет %2, ниже 0: такую задачу не выбирают</source>
-        <translation>%1 has priority %2, below 0: such a task is not chosen</translation>
+        <translation>%1 has priority %2, below 0: such a task is never chosen</translation>
     </message>
     <message>
         <source>на этом такте ни одна задача не выполняет действие: %1</source>
@@ -679,7 +679,7 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     </message>
     <message>
         <source>%1 равна выбранной задаче, но стоит ниже в списке</source>
-        <translation>%1 equals the chosen task but stands lower in the list</translation>
+        <translation>%1 ranks equal to the chosen task, but stands lower in the list</translation>
     </message>
     <message>
         <source>%1 дальше в очереди</source>
@@ -691,7 +691,7 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     </message>
     <message>
         <source>у %1 истёк квант (%2)</source>
-        <translation>the quantum of %1 has run out (%2)</translation>
+        <translation>the quantum of %1 ran out (%2)</translation>
     </message>
     <message>
         <source>приоритет %1 (%2) не выше, чем у выполняемой задачи (%3): вытесняет только более высокий</source>
@@ -703,7 +703,7 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     </message>
     <message>
         <source>квант выполняемой задачи ещё не истёк: %1 ждёт</source>
-        <translation>the running task&apos;s quantum has not run out yet: %1 waits</translation>
+        <translation>the running task&apos;s quantum has not run out: %1 waits</translation>
     </message>
     <message>
         <source>у %1 осталось действий не меньше, чем у выполняемой задачи: %2 ≥ %3</source>
@@ -715,15 +715,15 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     </message>
     <message>
         <source>Кто выполнит действие на такте %1? Выберите строку диаграммы (↑/↓ или первые буквы имени) или «никто»</source>
-        <translation>Who does the action at tick %1? Choose a row of the timeline (↑/↓ or the first letters of the name) or “nobody”</translation>
+        <translation>Which task does the action of tick %1? Choose its row on the timeline (↑/↓ or the first letters of its name) or “none”</translation>
     </message>
     <message>
         <source>Такт %1: предсказано %2; шаг — F10 или Enter</source>
-        <translation>Tick %1: %2 predicted; step: F10 or Enter</translation>
+        <translation>Tick %1: predicted %2; step with F10 or Enter</translation>
     </message>
     <message>
         <source>Сначала предсказание: кто выполнит действие на такте %1?</source>
-        <translation>First the prediction: who does the action at tick %1?</translation>
+        <translation>Predict first: which task does the action of tick %1?</translation>
     </message>
     <message>
         <source>Предсказания: верно %1 из %2</source>
@@ -731,15 +731,15 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     </message>
     <message>
         <source>Предсказания: верно %1 из %2; первая ошибка — такт %3</source>
-        <translation>Predictions: %1 of %2 right; the first mistake at tick %3</translation>
+        <translation>Predictions: %1 of %2 right; first wrong at tick %3</translation>
     </message>
     <message>
         <source>предсказание верно</source>
-        <translation>the prediction is right</translation>
+        <translation>prediction right</translation>
     </message>
     <message>
         <source>предсказание неверно</source>
-        <translation>the prediction is wrong</translation>
+        <translation>prediction wrong</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1137,33 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     <message>
         <source>нет политики «%1»; есть %2 (Q и K — целые от 1 до %3)</source>
         <translation>no policy “%1”; there are %2 (Q and K are whole numbers from 1 to %3)</translation>
+    </message>
+</context>
+<context>
+    <name>PredictionMode</name>
+    <message>
+        <source>Предсказание</source>
+        <translation>Predict</translation>
+    </message>
+    <message>
+        <source>Перед каждым шагом предсказать, какая задача выполнит действие на следующем такте, и узнать, верно ли и почему</source>
+        <translation>Before each step, predict which task does the action of the next tick, and learn whether it was right and why</translation>
+    </message>
+    <message>
+        <source>Требовать предсказание</source>
+        <translation>Require a prediction</translation>
+    </message>
+    <message>
+        <source>Шаг и запуск ждут предсказания следующего такта</source>
+        <translation>Step and start wait for a prediction of the next tick</translation>
+    </message>
+    <message>
+        <source>Никто</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Предсказать такт без действия: ни одна задача не выполнит его</source>
+        <translation>Predict an idle tick: no task does an action</translation>
     </message>
 </context>
 <context>
