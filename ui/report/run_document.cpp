@@ -30,8 +30,8 @@ constexpr std::uint64_t ticksPerStrip = 30;
 // A4 at 96 dots per inch, less the margins.
 constexpr int pageWidth = 700;
 
-QString escaped(const std::string& text) {
-    return QString::fromStdString(text).toHtmlEscaped();
+QString escaped(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
 }
 
 QString cellOf(TaskState state) {
