@@ -7,6 +7,7 @@
 #include "app/report_command.h"
 #include "app/run_command.h"
 #include "app/toolkit_options.h"
+#include "core/policies/policy_list.h"
 #include "core/policies/policy_names.h"
 #include "ui/common/catalogue_translation.h"
 #include "ui/common/program_language.h"
@@ -20,6 +21,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -281,21 +283,11 @@ int run(const QCommandLineParser& parser) {
 
     std::vector<std::string> policies;
     const QStringList policyValues = parser.values(QStringLiteral("policy"));
-    for (const QString& name : policyValues.isEmpty()
-                                   ? QStringList()
-                                   : policyValues.join(QLatin1Char(',')).split(QLatin1Char(','))) {
-        if (name.trimmed().isEmpty())
-            return badUsage(QStringLiteral("--policy: пустое имя политики; есть ") +
-                            QString::fromStdString(policyNamesHelp()));
-        policies.push_back(name.trimmed().toStdString());
-    }
-    for (const std::string& name : policies) {
-        if (!makePolicy(name))
-            return badUsage(QStringLiteral("--policy: нет политики «") +
-                            QString::fromStdString(name) + QStringLiteral("»; есть ") +
-                            QString::fromStdString(policyNamesHelp()) +
-                            QStringLiteral(" (Q и K — целые от 1 до ") +
-                            QString::number(maxPolicyParameter) + QStringLiteral(")"));
+    if (!policyValues.isEmpty()) {
+        PolicyList list = parsePolicyList(policyValues.join(QLatin1Char(',')).toStdString());
+        if (!list.error.empty())
+            return badUsage(QStringLiteral("--policy: ") + QString::fromStdString(list.error));
+        policies = std::move(list.names);
     }
     if (parser.isSet(QStringLiteral("compare")))
         choice.compared = policies.empty() ? comparedPolicies() : policies;
@@ -308,9 +300,6 @@ int run(const QCommandLineParser& parser) {
         if (!isReportName(report))
             return badUsage(QStringLiteral("--report: файл .pdf, .svg, .html или .png, а не «") +
                             report + QStringLiteral("»"));
-        if (choice.compared || choice.model != TickModel::Program)
-            return badUsage(
-                QStringLiteral("--report: без --compare, такты как в программе (program)"));
         return writeRunReport(parser.value(QStringLiteral("run")), choice, report);
     }
     return runExercise(parser.value(QStringLiteral("run")), choice);

@@ -2,51 +2,56 @@
 #include "app/report_command.h"
 
 #include "app/console.h"
-#include "core/exercise/exercise_runner.h"
+#include "core/comparison/comparison_report.h"
+#include "core/comparison/policy_comparison.h"
+#include "core/exercise/exercise_file.h"
 #include "core/figures/figure_engines.h"
-#include "core/model/task_scheduler.h"
 #include "core/policies/policy_names.h"
-#include "core/record/run_record.h"
+#include "core/run/exercise_run.h"
 #include "ui/common/file_saving.h"
-#include "ui/exercise/exercise_file.h"
+#include "ui/common/system_path.h"
 #include "ui/report/run_document.h"
 
 #include <variant>
 
 int writeRunReport(const QString& exercisePath, const RunChoice& choice, const QString& output) {
-    std::variant<Exercise, QString> reading = readExerciseFile(exercisePath);
-    if (const auto* message = std::get_if<QString>(&reading)) {
-        complain(exercisePath + QStringLiteral(": ") + *message);
+    ExerciseFileReading reading = readExerciseFile(systemPath(exercisePath).toStdString());
+    if (const auto* error = std::get_if<ExerciseFileError>(&reading)) {
+        complain(exercisePath + QStringLiteral(": ") + QString::fromStdString(describe(*error)));
         return exitBadFile;
     }
     const Exercise& exercise = std::get<Exercise>(reading);
-    const JournalClock clock = countedClock(static_cast<std::uint32_t>(exercise.durationMs));
-    TaskScheduler scheduler([&scheduler, &clock] { return clock(scheduler.tickCount() + 1); });
-    scheduler.setPolicy(makePolicy(choice.policy));
-    RunRecord record(clock);
-    scheduler.addObserver(record);
-    ExerciseRunner runner(scheduler);
-    runner.setRecord(&record);
-    runner.load(exercise);
-    RunEnd end = RunEnd::Done;
-    while (!runner.finished()) {
-        if (choice.tickLimit && scheduler.tickCount() >= *choice.tickLimit) {
-            end = RunEnd::TickLimit;
-            break;
-        }
-        if (runner.step() == ExerciseRunner::Step::Stopped) {
-            end = RunEnd::Stopped;
-            break;
-        }
-    }
-    const RunReport report(ReportFormat::Text, exercise.title);
-    const std::string statistics = report.statistics(
-        programFigureTable(record.statistics(), RunEnding{end, scheduler.tickCount()}),
-        TickModel::Program);
-    const QString html = runDocument(exercise, choice.policy, record, statistics);
-    scheduler.removeObserver(record);
+    // With a comparison, the run shown tick by tick is that of its first policy.
+    const std::string policy = choice.compared ? choice.compared->front() : choice.policy;
 
-    const QByteArray bytes = renderedDocument(html, output);
+    // Ticks counted from 00:00:00, as `--run` prints them, so that a report is the same file
+    // on every machine.
+    RunSetup setup;
+    setup.clock = countedClock(static_cast<std::uint32_t>(exercise.durationMs));
+    setup.policy = makePolicy(policy);
+    setup.model = choice.model;
+    setup.statusTable = false;
+    ExerciseRun run(std::move(setup));
+    run.load(exercise);
+    const RunEnd end = run.play(choice.tickLimit);
+    const RunEnding ending{end, run.scheduler().tickCount()};
+    const RunRecord& record = *run.record();
+    const TextbookFigures* textbook = run.textbook();
+    const RunReport report(ReportFormat::Text, exercise.title);
+    ReportContents contents{exercise,
+                            policy,
+                            record,
+                            report.statistics(textbook
+                                                  ? textbookFigureTable(*textbook, ending)
+                                                  : programFigureTable(record.statistics(), ending),
+                                              choice.model),
+                            {}};
+    if (choice.compared)
+        contents.comparison = comparisonReport(
+            comparePolicies(exercise, *choice.compared, {choice.model, choice.tickLimit}),
+            ReportFormat::Text, choice.model, exercise.title);
+
+    const QByteArray bytes = renderedDocument(runDocument(contents), output);
     if (const std::optional<QString> reason = replaceFile(output, bytes)) {
         complain(output + QStringLiteral(": ") + *reason);
         return exitBadFile;

@@ -2,7 +2,8 @@
 #pragma once
 // `--run FILE --report OUT`: the run as one printable document, PDF (A4 pages, fonts
 // embedded), SVG, HTML or PNG by the name's suffix: the title and description, the tasks, the
-// timeline in strips of ticks, the reasons tick by tick and the statistics. Needs a
+// journal's timeline, the reasons tick by tick, the statistics and, with --compare, the
+// comparison of the policies (the run shown is that of the first). Either tick model. Needs a
 // QGuiApplication, on the offscreen platform: no display.
 
 #include "app/run_command.h"

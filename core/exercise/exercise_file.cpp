@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/exercise/exercise_file.h"
 
+#include "core/text/exercise_words.h"
+#include "core/text/system_reason.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -26,11 +29,11 @@ ExerciseFileError systemFault(int code) {
 std::string describe(const ExerciseFileError& error) {
     switch (error.fault) {
     case ExerciseFileError::Fault::Folder:
-        return "это папка, а не файл";
+        return words::exercise::folder();
     case ExerciseFileError::Fault::NotAFile:
-        return "это не обычный файл (канал или устройство)";
+        return words::exercise::notAFile();
     case ExerciseFileError::Fault::System:
-        return std::strerror(error.systemError);
+        return words::systemReason(error.systemError);
     case ExerciseFileError::Fault::Text:
         return describe(error.text);
     }

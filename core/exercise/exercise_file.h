@@ -28,7 +28,7 @@ struct ExerciseFileError {
     bool operator==(const ExerciseFileError&) const = default;
 };
 
-// "это папка, а не файл", the system's reason, or "строка 3, столбец 12: …".
+// That the path names a folder, the system's reason, or each fault of the text at its place.
 std::string describe(const ExerciseFileError& error);
 
 using ExerciseFileReading = std::variant<Exercise, ExerciseFileError>;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/exercise/exercise_reader.h"
 
+#include "core/text/exercise_words.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
@@ -87,34 +89,36 @@ std::size_t firstInvalidUtf8(std::string_view text) {
     return std::string_view::npos;
 }
 
-const char* typeName(toml::node_type type) {
+using words::exercise::ValueKind;
+
+ValueKind kindOf(toml::node_type type) {
     switch (type) {
     case toml::node_type::table:
-        return "таблица";
+        return ValueKind::Table;
     case toml::node_type::array:
-        return "массив";
+        return ValueKind::Array;
     case toml::node_type::string:
-        return "строка";
+        return ValueKind::String;
     case toml::node_type::integer:
-        return "целое число";
+        return ValueKind::Integer;
     case toml::node_type::floating_point:
-        return "дробное число";
+        return ValueKind::Float;
     case toml::node_type::boolean:
-        return "логическое значение";
+        return ValueKind::Boolean;
     case toml::node_type::date:
     case toml::node_type::time:
     case toml::node_type::date_time:
-        return "дата или время";
+        return ValueKind::Time;
     case toml::node_type::none:
         break;
     }
-    return "пустое значение";
+    return ValueKind::None;
 }
 
 // A name as a message quotes it: on one line, and cut when it is long.
 std::string quoted(std::string_view name) {
     constexpr int maxCharacters = 40;
-    std::string text = "«";
+    std::string text;
     int characters = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto byte = static_cast<unsigned char>(name[i]);
@@ -124,97 +128,7 @@ std::string quoted(std::string_view name) {
         }
         text.push_back(byte < 0x20 || byte == 0x7F ? ' ' : name[i]);
     }
-    return text + "»";
-}
-
-std::string keyText(std::string_view key) {
-    return "ключ «" + std::string(key) + "»";
-}
-
-// The TOML parser's own English words for a syntax fault, said in Russian: "Error while parsing
-// <what it read>: <what it found>". Wordings it does not know keep the parser's, in brackets.
-std::string syntaxFaultInRussian(std::string_view description) {
-    static constexpr std::pair<std::string_view, std::string_view> readings[] = {
-        {"key-value pair", "в паре «ключ = значение»"},
-        {"array-of-tables header", "в заголовке [[…]]"},
-        {"table header", "в заголовке таблицы"},
-        {"inline table", "во встроенной таблице"},
-        {"root table", "в файле"},
-        {"array", "в массиве"},
-        {"multi-line literal string", "в строке"},
-        {"multi-line string", "в строке"},
-        {"literal string", "в строке"},
-        {"string", "в строке"},
-        {"bare key", "в ключе"},
-        {"key", "в ключе"},
-        {"decimal integer", "в целом числе"},
-        {"hexadecimal integer", "в целом числе"},
-        {"octal integer", "в целом числе"},
-        {"binary integer", "в целом числе"},
-        {"floating-point", "в дробном числе"},
-        {"boolean", "в логическом значении"},
-        {"date-time", "в дате и времени"},
-        {"date", "в дате"},
-        {"time", "во времени"},
-        {"value", "в значении"},
-    };
-    static constexpr std::pair<std::string_view, std::string_view> words[] = {
-        {"keys, tables, whitespace or comments", "ключ, таблица, пробел или комментарий"},
-        {"a comment or whitespace", "комментарий или пробел"},
-        {"decimal digit or exponent", "цифра или показатель степени"},
-        {"decimal digit", "цифра"},
-        {"value", "значение"},
-        {"'='", "«=»"},
-        {"'\\n'", "конец строки"},
-    };
-    const auto word = [&](std::string_view text) {
-        for (const auto& [english, russian] : words) {
-            if (text == english)
-                return std::string(russian);
-        }
-        return std::string(text);
-    };
-    constexpr std::string_view lead = "Error while parsing ";
-    std::string where;
-    std::string_view detail = description;
-    if (description.starts_with(lead)) {
-        const std::size_t colon = description.find(": ", lead.size());
-        const std::string_view what =
-            description.substr(lead.size(), colon == std::string_view::npos ? std::string_view::npos
-                                                                            : colon - lead.size());
-        for (const auto& [english, russian] : readings) {
-            if (what == english) {
-                where = std::string(russian) + ": ";
-                break;
-            }
-        }
-        if (colon != std::string_view::npos)
-            detail = description.substr(colon + 2);
-    }
-    std::string said;
-    if (const std::size_t saw = detail.find(", saw ");
-        detail.starts_with("expected ") && saw != std::string_view::npos) {
-        said = "ожидается " + word(detail.substr(9, saw - 9)) + ", а стоит " +
-               word(detail.substr(saw + 6));
-    } else if (detail == "encountered end-of-file") {
-        said = "файл кончается раньше времени";
-    } else if (detail.starts_with("cannot redefine existing ")) {
-        const std::size_t quote = detail.find('\'');
-        said = "ключ " + std::string(quote == std::string_view::npos ? "" : detail.substr(quote)) +
-               " уже задан";
-    } else if (detail.ends_with(" is not representable in 64 bits")) {
-        said = "число " + std::string(detail.substr(0, detail.size() - 32)) +
-               " не помещается в 64 бита";
-    } else if (detail.starts_with("unescaped control characters")) {
-        said = "управляющий символ без экранирования (возможно, строка не закрыта кавычкой)";
-    } else if (detail.starts_with("unknown escape sequence ")) {
-        said = "неизвестная экранирующая последовательность " + std::string(detail.substr(24));
-    } else {
-        said = "запись не по правилам (" + std::string(detail) + ")";
-    }
-    // A line break the parser quotes would break the message's line.
-    std::replace(said.begin(), said.end(), '\n', ' ');
-    return where + said;
+    return words::exercise::quoted(text);
 }
 
 struct Key {
@@ -238,7 +152,7 @@ std::vector<Key> keysInFileOrder(const toml::table& table) {
 void expectType(const toml::node& node, std::string_view key, toml::node_type type) {
     if (node.type() != type)
         fail(placeOf(node.source()), std::string(key),
-             keyText(key) + ": ожидается " + typeName(type) + ", а не " + typeName(node.type()));
+             words::exercise::wrongType(key, kindOf(type), kindOf(node.type())));
 }
 
 std::int64_t integerIn(const toml::node& node, std::string_view key, std::int64_t low,
@@ -247,8 +161,7 @@ std::int64_t integerIn(const toml::node& node, std::string_view key, std::int64_
     const std::int64_t value = node.as_integer()->get();
     if (value < low || value > high)
         fail(placeOf(node.source()), std::string(key),
-             keyText(key) + ": значение " + std::to_string(value) + " вне диапазона " +
-                 std::to_string(low) + "–" + std::to_string(high));
+             words::exercise::outOfRange(key, value, low, high));
     return value;
 }
 
@@ -265,7 +178,7 @@ bool booleanOf(const toml::node& node, std::string_view key) {
 std::string taskName(const toml::node& node, std::string_view key) {
     std::string name = stringOf(node, key);
     if (name.empty())
-        fail(placeOf(node.source()), std::string(key), keyText(key) + ": пустое имя задачи");
+        fail(placeOf(node.source()), std::string(key), words::exercise::emptyTaskName(key));
     return name;
 }
 
@@ -274,8 +187,7 @@ std::vector<const toml::table*> tablesOf(const toml::node& node, std::string_vie
     const toml::array* array = node.as_array();
     if (!array)
         fail(placeOf(node.source()), std::string(key),
-             keyText(key) + ": ожидается список таблиц [[" + std::string(key) + "]], а не " +
-                 typeName(node.type()));
+             words::exercise::notTables(key, kindOf(node.type())));
     std::vector<const toml::table*> tables;
     tables.reserve(array->size());
     for (const toml::node& element : *array) {
@@ -285,11 +197,10 @@ std::vector<const toml::table*> tablesOf(const toml::node& node, std::string_vie
     return tables;
 }
 
+// `table` is "task" or "event", or empty for the top of the file.
 [[noreturn]] void failUnknownKey(Place place, std::string_view key, std::string_view allowed,
-                                 std::string_view where) {
-    fail(place, std::string(key),
-         "неизвестный ключ «" + std::string(key) + "»" + std::string(where) +
-             "; допустимы: " + std::string(allowed));
+                                 std::string_view table) {
+    fail(place, std::string(key), words::exercise::unknownKey(key, table, allowed));
 }
 
 // A name where a task gets it, or where an event refers to one.
@@ -360,7 +271,7 @@ private:
             else if (key == "event")
                 readEvents(node);
             else
-                failUnknownKey(place, key, "title, description, duration_ms, task, event", "");
+                failUnknownKey(place, key, "title, description, duration_ms, task, event", {});
         }
     }
 
@@ -376,22 +287,22 @@ private:
                         task.name = taskName(*value, key);
                         definitions_.push_back({task.name, placeOf(value->source())});
                     } else if (key == "arrival") {
-                        task.arrival = nonNegative(*value, key, "отрицательное время поступления ");
+                        task.arrival = nonNegative(*value, key, words::exercise::negativeArrival);
                         // Arriving at t is being added before tick t + 1.
                         if (task.arrival >= maxEventTick)
                             fail(placeOf(value->source()), std::string(key),
-                                 "ключ «arrival»: время поступления " +
-                                     std::to_string(task.arrival) + " позже последнего, " +
-                                     std::to_string(maxEventTick - 1));
+                                 words::exercise::arrivalTooLate(task.arrival, maxEventTick - 1));
                     } else if (!readTaskValue(task, key, *value)) {
                         failUnknownKey(place, key, "name, actions, priority, blocked, arrival",
-                                       " в [[task]]");
+                                       "task");
                     }
                 });
             }
             if (!named)
-                attempt(
-                    [&] { fail(placeOf(table->source()), "name", "в [[task]] нет ключа «name»"); });
+                attempt([&] {
+                    fail(placeOf(table->source()), "name",
+                         words::exercise::missingKey("task", "name"));
+                });
             exercise_.tasks.push_back(std::move(task));
         }
     }
@@ -417,18 +328,19 @@ private:
         ExerciseEvent event;
         const toml::node* action = table.get("action");
         if (!action)
-            fail(placeOf(table.source()), "action", "в [[event]] нет ключа «action»");
+            fail(placeOf(table.source()), "action", words::exercise::missingKey("event", "action"));
         event.action = actionOf(*action);
         if (!table.get("tick"))
-            attempt([&] { fail(placeOf(table.source()), "tick", "в [[event]] нет ключа «tick»"); });
+            attempt([&] {
+                fail(placeOf(table.source()), "tick", words::exercise::missingKey("event", "tick"));
+            });
 
         const bool named = event.action == EventAction::Add ||
                            event.action == EventAction::Remove || event.action == EventAction::Edit;
         if (named && !table.get("name"))
             attempt([&] {
                 fail(placeOf(table.source()), "name",
-                     std::string("в [[event]] с действием «") + actionKey(event.action) +
-                         "» нет ключа «name»");
+                     words::exercise::eventWithoutName(actionKey(event.action)));
             });
 
         Place renamedAt;
@@ -492,26 +404,22 @@ private:
                 return action;
         }
         fail(placeOf(node.source()), "action",
-             "ключ «action»: неизвестное действие " + quoted(text) +
-                 "; допустимы: add, interrupt, remove, edit, stop");
+             words::exercise::unknownAction(quoted(text), "add, interrupt, remove, edit, stop"));
     }
 
     static std::uint64_t tickOf(const toml::node& node) {
-        const std::uint64_t tick = nonNegative(node, "tick", "отрицательный номер такта ");
+        const std::uint64_t tick = nonNegative(node, "tick", words::exercise::negativeTick);
         if (tick > maxEventTick)
-            fail(placeOf(node.source()), "tick",
-                 "ключ «tick»: такт " + std::to_string(tick) + " дальше последнего, " +
-                     std::to_string(maxEventTick));
+            fail(placeOf(node.source()), "tick", words::exercise::tickTooFar(tick, maxEventTick));
         return tick;
     }
 
     static std::uint64_t nonNegative(const toml::node& node, std::string_view key,
-                                     std::string_view fault) {
+                                     std::string (*fault)(std::string_view, std::int64_t)) {
         expectType(node, key, toml::node_type::integer);
         const std::int64_t value = node.as_integer()->get();
         if (value < 0)
-            fail(placeOf(node.source()), std::string(key),
-                 keyText(key) + ": " + std::string(fault) + std::to_string(value));
+            fail(placeOf(node.source()), std::string(key), fault(key, value));
         return static_cast<std::uint64_t>(value);
     }
 
@@ -534,10 +442,9 @@ private:
         static constexpr std::string_view known[] = {"name", "actions", "priority", "blocked",
                                                      "new_name"};
         if (std::find(std::begin(known), std::end(known), key) == std::end(known))
-            failUnknownKey(place, key, allowed, " в [[event]]");
+            failUnknownKey(place, key, allowed, "event");
         fail(place, std::string(key),
-             "ключ «" + std::string(key) + "» не нужен действию «" + actionKey(action) +
-                 "»; допустимы: " + allowed);
+             words::exercise::keyNotForAction(key, actionKey(action), allowed));
     }
 
     // An event finds its task by name, so the name must stand for one task of the file.
@@ -563,15 +470,12 @@ private:
         {
             const auto found = given.find(reference.name);
             if (found == given.end())
-                fail(reference.place, "name",
-                     "ключ «name»: нет задачи " + quoted(reference.name) +
-                         " ни в [[task]], ни в событиях add и edit");
+                fail(reference.place, "name", words::exercise::noSuchTask(quoted(reference.name)));
             const auto& uses = found->second;
             if (uses.size() > 1)
                 fail(uses[1]->place, "name",
-                     "ключ «name»: имя " + quoted(reference.name) + " уже есть у задачи в строке " +
-                         std::to_string(uses[0]->place.line) + ", а событие в строке " +
-                         std::to_string(reference.place.line) + " ищет задачу по этому имени");
+                     words::exercise::nameTwice(quoted(reference.name), uses[0]->place.line,
+                                                reference.place.line));
         }
     }
 
@@ -607,7 +511,7 @@ std::string withSign(std::string_view text, std::size_t lineNumber, std::string_
     std::string negative = "-";
     negative += digits;
     if (line.find(negative) != std::string_view::npos)
-        said.insert(open + 1, "-");
+        said.insert(said.begin() + static_cast<std::ptrdiff_t>(open) + 1, '-');
     return said;
 }
 
@@ -616,36 +520,31 @@ std::string withSign(std::string_view text, std::size_t lineNumber, std::string_
 std::string describe(const ExerciseError& error) {
     // Appended piece by piece: GCC 12 at -O3 takes `"literal" + std::string` for an
     // overlapping copy (GCC bug 105329).
-    std::string text;
-    const auto append = [&text](const ExerciseError& fault) {
-        text.append("строка ").append(std::to_string(fault.line));
-        text.append(", столбец ").append(std::to_string(fault.column));
-        text.append(": ").append(fault.message);
-    };
-    append(error);
+    std::string text = words::exercise::placed(error.line, error.column, error.message);
     for (const ExerciseError& other : error.others) {
         text += '\n';
-        append(other);
+        text.append(words::exercise::placed(other.line, other.column, other.message));
     }
-    if (error.untold > 0)
-        text.append("\nи ещё ошибок: ").append(std::to_string(error.untold));
+    if (error.untold > 0) {
+        text += '\n';
+        text.append(words::exercise::untold(error.untold));
+    }
     return text;
 }
 
 ExerciseReading readExercise(std::string_view text) {
     try {
         if (text.size() > maxExerciseBytes)
-            fail(placeOfByte(text, maxExerciseBytes), "", "файл больше 16 МиБ");
+            fail(placeOfByte(text, maxExerciseBytes), "", words::exercise::fileTooLarge());
         if (const std::size_t bad = firstInvalidUtf8(text); bad != std::string_view::npos)
-            fail(placeOfByte(text, bad), "", "текст не в кодировке UTF-8");
+            fail(placeOfByte(text, bad), "", words::exercise::notUtf8());
         toml::table root;
         try {
             root = toml::parse(text);
         } catch (const toml::parse_error& error) {
             fail(placeOf(error.source()), "",
-                 "ошибка в записи TOML: " +
-                     syntaxFaultInRussian(
-                         withSign(text, error.source().begin.line, error.description())));
+                 words::exercise::syntaxFault(
+                     withSign(text, error.source().begin.line, error.description())));
         }
         return Reader().read(root);
     } catch (Fault& fault) {

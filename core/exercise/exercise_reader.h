@@ -23,7 +23,7 @@ struct ExerciseError {
     int column = 0;
     // The key at fault as the file spells it; empty when the fault is not in a value.
     std::string key;
-    // In Russian, naming the key; without the place.
+    // In the program's language, naming the key; without the place.
     std::string message;
     // Of the first fault of a file: its further faults in file order, up to maxExerciseErrors
     // in all, and how many more there are. A fault in the TOML itself stops the reading, so
@@ -34,7 +34,7 @@ struct ExerciseError {
     bool operator==(const ExerciseError&) const = default;
 };
 
-// "строка 3, столбец 12: " and the message, a line for each fault.
+// Each fault on its line, after its place ("line 3, column 12: " in the program's language).
 std::string describe(const ExerciseError& error);
 
 using ExerciseReading = std::variant<Exercise, ExerciseError>;

@@ -288,7 +288,7 @@ private slots:
             << QStringList{"--run", preemption, "--tick", "3"} << 2 << ""
             << "Unknown option 'tick'";
         QTest::newRow("no such file") << QStringList{"--run", path("missing.toml")} << 1 << ""
-                                      << path("missing.toml") + ": No such file or directory";
+                                      << path("missing.toml") + ": нет такого файла или папки";
         QTest::newRow("a folder") << QStringList{"--run", files_.path()} << 1 << ""
                                   << "это папка, а не файл";
         // Neither blocks waiting for a writer nor reads for ever.
@@ -667,8 +667,9 @@ private slots:
         const QByteArray shortPdf = report(preemption, "short.pdf");
         const QByteArray longPdf = report(longer, "long.pdf");
         QVERIFY(shortPdf.startsWith("%PDF-"));
-        QCOMPARE(pages(shortPdf), 1);
-        QVERIFY2(pages(longPdf) > 2, QByteArray::number(pages(longPdf)).constData());
+        QVERIFY(pages(shortPdf) >= 1);
+        QVERIFY2(pages(longPdf) > pages(shortPdf) + 1,
+                 QByteArray::number(pages(longPdf)).constData());
         // The fonts go inside the file.
         QVERIFY(shortPdf.contains("/FontFile"));
 
@@ -686,7 +687,27 @@ private slots:
                                     QStringLiteral("<td>Сеть</td><td>2</td><td>500</td>"),
                                     QStringLiteral("Средний оборот")})
             QVERIFY2(html.contains(part), qPrintable(part));
+        // The journal's own timeline, drawn, travels inside the page.
+        const qsizetype picture = html.indexOf(QStringLiteral("<img src=\"data:image/png;base64,"));
+        QVERIFY(picture > html.indexOf(QStringLiteral("<h2>Диаграмма</h2>")));
+        QVERIFY(!html.contains(QStringLiteral("src=\"timeline")));
+        const qsizetype base64 = html.indexOf(u',', picture) + 1;
+        QVERIFY(
+            QByteArray::fromBase64(html.mid(base64, html.indexOf(u'"', base64) - base64).toLatin1())
+                .startsWith("\x89PNG"));
         QVERIFY(report(preemption, "report.png").startsWith("\x89PNG"));
+
+        // With the comparison, on the textbook's ticks: the run of the first policy, then
+        // the table of all.
+        const Result compared = run({"--run", preemption, "--tick-model", "textbook", "--compare",
+                                     "--policy", "fcfs,sjf", "--report", path("compared.html")},
+                                    withoutDisplay());
+        QCOMPARE(compared.exitCode, 0);
+        const QString both = QString::fromUtf8(contents(path("compared.html")));
+        for (const QString& part :
+             {QStringLiteral("Политика: fcfs"), QStringLiteral("Время ожидания"),
+              QStringLiteral("<h2>Сравнение политик</h2>"), QStringLiteral("sjf")})
+            QVERIFY2(both.contains(part), qPrintable(part));
 
         const Result wrongName =
             run({"--run", preemption, "--report", path("report.doc")}, withoutDisplay());

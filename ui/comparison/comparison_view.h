@@ -19,6 +19,7 @@ class ComparisonStrips;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QScrollArea;
 class QPushButton;
@@ -40,6 +41,8 @@ public:
     bool comparing() const noexcept { return !pending_.empty(); }
     // The last comparison finished, or as far as it has got.
     const Comparison& comparison() const noexcept { return comparison_; }
+    // The tick model the last comparison ran on.
+    TickModel comparedModel() const noexcept { return settings_.model; }
     ComparisonStrips& strips() const noexcept { return *strips_; }
 
 signals:
@@ -51,12 +54,18 @@ private:
     // Runs the next policy of the comparison, then lets the window breathe before the next.
     void runNext();
     void showComparison(const Comparison& comparison);
+    // Checks the list typed, tells what is wrong with it, and checks the boxes it names.
+    void policiesTyped(const QString& text);
     std::vector<std::string> chosenPolicies() const;
 
     Source tasks_;
     Source loadedExercise_;
     QComboBox* what_;
+    QLineEdit* policies_;
+    QLabel* policyError_;
     std::vector<QCheckBox*> policyBoxes_;
+    // The last list typed right.
+    std::vector<std::string> typedPolicies_;
     QComboBox* tickModel_;
     QPushButton* compareButton_;
     QProgressBar* progress_;

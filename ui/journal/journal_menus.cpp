@@ -2,11 +2,13 @@
 // The journal window's menu bar: every command of its tool bars and of the main window that
 // concerns the run, in four menus, so that each is found by name and reached from the keys.
 
+#include "core/comparison/comparison_report.h"
 #include "core/figures/figure_engines.h"
 #include "core/record/run_record.h"
 #include "core/report/run_report.h"
 #include "ui/common/file_saving.h"
 #include "ui/common/program_language.h"
+#include "ui/comparison/comparison_view.h"
 #include "ui/exercise/exercise_actions.h"
 #include "ui/help/program_help.h"
 #include "ui/journal/answer_check_command.h"
@@ -170,11 +172,20 @@ void JournalWindow::saveReport() {
         const Exercise& loaded = simulation_.runner().loaded();
         const Exercise exercise =
             loaded.tasks.empty() && loaded.events.empty() ? exercise_.currentExercise() : loaded;
-        // The window schedules by the program's own rule.
-        const std::string statistics =
+        // The window schedules by the program's own rule. A comparison made in its tab goes
+        // in too.
+        ReportContents contents{
+            exercise,
+            "priority",
+            record_,
             RunReport(ReportFormat::Text, exercise.title)
-                .statistics(programFigureTable(record_.statistics()), TickModel::Program);
-        bytes = renderedDocument(runDocument(exercise, "priority", record_, statistics), path);
+                .statistics(programFigureTable(record_.statistics()), TickModel::Program),
+            {}};
+        const Comparison& comparison = comparison_->comparison();
+        if (!comparison_->comparing() && !comparison.outcomes.empty())
+            contents.comparison = comparisonReport(comparison, ReportFormat::Text,
+                                                   comparison_->comparedModel(), exercise.title);
+        bytes = renderedDocument(runDocument(contents), path);
     }
     if (const std::optional<QString> reason = replaceFile(path, bytes))
         warnPlainly(this, windowTitle(), reportFailure.arg(QDir::toNativeSeparators(path)),

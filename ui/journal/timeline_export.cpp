@@ -24,7 +24,7 @@ QPalette printPalette() {
 }
 
 void paintPicture(QPainter& painter, const RunHistory& history, const TimelineFrame& frame,
-                  const QSize& size) {
+                  const QSize& size, PictureLegend legend) {
     const TimelineLayout& layout = frame.layout;
     const QRect& canvas = frame.canvas;
     // The family the font resolves to, not the alias asked for ("Sans Serif"), which a
@@ -55,30 +55,33 @@ void paintPicture(QPainter& painter, const RunHistory& history, const TimelineFr
     timeline::paintCells(painter, history, layout, canvas, frame.selectedTick);
     painter.restore();
 
-    timeline::paintLegend(painter,
-                          QRect(legendMargin, legendTop(frame), size.width() - 2 * legendMargin,
-                                size.height() - legendTop(frame)));
+    if (legend == PictureLegend::Drawn)
+        timeline::paintLegend(painter,
+                              QRect(legendMargin, legendTop(frame), size.width() - 2 * legendMargin,
+                                    size.height() - legendTop(frame)));
 }
 
 } // namespace
 
-QSize timelinePictureSize(const TimelineFrame& frame) {
+QSize timelinePictureSize(const TimelineFrame& frame, PictureLegend legend) {
     const int width = frame.layout.namesWidth + std::max(frame.canvas.width(), 0);
+    if (legend == PictureLegend::Left)
+        return {width, frame.layout.rulerHeight + frame.canvas.height()};
     const int legendWidth = std::max(width, 480) - 2 * legendMargin;
-    const int legend = timeline::legendHeight(QFontMetrics(frame.font), legendWidth);
-    return {std::max(width, 480), legendTop(frame) + legend + legendMargin};
+    const int legendHeight = timeline::legendHeight(QFontMetrics(frame.font), legendWidth);
+    return {std::max(width, 480), legendTop(frame) + legendHeight + legendMargin};
 }
 
-QImage timelineImage(const RunHistory& history, const TimelineFrame& frame,
-                     qreal devicePixelRatio) {
-    const QSize size = timelinePictureSize(frame);
+QImage timelineImage(const RunHistory& history, const TimelineFrame& frame, qreal devicePixelRatio,
+                     PictureLegend legend) {
+    const QSize size = timelinePictureSize(frame, legend);
     QImage image(QSize(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
                        static_cast<int>(std::ceil(size.height() * devicePixelRatio))),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
     QPainter painter(&image);
-    paintPicture(painter, history, frame, size);
+    paintPicture(painter, history, frame, size, legend);
     return image;
 }
 
@@ -93,6 +96,6 @@ bool writeTimelineSvg(const RunHistory& history, const TimelineFrame& frame, QIO
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
-    paintPicture(painter, history, frame, size);
+    paintPicture(painter, history, frame, size, PictureLegend::Drawn);
     return painter.end();
 }

@@ -10,8 +10,13 @@
 
 class QIODevice;
 
+// Whether the legend is drawn below the timeline; a report that shows the timeline in pieces
+// gives the legend once.
+enum class PictureLegend : bool { Drawn, Left };
+
 // The picture's size in device-independent pixels.
-QSize timelinePictureSize(const TimelineFrame& frame);
-QImage timelineImage(const RunHistory& history, const TimelineFrame& frame, qreal devicePixelRatio);
+QSize timelinePictureSize(const TimelineFrame& frame, PictureLegend legend = PictureLegend::Drawn);
+QImage timelineImage(const RunHistory& history, const TimelineFrame& frame, qreal devicePixelRatio,
+                     PictureLegend legend = PictureLegend::Drawn);
 // False if the device could not be written.
 bool writeTimelineSvg(const RunHistory& history, const TimelineFrame& frame, QIODevice& device);

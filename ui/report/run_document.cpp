@@ -2,15 +2,21 @@
 #include "ui/report/run_document.h"
 
 #include "core/policies/policy_names.h"
+#include "ui/journal/timeline_export.h"
+#include "ui/journal/timeline_painter.h"
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <QTextDocument>
+#include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -19,71 +25,95 @@ const QString tasksHeading = QStringLiteral("Задачи");
 const QString timelineHeading = QStringLiteral("Диаграмма");
 const QString reasonsHeading = QStringLiteral("Причины");
 const QString statisticsHeading = QStringLiteral("Статистика");
+const QString comparisonHeading = QStringLiteral("Сравнение политик");
 const QString policyWord = QStringLiteral("Политика: ");
-const QString legend = QStringLiteral("В — выполняется, · — готова, Б — заблокирована, С — такт "
-                                      "снятия");
 const QString taskColumns[] = {QStringLiteral("Задача"), QStringLiteral("Действий"),
                                QStringLiteral("Приоритет")};
 
-// Ticks per strip of the timeline: a strip fits the width of an A4 page.
-constexpr std::uint64_t ticksPerStrip = 30;
-// A4 at 96 dots per inch, less the margins.
-constexpr int pageWidth = 700;
+// The width of an A4 page less its margins, in the document's pixels (96 to the inch).
+constexpr int pageWidth = 680;
+// The tables of figures in a size that fits their widest lines within a page.
+const QString tableText = QStringLiteral("<pre style=\"font-size: 7pt\">");
+// Rows of the timeline in one picture, so that a picture never runs past a page.
+constexpr int rowsPerPicture = 36;
+// Pixels of a picture per pixel of the document: sharp when printed at 300 dpi.
+constexpr qreal pictureResolution = 3;
 
 QString escaped(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
 }
 
-QString cellOf(TaskState state) {
-    switch (state) {
-    case TaskState::Running:
-        return QStringLiteral("<td bgcolor=\"#4a7fd4\">В</td>");
-    case TaskState::Ready:
-        return QStringLiteral("<td bgcolor=\"#d0d0d0\">·</td>");
-    case TaskState::Blocked:
-        return QStringLiteral("<td bgcolor=\"#f0a040\">Б</td>");
-    case TaskState::Ending:
-        return QStringLiteral("<td bgcolor=\"#80c080\">С</td>");
-    case TaskState::Absent:
-    case TaskState::Gone:
-        break;
-    }
-    return QStringLiteral("<td></td>");
+QString imageTag(const QString& name, const QImage& image) {
+    const QSizeF size = image.deviceIndependentSize();
+    return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">")
+        .arg(name)
+        .arg(qRound(size.width()))
+        .arg(qRound(size.height()));
 }
 
-QString timelineOf(const RunHistory& history) {
-    QString html;
-    const std::uint64_t last = history.lastTick();
-    for (std::uint64_t first = 1; first <= last; first += ticksPerStrip) {
-        const std::uint64_t end = std::min(last, first + ticksPerStrip - 1);
-        html +=
-            QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\"><tr><th></th>");
-        for (std::uint64_t tick = first; tick <= end; ++tick)
-            html += QStringLiteral("<th>%1</th>").arg(tick);
-        html += QStringLiteral("</tr>");
-        for (int row = 0; row < history.rowCount(); ++row) {
-            html +=
-                QStringLiteral("<tr><td>") + escaped(history.name(row)) + QStringLiteral("</td>");
-            for (std::uint64_t tick = first; tick <= end; ++tick)
-                html += cellOf(history.stateAt(row, tick));
-            html += QStringLiteral("</tr>");
+// The journal's timeline in pictures a page wide: as many ticks as the width holds, the rows
+// in pieces a page high; the legend once, after them.
+void addTimeline(const RunHistory& history, RunDocument& document) {
+    if (history.rowCount() == 0 || history.lastTick() < history.droppedBefore())
+        return;
+    TimelineFrame frame;
+    frame.font = QGuiApplication::font();
+    const QFontMetrics metrics(frame.font);
+    TimelineLayout& layout = frame.layout;
+    for (int row = 0; row < history.rowCount(); ++row)
+        layout.namesWidth =
+            std::max(layout.namesWidth,
+                     timeline::namesWidth(metrics, QString::fromStdString(history.name(row))));
+    layout.namesWidth = std::min(layout.namesWidth, pageWidth / 3);
+    const auto ticksPerPicture =
+        static_cast<std::uint64_t>(std::max(1, (pageWidth - layout.namesWidth) / layout.cellWidth));
+
+    for (std::uint64_t first = history.droppedBefore(); first <= history.lastTick();
+         first += ticksPerPicture) {
+        const std::uint64_t last = std::min(history.lastTick(), first + ticksPerPicture - 1);
+        for (int row = 0; row < history.rowCount(); row += rowsPerPicture) {
+            const int rows = std::min(rowsPerPicture, history.rowCount() - row);
+            frame.canvas = QRect(timeline::cellRect(history, layout, row, first).topLeft(),
+                                 QSize(static_cast<int>(last - first + 1) * layout.cellWidth,
+                                       rows * layout.rowHeight));
+            const QString name =
+                QStringLiteral("timeline-%1.png").arg(document.pictures.size() + 1);
+            QImage picture = timelineImage(history, frame, pictureResolution, PictureLegend::Left);
+            document.html +=
+                QStringLiteral("<p>") + imageTag(name, picture) + QStringLiteral("</p>");
+            document.pictures.emplace_back(name, std::move(picture));
         }
-        html += QStringLiteral("</table><p></p>");
     }
-    return html;
+
+    const QSize legendSize(pageWidth, timeline::legendHeight(metrics, pageWidth));
+    QImage legend(legendSize * pictureResolution, QImage::Format_ARGB32_Premultiplied);
+    legend.setDevicePixelRatio(pictureResolution);
+    legend.fill(Qt::white);
+    {
+        QPainter painter(&legend);
+        painter.setFont(frame.font);
+        painter.setPen(Qt::black);
+        timeline::paintLegend(painter, QRect(QPoint(0, 0), legendSize));
+    }
+    const QString name = QStringLiteral("timeline-legend.png");
+    document.html += QStringLiteral("<p>") + imageTag(name, legend) + QStringLiteral("</p>");
+    document.pictures.emplace_back(name, std::move(legend));
 }
 
 } // namespace
 
-QString runDocument(const Exercise& exercise, std::string_view policy, const RunRecord& record,
-                    const std::string& statistics) {
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>") +
-                   escaped(exercise.title) + QStringLiteral("</title></head><body>");
+RunDocument runDocument(const ReportContents& contents) {
+    const Exercise& exercise = contents.exercise;
+    RunDocument document;
+    QString& html = document.html;
+    html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>") + escaped(exercise.title) +
+           QStringLiteral("</title></head><body>");
     html += QStringLiteral("<h1>") + escaped(exercise.title) + QStringLiteral("</h1>");
     if (!exercise.description.empty())
         html += QStringLiteral("<p>") + escaped(exercise.description) + QStringLiteral("</p>");
-    html += QStringLiteral("<p>") + policyWord + escaped(std::string(policy)) +
-            QStringLiteral(" (") + escaped(policyTitle(policy)) + QStringLiteral(")</p>");
+    const std::string policy(contents.policy);
+    html += QStringLiteral("<p>") + policyWord + escaped(policy) + QStringLiteral(" (") +
+            escaped(policyTitle(policy)) + QStringLiteral(")</p>");
 
     html += QStringLiteral("<h2>") + tasksHeading +
             QStringLiteral("</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>");
@@ -102,16 +132,20 @@ QString runDocument(const Exercise& exercise, std::string_view policy, const Run
                     .arg(task.priority);
     html += QStringLiteral("</table>");
 
-    html += QStringLiteral("<h2>") + timelineHeading + QStringLiteral("</h2><p>") + legend +
-            QStringLiteral("</p>") + timelineOf(record.history());
+    html += QStringLiteral("<h2>") + timelineHeading + QStringLiteral("</h2>");
+    addTimeline(contents.record.history(), document);
 
     html += QStringLiteral("<h2>") + reasonsHeading + QStringLiteral("</h2><p>");
-    const RunJournal& journal = record.journal();
+    const RunJournal& journal = contents.record.journal();
     for (std::size_t i = 0; i < journal.size(); ++i)
         html += escaped(journal.lineText(i)) + QStringLiteral("<br>");
-    html += QStringLiteral("</p><h2>") + statisticsHeading + QStringLiteral("</h2><pre>") +
-            escaped(statistics) + QStringLiteral("</pre></body></html>");
-    return html;
+    html += QStringLiteral("</p><h2>") + statisticsHeading + QStringLiteral("</h2>") + tableText +
+            escaped(contents.statistics) + QStringLiteral("</pre>");
+    if (!contents.comparison.empty())
+        html += QStringLiteral("<h2>") + comparisonHeading + QStringLiteral("</h2>") + tableText +
+                escaped(contents.comparison) + QStringLiteral("</pre>");
+    html += QStringLiteral("</body></html>");
+    return document;
 }
 
 namespace {
@@ -169,15 +203,28 @@ bool isReportName(const QString& path) {
            suffix == QLatin1String("html") || suffix == QLatin1String("png");
 }
 
-QByteArray renderedDocument(const QString& html, const QString& path) {
+QByteArray renderedDocument(const RunDocument& document, const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("html"))
+    if (suffix == QLatin1String("html")) {
+        // One file, its pictures within.
+        QString html = document.html;
+        for (const auto& [name, picture] : document.pictures) {
+            QBuffer png;
+            png.open(QIODevice::WriteOnly);
+            picture.save(&png, "PNG");
+            html.replace(QStringLiteral("src=\"") + name + QLatin1Char('"'),
+                         QStringLiteral("src=\"data:image/png;base64,") +
+                             QString::fromLatin1(png.data().toBase64()) + QLatin1Char('"'));
+        }
         return html.toUtf8();
-    QTextDocument document;
-    document.setHtml(html);
+    }
+    QTextDocument text;
+    for (const auto& [name, picture] : document.pictures)
+        text.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+    text.setHtml(document.html);
     if (suffix == QLatin1String("pdf"))
-        return pdfOf(document);
+        return pdfOf(text);
     if (suffix == QLatin1String("svg"))
-        return svgOf(document);
-    return pngOf(document);
+        return svgOf(text);
+    return pngOf(text);
 }

@@ -104,7 +104,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing") << "/nonexistent/exercise.toml"
-                                 << "No such file or directory";
+                                 << "нет такого файла или папки";
         QTest::newRow("a folder") << QDir::tempPath() << "это папка, а не файл";
         // Neither a device nor a FIFO is read: either may never end.
         QTest::newRow("endless") << "/dev/zero"

@@ -4,6 +4,7 @@
 
 #include "journal_driver.h"
 #include "ui/common/program_language.h"
+#include "ui/comparison/comparison_view.h"
 #include "ui/help/program_help.h"
 
 #include <QAction>
@@ -14,6 +15,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -195,6 +199,43 @@ private slots:
         QVERIFY2(report.contains(QStringLiteral("Средний оборот")), qPrintable(report));
         QVERIFY(report.indexOf(driver.reasonLines().constLast().section(QStringLiteral("  "), -1)) <
                 report.indexOf(QStringLiteral("Средний оборот")));
+    }
+
+    // A report drawn as a page carries the comparison made in its tab, after the statistics.
+    void reportCarriesTheComparisonMade() {
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 2, 10);
+        driver.addTask(QStringLiteral("B"), 1, 20);
+        JournalWindow* journal = driver.openJournal();
+        auto* tabs = journal->findChild<QTabWidget*>(QStringLiteral("journalTabs"));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(2).center());
+        ComparisonView* view = journal->comparison();
+        QSignalSpy compared(view, &ComparisonView::compared);
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnCompare")),
+                          Qt::LeftButton);
+        QVERIFY(compared.wait(10000));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("отчёт.html"));
+        QTimer::singleShot(0, [path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* name =
+                dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name)
+                qFatal("no file dialog came up");
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        openMenuByKey(journal, QStringLiteral("&Файл"));
+        chooseByKeys(openPopup(), QStringLiteral("Отчёт…"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString report = QString::fromUtf8(file.readAll());
+        const qsizetype statistics = report.indexOf(QStringLiteral("<h2>Статистика</h2>"));
+        const qsizetype comparison = report.indexOf(QStringLiteral("<h2>Сравнение политик</h2>"));
+        QVERIFY(statistics > 0);
+        QVERIFY2(comparison > statistics, qPrintable(report));
+        QVERIFY(report.indexOf(QStringLiteral("srtf"), comparison) > comparison);
     }
 
     // The language chosen is remembered for the next start, which speaks it.
