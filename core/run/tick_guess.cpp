@@ -2,9 +2,10 @@
 #include "core/run/tick_guess.h"
 
 #include "core/model/task_scheduler.h"
+#include "core/policies/round_robin_policy.h"
+#include "core/policies/shortest_remaining_time_policy.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <utility>
 
 TurnRule turnRuleOf(std::string_view policyName) noexcept {
@@ -51,30 +52,26 @@ GuessMiss whyNotChosen(const GuessedAtTick& guessed, const ChoiceReason& choice,
                        std::uint64_t tookOverFrom) {
     const std::int64_t priority = guessed.keys.priority;
     const std::int64_t actions = guessed.keys.opCount;
-    return std::visit(
-        [&](const auto& reason) -> GuessMiss {
-            using Reason = std::decay_t<decltype(reason)>;
-            if constexpr (std::is_same_v<Reason, reason::HighestPriority> ||
-                          std::is_same_v<Reason, reason::BlockedHigher>)
-                return rankedBelow(priority, reason.priority, false);
-            else if constexpr (std::is_same_v<Reason, reason::HigherPriority>)
-                return rankedBelow(priority, reason.own, false);
-            else if constexpr (std::is_same_v<Reason, reason::FewestActions>)
-                return rankedBelow(actions, reason.actions, true);
-            else if constexpr (std::is_same_v<Reason, reason::FewerActionsLeft>)
-                return rankedBelow(actions, reason.own, true);
-            else if constexpr (std::is_same_v<Reason, reason::QuantumUsedUp>) {
-                if (tookOverFrom != 0 && tookOverFrom == guessed.id)
-                    return miss::OwnQuantumUsedUp{reason.quantum};
-                return miss::LaterInQueue{};
-            } else if constexpr (std::is_same_v<Reason, reason::FirstCome>)
-                return miss::LaterInQueue{};
-            else if constexpr (std::is_same_v<Reason, reason::Fallback>)
-                return miss::Blocked{};
-            else
-                return miss::PolicyChoseOther{};
-        },
-        choice);
+    if (const auto* highest = choice.get_if<reason::HighestPriority>())
+        return rankedBelow(priority, highest->priority, false);
+    if (const auto* blocked = choice.get_if<reason::BlockedHigher>())
+        return rankedBelow(priority, blocked->priority, false);
+    if (const auto* higher = choice.get_if<reason::HigherPriority>())
+        return rankedBelow(priority, higher->own, false);
+    if (const auto* fewest = choice.get_if<reason::FewestActions>())
+        return rankedBelow(actions, fewest->actions, true);
+    if (const auto* fewer = choice.get_if<reason::FewerActionsLeft>())
+        return rankedBelow(actions, fewer->own, true);
+    if (const auto* quantum = choice.get_if<reason::QuantumUsedUp>()) {
+        if (tookOverFrom != 0 && tookOverFrom == guessed.id)
+            return miss::OwnQuantumUsedUp{quantum->quantum};
+        return miss::LaterInQueue{};
+    }
+    if (choice.holds<reason::FirstCome>())
+        return miss::LaterInQueue{};
+    if (choice.holds<reason::Fallback>())
+        return miss::Blocked{};
+    return miss::PolicyChoseOther{};
 }
 
 GuessMiss whyRunningWentOn(const GuessedAtTick& guessed, const TaskKeys& running, TurnRule rule) {

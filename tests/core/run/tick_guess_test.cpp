@@ -4,6 +4,8 @@
 
 #include "core/exercise/exercise_reader.h"
 #include "core/policies/policy_names.h"
+#include "core/policies/round_robin_policy.h"
+#include "core/policies/stride_policy.h"
 #include "core/run/exercise_run.h"
 #include "core/run/tick_guess.h"
 #include "core/text/guess_words.h"
