@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/program_language.h"
 
-#include "ui/journal/journal_window.h"
+#include "ui/common/program_settings.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -12,8 +12,8 @@ namespace {
 const QString languageKey = QStringLiteral("language");
 
 QSettings settings() {
-    return QSettings(QString::fromLatin1(JournalWindow::settingsOrganization),
-                     QString::fromLatin1(JournalWindow::settingsApplication));
+    return QSettings(QString::fromLatin1(programSettingsOrganization),
+                     QString::fromLatin1(programSettingsApplication));
 }
 
 } // namespace
