@@ -132,7 +132,7 @@ Exercise ExerciseRunner::rest(std::size_t* leftOut) const {
     for (int position = 0; position < list.count(); ++position) {
         const TTask& task = list.taskAt(position);
         ExerciseTask saved;
-        saved.name = *task.name;
+        saved.name = std::string(*task.name);
         saved.actions = task.opCount;
         saved.priority = task.priority;
         saved.blocked = task.blocked && !task.inIo();

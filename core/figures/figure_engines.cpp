@@ -149,7 +149,7 @@ const std::vector<FigureColumn>& programTaskColumns(bool io) {
 }
 
 std::vector<FigureValue> programTaskRow(const RunStatistics& statistics, int row, bool io) {
-    return rowOf(programColumns, statistics.figures(row), statistics.name(row), io);
+    return rowOf(programColumns, statistics.figures(row), std::string(statistics.name(row)), io);
 }
 
 std::vector<Figure> programRunFigures(const RunStatistics& statistics,

@@ -45,7 +45,8 @@ void TextbookFigures::schedulerEvent(const SchedulerEvent& event) {
                     return;
                 if (id >= indexOfId_.size())
                     indexOfId_.resize(id + 1);
-                tasks_.push_back({id, *detail.task->name, tick - 1, {}, {}, 0, 0, false});
+                tasks_.push_back(
+                    {id, std::string(*detail.task->name), tick - 1, {}, {}, 0, 0, false});
                 progress_.emplace_back();
                 indexOfId_[id] = static_cast<std::uint32_t>(tasks_.size());
                 hasIo_ = hasIo_ || detail.task->io.every > 0 || detail.task->inIo();

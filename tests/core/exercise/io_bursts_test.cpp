@@ -55,7 +55,7 @@ class ActionLog : public SchedulerObserver {
 public:
     void schedulerEvent(const SchedulerEvent& event) override {
         if (const auto* done = std::get_if<event::ActionDone>(&event.detail))
-            ran += done->task->name->front();
+            ran += (*done->task->name).front();
         else if (std::holds_alternative<event::IdleTick>(event.detail))
             ran += '_';
     }
