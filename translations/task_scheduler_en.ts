@@ -463,6 +463,10 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
         <source>это не обычный файл (канал или устройство)</source>
         <translation>this is not a regular file (a pipe or a device)</translation>
     </message>
+    <message>
+        <source>ключ «predict»: неизвестное значение %1; допустимы: %2</source>
+        <translation>key “predict”: unknown value %1; allowed: %2</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>
