@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/program_language.h"
 
+#include "ui/common/catalogue_translation.h"
 #include "ui/common/program_settings.h"
+#include "ui/common/qt_translations.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -10,6 +12,8 @@
 namespace {
 
 const QString languageKey = QStringLiteral("language");
+
+Language loaded = Language::Russian;
 
 QSettings settings() {
     return QSettings(QString::fromLatin1(programSettingsOrganization),
@@ -33,11 +37,23 @@ QString languageName(Language language) {
 void useLanguage(Language language) {
     static QTranslator english;
     QCoreApplication::removeTranslator(&english);
+    loaded = language;
     if (language != Language::English)
         return;
     if (english.isEmpty() && !english.load(QStringLiteral(":/translations/task_scheduler_en.qm")))
         qFatal("the English translations are not built into the program");
     QCoreApplication::installTranslator(&english);
+}
+
+Language currentLanguage() noexcept {
+    return loaded;
+}
+
+void useWindowLanguage(QCoreApplication& application, Language language) {
+    if (language == Language::Russian)
+        installQtTranslations(application);
+    useLanguage(language);
+    installCatalogueTranslation();
 }
 
 Language rememberedLanguage() {

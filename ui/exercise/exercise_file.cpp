@@ -6,6 +6,7 @@
 #include "ui/common/file_saving.h"
 #include "ui/common/system_path.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 std::variant<Exercise, QString> readExerciseFile(const QString& path) {
@@ -22,7 +23,9 @@ std::optional<QString> saveExerciseFile(const QString& path, const Exercise& exe
 std::optional<QString> saveExerciseText(const QString& path, std::string_view text) {
     // Refused before anything is written: the program would not open such a file again.
     if (text.size() > maxExerciseBytes)
-        return QStringLiteral("упражнение заняло бы %1 байт, а открыть можно файл не больше 16 МиБ")
+        return QCoreApplication::translate(
+                   "ExerciseActions",
+                   "упражнение заняло бы %1 байт, а открыть можно файл не больше 16 МиБ")
             .arg(text.size());
     return replaceFile(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
