@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
         handled = handleCommandLine(argc, argv);
     } catch (const std::bad_alloc&) {
         // A run too large for the memory there is ends with a word, not an abort.
-        complain(QStringLiteral("не хватило памяти"));
+        complain(said(words::command_line::outOfMemory()));
         return exitBadFile;
     }
     if (const int* exitCode = std::get_if<int>(&handled))

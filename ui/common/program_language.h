@@ -18,6 +18,10 @@ QString languageName(Language language);
 // language of the sources, needs none.
 void useLanguage(Language language);
 
+// Before any application exists, for the command line's own words: the catalogue's words
+// come from the language's translations, looked up directly.
+void speakBeforeApplication(Language language);
+
 // The choice the journal's menu remembers; Russian until one is made.
 Language rememberedLanguage();
 void rememberLanguage(Language language);
