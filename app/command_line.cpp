@@ -7,6 +7,7 @@
 #include "app/report_command.h"
 #include "app/run_command.h"
 #include "app/toolkit_options.h"
+#include "core/policies/policy_list.h"
 #include "core/policies/policy_names.h"
 #include "ui/common/catalogue_translation.h"
 #include "ui/common/program_language.h"
@@ -20,6 +21,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -225,17 +227,11 @@ int run(const QCommandLineParser& parser) {
 
     std::vector<std::string> policies;
     const QStringList policyValues = parser.values(QStringLiteral("policy"));
-    for (const QString& name : policyValues.isEmpty()
-                                   ? QStringList()
-                                   : policyValues.join(QLatin1Char(',')).split(QLatin1Char(','))) {
-        if (name.trimmed().isEmpty())
-            return badUsage(said(words::command_line::emptyPolicy(policyNamesHelp())));
-        policies.push_back(name.trimmed().toStdString());
-    }
-    for (const std::string& name : policies) {
-        if (!makePolicy(name))
-            return badUsage(said(words::command_line::unknownParameterizedPolicy(
-                name, policyNamesHelp(), maxPolicyParameter)));
+    if (!policyValues.isEmpty()) {
+        PolicyList list = parsePolicyList(policyValues.join(QLatin1Char(',')).toStdString());
+        if (!list.error.empty())
+            return badUsage(QStringLiteral("--policy: ") + QString::fromStdString(list.error));
+        policies = std::move(list.names);
     }
     if (parser.isSet(QStringLiteral("compare")))
         choice.compared = policies.empty() ? comparedPolicies() : policies;

@@ -56,16 +56,8 @@
         <translation>--language: ru or en, not “%1”</translation>
     </message>
     <message>
-        <source>--policy: пустое имя политики; есть %1</source>
-        <translation>--policy: empty policy name; there are %1</translation>
-    </message>
-    <message>
         <source>--policy: нет политики «%1»; есть %2</source>
         <translation>--policy: no policy “%1”; there are %2</translation>
-    </message>
-    <message>
-        <source>--policy: нет политики «%1»; есть %2 (Q и K — целые от 1 до %3)</source>
-        <translation>--policy: no policy “%1”; there are %2 (Q and K are whole numbers from 1 to %3)</translation>
     </message>
     <message>
         <source>--policy: без --compare — одна политика</source>
@@ -142,6 +134,21 @@
     <message>
         <source>не хватило памяти</source>
         <translation>out of memory</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonView</name>
+    <message>
+        <source>Политики:</source>
+        <translation>Policies:</translation>
+    </message>
+    <message>
+        <source>Политики для сравнения</source>
+        <translation>Policies to compare</translation>
+    </message>
+    <message>
+        <source>Политики через запятую, с параметрами: %1</source>
+        <translation>Policies separated by commas, with their parameters: %1</translation>
     </message>
 </context>
 <context>
@@ -539,6 +546,145 @@
     </message>
 </context>
 <context>
+    <name>Guesses</name>
+    <message>
+        <source>задач нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>у всех задач приоритет ниже 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>такт уходит на снятие задачи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>выполнявшаяся задача снята, и такт уходит на конец её очереди</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>выполнявшаяся задача прервана, и такт уходит на конец её очереди</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 выполнила все действия: этот такт снимает её, без действия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 выбрана без действий и снята на этом такте</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 выбрана с приоритетом 0 и снята на этом такте</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 уже снята</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>никто</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Такт %1: верно — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Такт %1: неверно — предсказано %2, а действие выполнила %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>такт не пустой: есть задача, которая может выполнить действие</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ещё не поступила: она появится перед тактом %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 заблокирована</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>у %1 приоритет %2, ниже 0: такую задачу не выбирают</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>на этом такте ни одна задача не выполняет действие: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>у %1 приоритет ниже: %2 &lt; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 равна выбранной задаче, но стоит ниже в списке</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 дальше в очереди</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>у %1 осталось больше действий: %2 &gt; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>у %1 истёк квант (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>приоритет %1 (%2) не выше, чем у выполняемой задачи (%3): вытесняет только более высокий</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>выполняемая задача не вытесняется: %1 ждёт конца её очереди</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>квант выполняемой задачи ещё не истёк: %1 ждёт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>у %1 осталось действий не меньше, чем у выполняемой задачи: %2 ≥ %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>политика выбрала другую задачу, не %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кто выполнит действие на такте %1? Выберите строку диаграммы (↑/↓ или первые буквы имени) или «никто»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Такт %1: предсказано %2; шаг — F10 или Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сначала предсказание: кто выполнит действие на такте %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предсказания: верно %1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предсказания: верно %1 из %2; первая ошибка — такт %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>предсказание верно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>предсказание неверно</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Планировщик заданий: учебная модель вытесняющего планирования по приоритетам.
@@ -653,6 +799,10 @@ Without --run it opens the window, and in it the exercise file, if one is given.
 </context>
 <context>
     <name>Homework</name>
+    <message>
+        <source>Упражнение для «Планировщика заданий».</source>
+        <translation>An exercise for “Task Scheduler”.</translation>
+    </message>
     <message>
         <source>Случайное упражнение, зерно </source>
         <translation>Random exercise, seed </translation>
@@ -901,10 +1051,6 @@ Without --run it opens the window, and in it the exercise file, if one is given.
         <source>Такты %1–%2</source>
         <translation>Ticks %1–%2</translation>
     </message>
-    <message>
-        <source>Упражнение для «Планировщика заданий».</source>
-        <translation>An exercise for “Task Scheduler”.</translation>
-    </message>
 </context>
 <context>
     <name>Journal</name>
@@ -1035,6 +1181,17 @@ Without --run it opens the window, and in it the exercise file, if one is given.
     <message>
         <source>прервать нечего — ни одна задача не выполняется</source>
         <translation>nothing to interrupt — no task runs</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyList</name>
+    <message>
+        <source>пустое имя политики; есть %1</source>
+        <translation>empty policy name; there are %1</translation>
+    </message>
+    <message>
+        <source>нет политики «%1»; есть %2 (Q и K — целые от 1 до %3)</source>
+        <translation>no policy “%1”; there are %2 (Q and K are whole numbers from 1 to %3)</translation>
     </message>
 </context>
 <context>

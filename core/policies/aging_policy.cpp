@@ -1,7 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/policies/aging_policy.h"
 
+#include "core/text/journal_words.h"
+#include "core/text/translatable.h"
+#include "core/text/words.h"
+
 #include <algorithm>
+
+std::string reason::AgedPriority::text(const ReasonNames& names) const {
+    const std::string aged = words::journal::agedPriority(base, gain);
+    if (!names.tookOver())
+        return words::journal::chosenForAged(aged);
+    return other ? words::journal::tookOverForAgedAgainst(names.tookOverFrom, aged, *other)
+                 : words::journal::tookOverForAged(names.tookOverFrom, aged);
+}
+
+std::string AgingPolicy::title(std::uint64_t ticksPerStep) {
+    return text::say("Report",
+                     QT_TRANSLATE_NOOP("Report", "приоритет со старением: +1 за %1 ожидания"),
+                     {words::tickCount(ticksPerStep)});
+}
 
 AgingPolicy::AgingPolicy(std::uint64_t ticksPerStep)
     : ticksPerStep_(std::max<std::uint64_t>(ticksPerStep, 1)) {}

@@ -13,14 +13,35 @@
 // read then.
 
 #include "core/policies/candidate_order.h"
+#include "core/policies/policy_parameters.h"
 #include "core/policies/scheduling_policy.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
+
+namespace reason {
+
+// The highest priority with the gain of waiting; when it takes over, strictly above the
+// running task's own.
+struct AgedPriority {
+    static constexpr bool preempts = true;
+    std::int16_t base = 0;
+    std::int64_t gain = 0;
+    std::optional<std::int64_t> other;
+    std::string text(const ReasonNames& names) const;
+};
+
+} // namespace reason
 
 class AgingPolicy final : public SchedulingPolicy {
 public:
     explicit AgingPolicy(std::uint64_t ticksPerStep);
+
+    // "aging:K", K of 1..maxPolicyParameter.
+    static std::optional<std::uint64_t> parse(ParameterText text) { return countParameter(text); }
+    static std::string title(std::uint64_t ticksPerStep);
 
     std::uint64_t ticksPerStep() const noexcept { return ticksPerStep_; }
 

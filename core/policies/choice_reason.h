@@ -3,98 +3,132 @@
 // Why a policy chose the task it did, in the policy's own terms and with the values it
 // compared at that tick, so that a journal can say it truthfully.
 //
+// Each kind of reason is a small struct of its own values, kept beside the policy that gives
+// it, with its words (`text`) and whether taking over for it preempts the running task
+// (`preempts`). A ChoiceReason holds any one of them, so that a new policy brings its reasons
+// without a list of every kind here. The reasons more than one policy gives are below.
+//
 // A reason that compares with "the other" is given only when the chosen task takes over from
 // a running task that could have gone on; the scheduler names that task in its event.
 
 #include "core/model/task.h"
 
+#include <concepts>
 #include <cstdint>
-#include <optional>
-#include <variant>
+#include <cstring>
+#include <new>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+// The names a reason's words may need, quoted already («A»).
+struct ReasonNames {
+    // The task the chosen one took over from; empty when it took over from none.
+    std::string_view tookOverFrom;
+    // The blocked task a BlockedHigher names.
+    std::string_view blocked;
+
+    bool tookOver() const noexcept { return !tookOverFrom.empty(); }
+};
+
+// What a kind of reason must give.
+template <class Why>
+concept ReasonKind = std::is_trivially_copyable_v<Why> && requires(const Why& why) {
+    { why.text(ReasonNames{}) } -> std::convertible_to<std::string>;
+    { Why::preempts } -> std::convertible_to<bool>;
+};
+
+class ChoiceReason {
+public:
+    ChoiceReason() noexcept;
+    template <ReasonKind Why> ChoiceReason(const Why& why) noexcept : kind_(&kindOf<Why>) {
+        static_assert(sizeof(Why) <= sizeof(bytes_) && alignof(Why) <= alignof(std::uint64_t),
+                      "a reason keeps a few values only");
+        ::new (static_cast<void*>(bytes_)) Why(why);
+    }
+
+    template <ReasonKind Why> bool holds() const noexcept { return kind_ == &kindOf<Why>; }
+    template <ReasonKind Why> const Why* get_if() const noexcept {
+        return holds<Why>() ? std::launder(reinterpret_cast<const Why*>(bytes_)) : nullptr;
+    }
+    template <ReasonKind Why> Why* get_if() noexcept {
+        return holds<Why>() ? std::launder(reinterpret_cast<Why*>(bytes_)) : nullptr;
+    }
+
+    // The words that end the journal's line: «выбрана (приоритет 4)», ...
+    std::string text(const ReasonNames& names) const { return kind_->text(bytes_, names); }
+    // Taking over for this reason preempts the running task: not so for the end of a
+    // quantum, which is the running task's turn running out, nor for a share of the processor
+    // passing on, where no task is ranked above another.
+    bool preempts() const noexcept { return kind_->preempts; }
+
+private:
+    struct Kind {
+        std::string (*text)(const void* why, const ReasonNames& names);
+        bool preempts;
+    };
+    template <class Why>
+    static constexpr Kind kindOf{[](const void* why, const ReasonNames& names) -> std::string {
+                                     return std::launder(static_cast<const Why*>(why))->text(names);
+                                 },
+                                 Why::preempts};
+
+    const Kind* kind_;
+    alignas(std::uint64_t) unsigned char bytes_[32];
+};
+
+inline bool preempts(const ChoiceReason& reason) noexcept {
+    return reason.preempts();
+}
 
 namespace reason {
 
+// Every listed task was blocked: the one the policy would choose was unblocked.
+struct Fallback {
+    static constexpr bool preempts = true;
+    std::string text(const ReasonNames& names) const;
+};
+
+// The unblocked task first in the queue: the first to arrive, or under round robin the first
+// to become ready.
+struct FirstCome {
+    static constexpr bool preempts = true;
+    std::string text(const ReasonNames& names) const;
+};
+
 // The unblocked task of highest priority, nearest the top on a tie.
 struct HighestPriority {
+    static constexpr bool preempts = true;
     std::int16_t priority = 0;
+    std::string text(const ReasonNames& names) const;
 };
 
 // Takes over: its priority is strictly above the running task's.
 struct HigherPriority {
+    static constexpr bool preempts = true;
     std::int16_t own = 0;
     std::int16_t other = 0;
+    std::string text(const ReasonNames& names) const;
 };
 
 // A blocked task of higher priority than the running one made the tick choose again, and
 // the unblocked task of highest priority nearest the top was chosen: the running task once
 // more, or one of equal priority above it in the list, which takes over.
 struct BlockedHigher {
+    static constexpr bool preempts = true;
     std::int16_t priority = 0;
     const TTask* blocked = nullptr;
     std::int16_t blockedPriority = 0;
+    std::string text(const ReasonNames& names) const;
 };
-
-// Every listed task was blocked: the one the policy would choose was unblocked.
-struct Fallback {};
-
-// The unblocked task first in the queue: the first to arrive, or under round robin the first
-// to become ready.
-struct FirstCome {};
 
 // The unblocked task with the fewest actions left, nearest the top on a tie.
 struct FewestActions {
+    static constexpr bool preempts = true;
     std::int32_t actions = 0;
-};
-
-// Takes over: strictly fewer actions left than the running task.
-struct FewerActionsLeft {
-    std::int32_t own = 0;
-    std::int32_t other = 0;
-};
-
-// The running task used up its quantum while this one was ready: it takes its turn. Not a
-// preemption: no task is ranked above another.
-struct QuantumUsedUp {
-    std::uint64_t quantum = 0;
-};
-
-// The highest priority with the gain of waiting; when it takes over, strictly above the
-// running task's own.
-struct AgedPriority {
-    std::int16_t base = 0;
-    std::int64_t gain = 0;
-    std::optional<std::int64_t> other;
-};
-
-// The ready task of lowest pass, nearest the top on a tie; its pass then grows by its stride.
-// When it takes over, `other` is the running task's pass.
-struct LowestPass {
-    std::uint64_t pass = 0;
-    std::uint64_t stride = 0;
-    std::optional<std::uint64_t> other;
-};
-
-// It holds the ticket drawn, numbered from 1 of all the ready tasks' tickets. A total of 0:
-// no ready task held a ticket, and the first ready one was taken.
-struct LotteryDraw {
-    std::uint64_t ticket = 0;
-    std::uint64_t total = 0;
-    std::uint64_t tickets = 0;
+    std::string text(const ReasonNames& names) const;
 };
 
 } // namespace reason
 
-using ChoiceReason =
-    std::variant<reason::HighestPriority, reason::HigherPriority, reason::BlockedHigher,
-                 reason::Fallback, reason::FirstCome, reason::FewestActions,
-                 reason::FewerActionsLeft, reason::QuantumUsedUp, reason::AgedPriority,
-                 reason::LowestPass, reason::LotteryDraw>;
-
-// Taking over for this reason preempts the running task: every reason but the end of a
-// quantum, which is the running task's turn running out, and a share of the processor
-// passing on by the pass or by the draw, where no task is ranked above another.
-inline bool preempts(const ChoiceReason& reason) noexcept {
-    return !std::holds_alternative<reason::QuantumUsedUp>(reason) &&
-           !std::holds_alternative<reason::LowestPass>(reason) &&
-           !std::holds_alternative<reason::LotteryDraw>(reason);
-}
+inline ChoiceReason::ChoiceReason() noexcept : ChoiceReason(reason::Fallback{}) {}

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/policies/lottery_policy.h"
 
+#include "core/text/journal_words.h"
+#include "core/text/translatable.h"
+
 namespace {
 
 std::uint64_t ticketsOf(std::int16_t priority) noexcept {
@@ -8,6 +11,20 @@ std::uint64_t ticketsOf(std::int16_t priority) noexcept {
 }
 
 } // namespace
+
+std::string reason::LotteryDraw::text(const ReasonNames& names) const {
+    namespace journal = words::journal;
+    if (total == 0)
+        return names.tookOver() ? journal::tookOverFirstCome(names.tookOverFrom)
+                                : journal::chosenFirstCome();
+    return names.tookOver() ? journal::tookOverByDraw(names.tookOverFrom, ticket, total, tickets)
+                            : journal::chosenByDraw(ticket, total, tickets);
+}
+
+std::string LotteryPolicy::title(std::uint64_t seed) {
+    return text::say("Report", QT_TRANSLATE_NOOP("Report", "лотерея по билетам, зерно %1"),
+                     {std::to_string(seed)});
+}
 
 LotteryPolicy::LotteryPolicy(std::uint64_t seed) : seed_(seed), random_(seed) {}
 

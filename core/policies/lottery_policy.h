@@ -9,17 +9,37 @@
 // The tickets are summed in a Fenwick tree by task id (ids grow down the list), so that a
 // draw and a change cost O(log n).
 
+#include "core/policies/policy_parameters.h"
 #include "core/policies/scheduling_policy.h"
 #include "core/random/seeded_random.h"
 
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
+
+namespace reason {
+
+// It holds the ticket drawn, numbered from 1 of all the ready tasks' tickets. A total of 0:
+// no ready task held a ticket, and the first ready one was taken.
+struct LotteryDraw {
+    static constexpr bool preempts = false;
+    std::uint64_t ticket = 0;
+    std::uint64_t total = 0;
+    std::uint64_t tickets = 0;
+    std::string text(const ReasonNames& names) const;
+};
+
+} // namespace reason
 
 class LotteryPolicy final : public SchedulingPolicy {
 public:
     explicit LotteryPolicy(std::uint64_t seed);
+
+    // "lottery:SEED", any whole number below 2^64.
+    static std::optional<std::uint64_t> parse(ParameterText text) { return seedParameter(text); }
+    static std::string title(std::uint64_t seed);
 
     std::uint64_t seed() const noexcept { return seed_; }
 

@@ -5,6 +5,7 @@
 #include "core/policies/first_come_first_served_policy.h"
 #include "core/policies/lottery_policy.h"
 #include "core/policies/non_preemptive_priority_policy.h"
+#include "core/policies/policy_registration.h"
 #include "core/policies/preemptive_priority_policy.h"
 #include "core/policies/round_robin_policy.h"
 #include "core/policies/shortest_job_first_policy.h"
@@ -12,61 +13,43 @@
 #include "core/policies/stride_policy.h"
 #include "core/text/words.h"
 
-#include <charconv>
-#include <optional>
-
 namespace {
 
-std::optional<std::uint64_t> seedOf(std::string_view text) {
-    std::uint64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || last != end)
-        return std::nullopt;
-    return value;
-}
+// Every policy, in the order the known names are listed.
+constexpr PolicyRegistration policies[] = {
+    registered<PreemptivePriorityPolicy>("priority", "priority"),
+    registered<NonPreemptivePriorityPolicy>("priority-np", "priority-np"),
+    registered<FirstComeFirstServedPolicy>("fcfs", "fcfs"),
+    registered<ShortestJobFirstPolicy>("sjf", "sjf"),
+    registered<ShortestRemainingTimePolicy>("srtf", "srtf"),
+    registered<RoundRobinPolicy>("rr", "rr:Q"),
+    registered<AgingPolicy>("aging", "aging:K"),
+    registered<StridePolicy>("stride", "stride"),
+    registered<LotteryPolicy>("lottery", "lottery:SEED"),
+};
 
-std::optional<std::uint64_t> parameterOf(std::string_view text) {
-    std::uint64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || last != end || value < 1 ||
-        value > maxPolicyParameter)
-        return std::nullopt;
-    return value;
+struct Named {
+    const PolicyRegistration* policy = nullptr;
+    ParameterText parameters;
+};
+
+Named lookUp(std::string_view name) {
+    const std::size_t colon = name.find(':');
+    const std::string_view kind = name.substr(0, colon);
+    for (const PolicyRegistration& policy : policies) {
+        if (policy.name == kind)
+            return {&policy, colon == std::string_view::npos
+                                 ? ParameterText()
+                                 : ParameterText(name.substr(colon + 1))};
+    }
+    return {};
 }
 
 } // namespace
 
 std::unique_ptr<SchedulingPolicy> makePolicy(std::string_view name) {
-    if (name == "priority")
-        return std::make_unique<PreemptivePriorityPolicy>();
-    if (name == "priority-np")
-        return std::make_unique<NonPreemptivePriorityPolicy>();
-    if (name == "fcfs")
-        return std::make_unique<FirstComeFirstServedPolicy>();
-    if (name == "sjf")
-        return std::make_unique<ShortestJobFirstPolicy>();
-    if (name == "srtf")
-        return std::make_unique<ShortestRemainingTimePolicy>();
-    if (name == "stride")
-        return std::make_unique<StridePolicy>();
-    const std::size_t colon = name.find(':');
-    if (colon == std::string_view::npos)
-        return nullptr;
-    if (name.substr(0, colon) == "lottery") {
-        const std::optional<std::uint64_t> seed = seedOf(name.substr(colon + 1));
-        return seed ? std::make_unique<LotteryPolicy>(*seed) : nullptr;
-    }
-    const std::optional<std::uint64_t> parameter = parameterOf(name.substr(colon + 1));
-    if (!parameter)
-        return nullptr;
-    const std::string_view kind = name.substr(0, colon);
-    if (kind == "rr")
-        return std::make_unique<RoundRobinPolicy>(*parameter);
-    if (kind == "aging")
-        return std::make_unique<AgingPolicy>(*parameter);
-    return nullptr;
+    const Named named = lookUp(name);
+    return named.policy ? named.policy->make(named.parameters) : nullptr;
 }
 
 const std::vector<std::string>& comparedPolicies() {
@@ -77,7 +60,13 @@ const std::vector<std::string>& comparedPolicies() {
 }
 
 std::string policyNamesHelp() {
-    return "priority, priority-np, fcfs, sjf, srtf, rr:Q, aging:K, stride, lottery:SEED";
+    std::string help;
+    for (const PolicyRegistration& policy : policies) {
+        if (!help.empty())
+            help += ", ";
+        help += policy.usage;
+    }
+    return help;
 }
 
 std::string tickCountText(std::uint64_t count) {
@@ -85,24 +74,6 @@ std::string tickCountText(std::uint64_t count) {
 }
 
 std::string policyTitle(std::string_view name) {
-    if (!makePolicy(name))
-        return {};
-    if (name == "priority")
-        return words::policyTitle(PolicyKind::Priority);
-    if (name == "priority-np")
-        return words::policyTitle(PolicyKind::NonPreemptivePriority);
-    if (name == "fcfs")
-        return words::policyTitle(PolicyKind::FirstComeFirstServed);
-    if (name == "sjf")
-        return words::policyTitle(PolicyKind::ShortestJobFirst);
-    if (name == "srtf")
-        return words::policyTitle(PolicyKind::ShortestRemainingTime);
-    if (name == "stride")
-        return words::policyTitle(PolicyKind::Stride);
-    const std::string_view kind = name.substr(0, name.find(':'));
-    if (kind == "lottery")
-        return words::policyTitle(PolicyKind::Lottery,
-                                  seedOf(name.substr(name.find(':') + 1)).value_or(0));
-    const std::uint64_t parameter = parameterOf(name.substr(name.find(':') + 1)).value_or(0);
-    return words::policyTitle(kind == "rr" ? PolicyKind::RoundRobin : PolicyKind::Aging, parameter);
+    const Named named = lookUp(name);
+    return named.policy ? named.policy->title(named.parameters) : std::string();
 }

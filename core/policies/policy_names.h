@@ -2,8 +2,10 @@
 #pragma once
 // The policies by the names a user types: "priority", "priority-np", "fcfs", "sjf", "srtf",
 // "rr:Q" (round robin, quantum Q ticks), "aging:K" (1 priority for every K ticks waited),
-// "stride" and "lottery:SEED" (shares of the processor by tickets, the draws from SEED).
+// "stride" and "lottery:SEED" (shares of the processor by tickets, the draws from SEED). The
+// names, their parameters and titles come from one table of the policies (policy_names.cpp).
 
+#include "core/policies/policy_parameters.h"
 #include "core/policies/scheduling_policy.h"
 
 #include <cstdint>
@@ -12,27 +14,9 @@
 #include <string_view>
 #include <vector>
 
-// The kinds of policy the names stand for, for their titles in the catalogue (words.h).
-enum class PolicyKind : std::uint8_t {
-    Priority,
-    NonPreemptivePriority,
-    FirstComeFirstServed,
-    ShortestJobFirst,
-    ShortestRemainingTime,
-    // With a quantum of ticks.
-    RoundRobin,
-    // With K ticks of waiting for each step of priority gained.
-    Aging,
-    Stride,
-    // With the seed of its draws.
-    Lottery,
-};
-
-// The largest quantum or aging step a name may give.
-inline constexpr std::uint64_t maxPolicyParameter = 1000000;
-
-// Null when the name is none of the above, or its parameter is missing, not a whole number
-// or out of 1..maxPolicyParameter; a lottery's seed is any whole number below 2^64.
+// Null when the name is none of the above, or its parameters are not the policy's (a
+// missing parameter, one that is not a whole number or out of 1..maxPolicyParameter; a
+// lottery's seed is any whole number below 2^64).
 std::unique_ptr<SchedulingPolicy> makePolicy(std::string_view name);
 
 // The policies a comparison runs, in the order of its table.

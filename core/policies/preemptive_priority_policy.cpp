@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/policies/preemptive_priority_policy.h"
 
+#include "core/text/translatable.h"
+
 #include <algorithm>
 #include <span>
 
@@ -106,4 +108,9 @@ Choice PreemptivePriorityPolicy::choose(const Candidates& candidates) {
     lastBlocker_ = candidates.list.taskAt(blocked).id;
     return {position, reason::BlockedHigher{priority, &candidates.list.taskAt(blocked),
                                             keys[static_cast<std::size_t>(blocked)].priority}};
+}
+
+std::string PreemptivePriorityPolicy::title() {
+    return text::say("Report",
+                     QT_TRANSLATE_NOOP("Report", "приоритет с вытеснением — правило программы"));
 }

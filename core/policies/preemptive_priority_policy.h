@@ -8,6 +8,7 @@
 #include "core/policies/scheduling_policy.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The placeholder's priority: below every task that can be chosen.
@@ -26,6 +27,8 @@ int firstGreaterPosition(const TaskList& list, std::int16_t priority) noexcept;
 // tick while a blocked task of higher priority is listed.
 class PreemptivePriorityPolicy final : public SchedulingPolicy {
 public:
+    static std::string title();
+
     PreemptivePriorityPolicy();
 
     bool mustChooseAgain(const Candidates& candidates) override;

@@ -1,8 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/policies/round_robin_policy.h"
 
+#include "core/text/journal_words.h"
+#include "core/text/translatable.h"
+#include "core/text/words.h"
+
 #include <algorithm>
 #include <utility>
+
+std::string reason::QuantumUsedUp::text(const ReasonNames& names) const {
+    return names.tookOver()
+               ? words::journal::quantumUsedUp(names.tookOverFrom, words::tickCount(quantum))
+               : words::journal::chosenFirstCome();
+}
+
+std::string RoundRobinPolicy::title(std::uint64_t quantum) {
+    return text::say("Report", QT_TRANSLATE_NOOP("Report", "круговая, квант %1"),
+                     {words::tickCount(quantum)});
+}
 
 RoundRobinPolicy::RoundRobinPolicy(std::uint64_t quantum)
     : quantum_(std::max<std::uint64_t>(quantum, 1)) {}

@@ -10,14 +10,33 @@
 // then: a task that arrives or is unblocked between two choices is ready from the second.
 
 #include "core/policies/candidate_order.h"
+#include "core/policies/policy_parameters.h"
 #include "core/policies/scheduling_policy.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
+
+namespace reason {
+
+// The running task used up its quantum while this one was ready: it takes its turn. Not a
+// preemption: no task is ranked above another.
+struct QuantumUsedUp {
+    static constexpr bool preempts = false;
+    std::uint64_t quantum = 0;
+    std::string text(const ReasonNames& names) const;
+};
+
+} // namespace reason
 
 class RoundRobinPolicy final : public SchedulingPolicy {
 public:
     explicit RoundRobinPolicy(std::uint64_t quantum);
+
+    // "rr:Q", Q of 1..maxPolicyParameter.
+    static std::optional<std::uint64_t> parse(ParameterText text) { return countParameter(text); }
+    static std::string title(std::uint64_t quantum);
 
     std::uint64_t quantum() const noexcept { return quantum_; }
 

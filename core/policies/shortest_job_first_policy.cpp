@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/policies/shortest_job_first_policy.h"
 
+#include "core/text/translatable.h"
+
 void ShortestJobFirstPolicy::taskAdded(const TTask& task) {
     order_.set(task.id, task.opCount, task.blocked);
 }
@@ -14,4 +16,8 @@ Choice ShortestJobFirstPolicy::choose(const Candidates& candidates) {
     if (position < 0)
         return {position, reason::FewestActions{}};
     return {position, reason::FewestActions{candidates.list.taskAt(position).opCount}};
+}
+
+std::string ShortestJobFirstPolicy::title() {
+    return text::say("Report", QT_TRANSLATE_NOOP("Report", "кратчайшая первой, без вытеснения"));
 }

@@ -6,8 +6,12 @@
 #include "core/policies/candidate_order.h"
 #include "core/policies/scheduling_policy.h"
 
+#include <string>
+
 class ShortestJobFirstPolicy final : public SchedulingPolicy {
 public:
+    static std::string title();
+
     bool mustChooseAgain(const Candidates&) override { return false; }
     Choice choose(const Candidates& candidates) override;
     void clear() override { order_.clear(); }

@@ -6,8 +6,25 @@
 #include "core/policies/candidate_order.h"
 #include "core/policies/scheduling_policy.h"
 
+#include <cstdint>
+#include <string>
+
+namespace reason {
+
+// Takes over: strictly fewer actions left than the running task.
+struct FewerActionsLeft {
+    static constexpr bool preempts = true;
+    std::int32_t own = 0;
+    std::int32_t other = 0;
+    std::string text(const ReasonNames& names) const;
+};
+
+} // namespace reason
+
 class ShortestRemainingTimePolicy final : public SchedulingPolicy {
 public:
+    static std::string title();
+
     bool mustChooseAgain(const Candidates& candidates) override;
     Choice choose(const Candidates& candidates) override;
     void clear() override { order_.clear(); }

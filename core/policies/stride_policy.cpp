@@ -1,7 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/policies/stride_policy.h"
 
+#include "core/text/journal_words.h"
+#include "core/text/translatable.h"
+
 #include <algorithm>
+
+std::string reason::LowestPass::text(const ReasonNames& names) const {
+    if (names.tookOver() && other)
+        return words::journal::tookOverForLowerPass(names.tookOverFrom, pass, *other, stride);
+    return words::journal::chosenForLowestPass(pass, stride);
+}
 
 std::uint64_t StridePolicy::strideOf(std::int16_t tickets) noexcept {
     return tickets < 1 ? strideConstant : strideConstant / static_cast<std::uint64_t>(tickets);
@@ -68,4 +77,8 @@ Choice StridePolicy::choose(const Candidates& candidates) {
         why.other = passOf(running->id).pass;
     ran(chosenId);
     return {chosen, why};
+}
+
+std::string StridePolicy::title() {
+    return text::say("Report", QT_TRANSLATE_NOOP("Report", "шаговая: доли по билетам, без случая"));
 }

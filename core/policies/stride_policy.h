@@ -13,13 +13,31 @@
 #include "core/policies/scheduling_policy.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
+
+namespace reason {
+
+// The ready task of lowest pass, nearest the top on a tie; its pass then grows by its stride.
+// When it takes over, `other` is the running task's pass.
+struct LowestPass {
+    static constexpr bool preempts = false;
+    std::uint64_t pass = 0;
+    std::uint64_t stride = 0;
+    std::optional<std::uint64_t> other;
+    std::string text(const ReasonNames& names) const;
+};
+
+} // namespace reason
 
 // Divisible by every number of tickets up to 16, so that small exercises see whole strides.
 inline constexpr std::uint64_t strideConstant = 720720;
 
 class StridePolicy final : public SchedulingPolicy {
 public:
+    static std::string title();
+
     bool mustChooseAgain(const Candidates& candidates) override;
     Choice choose(const Candidates& candidates) override;
     void clear() override;

@@ -121,7 +121,7 @@ void RunJournal::schedulerEvent(const SchedulerEvent& event) {
                 pending_.reason = {detail.reason, noTask, noTask};
                 if (detail.tookOverFrom)
                     pending_.reason.tookOverFrom = snapshotOf(*detail.tookOverFrom);
-                if (auto* higher = std::get_if<reason::BlockedHigher>(&pending_.reason.why)) {
+                if (auto* higher = pending_.reason.why.get_if<reason::BlockedHigher>()) {
                     if (higher->blocked)
                         pending_.reason.blocked = snapshotOf(*higher->blocked);
                     // The task may be gone by the time the line is read.

@@ -183,22 +183,9 @@ std::string badLanguage(std::string_view text) {
     return usage(QT_TRANSLATE_NOOP("CommandLine", "--language: ru или en, а не «%1»"), {text});
 }
 
-std::string emptyPolicy(std::string_view known) {
-    return usage(QT_TRANSLATE_NOOP("CommandLine", "--policy: пустое имя политики; есть %1"),
-                 {known});
-}
-
 std::string unknownPolicy(std::string_view name, std::string_view known) {
     return usage(QT_TRANSLATE_NOOP("CommandLine", "--policy: нет политики «%1»; есть %2"),
                  {name, known});
-}
-
-std::string unknownParameterizedPolicy(std::string_view name, std::string_view known,
-                                       std::uint64_t maxParameter) {
-    return usage(QT_TRANSLATE_NOOP("CommandLine",
-                                   "--policy: нет политики «%1»; есть %2 (Q и K — целые от 1 до "
-                                   "%3)"),
-                 {name, known, std::to_string(maxParameter)});
 }
 
 std::string onePolicyWithoutCompare() {

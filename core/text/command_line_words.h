@@ -36,10 +36,7 @@ std::string badTicks(std::string_view text);
 std::string badFormat(std::string_view text);
 std::string badTickModel(std::string_view text);
 std::string badLanguage(std::string_view text);
-std::string emptyPolicy(std::string_view known);
 std::string unknownPolicy(std::string_view name, std::string_view known);
-std::string unknownParameterizedPolicy(std::string_view name, std::string_view known,
-                                       std::uint64_t maxParameter);
 std::string onePolicyWithoutCompare();
 std::string onePolicyHere();
 std::string onePolicyToGenerate();

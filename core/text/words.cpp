@@ -268,35 +268,6 @@ std::string valueHeader() {
     return reportWord(QT_TRANSLATE_NOOP("Report", "Значение"));
 }
 
-std::string policyTitle(PolicyKind kind, std::uint64_t parameter) {
-    switch (kind) {
-    case PolicyKind::Priority:
-        return reportWord(
-            QT_TRANSLATE_NOOP("Report", "приоритет с вытеснением — правило программы"));
-    case PolicyKind::NonPreemptivePriority:
-        return reportWord(QT_TRANSLATE_NOOP("Report", "приоритет без вытеснения"));
-    case PolicyKind::FirstComeFirstServed:
-        return reportWord(QT_TRANSLATE_NOOP("Report", "в порядке поступления"));
-    case PolicyKind::ShortestJobFirst:
-        return reportWord(QT_TRANSLATE_NOOP("Report", "кратчайшая первой, без вытеснения"));
-    case PolicyKind::ShortestRemainingTime:
-        return reportWord(QT_TRANSLATE_NOOP("Report", "наименьший остаток первым, с вытеснением"));
-    case PolicyKind::RoundRobin:
-        return text::say("Report", QT_TRANSLATE_NOOP("Report", "круговая, квант %1"),
-                         {tickCount(parameter)});
-    case PolicyKind::Aging:
-        return text::say("Report",
-                         QT_TRANSLATE_NOOP("Report", "приоритет со старением: +1 за %1 ожидания"),
-                         {tickCount(parameter)});
-    case PolicyKind::Stride:
-        return reportWord(QT_TRANSLATE_NOOP("Report", "шаговая: доли по билетам, без случая"));
-    case PolicyKind::Lottery:
-        return text::say("Report", QT_TRANSLATE_NOOP("Report", "лотерея по билетам, зерно %1"),
-                         {std::to_string(parameter)});
-    }
-    return {};
-}
-
 std::string tickCount(std::uint64_t count) {
     // Russian takes one form after 1 (but 11), another after 2–4 (but 12–14), and a third
     // otherwise. A language whose forms follow other rules (English: 21 ticks) needs the count

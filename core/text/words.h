@@ -7,7 +7,6 @@
 #include "core/figures/figure_id.h"
 #include "core/model/scheduler_event.h"
 #include "core/model/task_status.h"
-#include "core/policies/policy_names.h"
 #include "core/record/run_states.h"
 
 #include <cstdint>
@@ -63,8 +62,6 @@ std::string csvRunSection();
 std::string figureHeader();
 std::string valueHeader();
 
-// A policy's title; `parameter` is the quantum or K of the kinds that have one.
-std::string policyTitle(PolicyKind kind, std::uint64_t parameter = 0);
 // "1 такт", "2 такта", "5 тактов": a number of ticks with its word in the right form.
 std::string tickCount(std::uint64_t count);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comparison/comparison_view.h"
 
+#include "core/policies/policy_list.h"
 #include "core/policies/policy_names.h"
 #include "core/text/words.h"
 #include "ui/comparison/comparison_strips.h"
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -18,9 +20,17 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <new>
 
 namespace {
+
+QString listText(const std::vector<std::string>& names) {
+    QStringList texts;
+    for (const std::string& name : names)
+        texts << QString::fromStdString(name);
+    return texts.join(QStringLiteral(", "));
+}
 
 QTableWidgetItem* cell(const QString& text, bool number) {
     auto* item = new QTableWidgetItem(text);
@@ -36,18 +46,44 @@ ComparisonView::ComparisonView(Source tasks, Source exercise, QWidget* parent)
     : QWidget(parent), tasks_(std::move(tasks)), loadedExercise_(std::move(exercise)) {
     setObjectName(QStringLiteral("ComparisonView"));
 
+    // Any list of policies with their parameters, checked as it is typed, as the command
+    // line's --policy is.
+    auto* policiesLabel = new QLabel(tr("Политики:"), this);
+    policies_ = new QLineEdit(listText(comparedPolicies()), this);
+    policies_->setObjectName(QStringLiteral("txtPolicies"));
+    policies_->setAccessibleName(tr("Политики для сравнения"));
+    policies_->setToolTip(tr("Политики через запятую, с параметрами: %1")
+                              .arg(QString::fromStdString(policyNamesHelp())));
+    policiesLabel->setBuddy(policies_);
+    policyError_ = new QLabel(this);
+    policyError_->setObjectName(QStringLiteral("lbPolicyError"));
+    policyError_->setTextFormat(Qt::PlainText);
+    policyError_->setWordWrap(true);
+    policyError_->hide();
+    auto* typed = new QHBoxLayout;
+    typed->addWidget(policiesLabel);
+    typed->addWidget(policies_, 1);
+
+    // The usual set as a quick choice, in two rows, so that the boxes do not set the
+    // window's least width; each box adds its name to the list or takes it out.
     auto* choices = new QGridLayout;
-    // In two rows, so that the boxes do not set the window's least width.
     const int perRow = static_cast<int>(comparedPolicies().size() + 1) / 2;
     int index = 0;
     for (const std::string& name : comparedPolicies()) {
         auto* box = new QCheckBox(QString::fromStdString(name), this);
         box->setObjectName(QStringLiteral("chkPolicy_") + QString::fromStdString(name));
-        box->setChecked(true);
         box->setToolTip(QString::fromStdString(policyTitle(name)));
         choices->addWidget(box, index / perRow, index % perRow);
         ++index;
         policyBoxes_.push_back(box);
+        connect(box, &QCheckBox::clicked, this, [this, name](bool checked) {
+            std::vector<std::string> names = typedPolicies_;
+            if (checked)
+                names.push_back(name);
+            else
+                names.erase(std::remove(names.begin(), names.end(), name), names.end());
+            policies_->setText(listText(names));
+        });
     }
     // The boxes keep their own width; the room left over goes after them.
     choices->setColumnStretch(perRow, 1);
@@ -118,20 +154,43 @@ ComparisonView::ComparisonView(Source tasks, Source exercise, QWidget* parent)
     splitter->setSizes({1 << 20, 1 << 20});
 
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(typed);
+    layout->addWidget(policyError_);
     layout->addLayout(choices);
     layout->addLayout(controls);
     layout->addWidget(splitter, 1);
 
     connect(compareButton_, &QPushButton::clicked, this, &ComparisonView::compare);
+    connect(policies_, &QLineEdit::textChanged, this, &ComparisonView::policiesTyped);
+    connect(policies_, &QLineEdit::returnPressed, this, [this] {
+        if (compareButton_->isEnabled())
+            compare();
+    });
+    policiesTyped(policies_->text());
+}
+
+void ComparisonView::policiesTyped(const QString& text) {
+    // Nothing typed is no policy, which «Сравнить» says.
+    PolicyList list;
+    if (!text.trimmed().isEmpty())
+        list = parsePolicyList(text.toStdString());
+    const bool valid = list.error.empty();
+    policyError_->setText(QString::fromStdString(list.error));
+    policyError_->setVisible(!valid);
+    compareButton_->setEnabled(valid);
+    if (valid)
+        typedPolicies_ = std::move(list.names);
+    for (QCheckBox* box : policyBoxes_) {
+        // A list being typed leaves the boxes as they were, until it is right again.
+        box->setEnabled(valid);
+        if (valid)
+            box->setChecked(std::find(typedPolicies_.begin(), typedPolicies_.end(),
+                                      box->text().toStdString()) != typedPolicies_.end());
+    }
 }
 
 std::vector<std::string> ComparisonView::chosenPolicies() const {
-    std::vector<std::string> names;
-    for (const QCheckBox* box : policyBoxes_) {
-        if (box->isChecked())
-            names.push_back(box->text().toStdString());
-    }
-    return names;
+    return typedPolicies_;
 }
 
 void ComparisonView::compare() {
@@ -247,7 +306,7 @@ void ComparisonView::showComparison(const Comparison& comparison) {
     table_->resizeColumnsToContents();
     // An empty comparison says why it is empty.
     if (total_ == 0)
-        summary_->setText(QStringLiteral("Нечего сравнивать: не отмечена ни одна политика"));
+        summary_->setText(QStringLiteral("Нечего сравнивать: не выбрана ни одна политика"));
     else if (exercise_.tasks.empty() && exercise_.events.empty())
         summary_->setText(notice_ + QStringLiteral("Нечего сравнивать: в списке нет задач — "
                                                    "добавьте задачи или откройте упражнение"));

@@ -19,6 +19,7 @@ class ComparisonStrips;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QScrollArea;
 class QPushButton;
@@ -53,12 +54,18 @@ private:
     // Runs the next policy of the comparison, then lets the window breathe before the next.
     void runNext();
     void showComparison(const Comparison& comparison);
+    // Checks the list typed, tells what is wrong with it, and checks the boxes it names.
+    void policiesTyped(const QString& text);
     std::vector<std::string> chosenPolicies() const;
 
     Source tasks_;
     Source loadedExercise_;
     QComboBox* what_;
+    QLineEdit* policies_;
+    QLabel* policyError_;
     std::vector<QCheckBox*> policyBoxes_;
+    // The last list typed right.
+    std::vector<std::string> typedPolicies_;
     QComboBox* tickModel_;
     QPushButton* compareButton_;
     QProgressBar* progress_;

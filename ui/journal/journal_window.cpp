@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
@@ -52,6 +53,10 @@ constexpr int refreshMs = 150;
 // opens smaller only where the screen has no room beside the main window for it.
 constexpr QSize preferredSize(900, 600);
 constexpr QSize minimumPlacedSize(640, 440);
+
+// The statistics' columns are as wide as the rows around those in view ask, this many at
+// most, so that ten thousand tasks are never measured row by row.
+constexpr int measuredRows = 100;
 
 const QString geometryKey = QStringLiteral("journal/geometry");
 const QString splitterKey = QStringLiteral("journal/splitter");
@@ -76,12 +81,41 @@ QTableView* figuresTable(QAbstractItemModel* model, const char* name, const QStr
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     QHeaderView* header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
-    for (int column = 0; column < model->columnCount(); ++column) {
-        const QString text = model->headerData(column, Qt::Horizontal).toString();
-        header->resizeSection(column, table->fontMetrics().horizontalAdvance(text) + 24);
-    }
+    header->setResizeContentsPrecision(measuredRows);
+    for (int column = 0; column < model->columnCount(); ++column)
+        header->resizeSection(column, header->sectionSizeHint(column));
     header->setStretchLastSection(true);
     return table;
+}
+
+// The widest of the header and the rows measured. QTableView hides its override, which the
+// base class calls.
+int contentsWidth(const QTableView* table, int column) {
+    const QAbstractItemView* view = table;
+    return std::max(table->horizontalHeader()->sectionSizeHint(column),
+                    view->sizeHintForColumn(column));
+}
+
+// Widens every column that its header or the rows measured would not fit, and narrows none:
+// a column the user widened stays so.
+void widenColumnsToContents(QTableView* table) {
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+        const int wanted = contentsWidth(table, column);
+        if (header->sectionSize(column) < wanted)
+            header->resizeSection(column, wanted);
+    }
+}
+
+// The width that shows every column of a table without scrolling sideways.
+int wholeWidth(const QTableView* table) {
+    const QHeaderView* header = table->horizontalHeader();
+    int width = 2 * table->frameWidth();
+    for (int column = 0; column < header->count(); ++column)
+        width += contentsWidth(table, column);
+    if (table->verticalScrollBar()->isVisible())
+        width += table->verticalScrollBar()->width();
+    return width;
 }
 
 void saveFile(QWidget* parent, const QString& path,
@@ -182,16 +216,15 @@ void JournalWindow::buildViews() {
     summaryModel_ = new RunSummaryModel(record_.statistics(), this);
     taskTable_ = figuresTable(taskModel_, "taskStatistics", QStringLiteral("Статистика задач"));
     summaryTable_ = figuresTable(summaryModel_, "runSummary", QStringLiteral("Итоги прогона"));
-    summaryTable_->horizontalHeader()->resizeSection(
-        0,
-        summaryTable_->fontMetrics().horizontalAdvance(RunSummaryModel::longestFigureName()) + 24);
     auto* tables = new QSplitter(Qt::Horizontal);
     tables->setObjectName(QStringLiteral("statisticsSplitter"));
     tablesSplitter_ = tables;
     tables->addWidget(taskTable_);
     tables->addWidget(summaryTable_);
-    tables->setStretchFactor(0, 3);
-    tables->setStretchFactor(1, 1);
+    // The summary keeps the width its figures ask for; the tasks get the rest.
+    tables->setStretchFactor(0, 1);
+    tables->setStretchFactor(1, 0);
+    connect(tables, &QSplitter::splitterMoved, this, [this] { tablesSharedByUser_ = true; });
     auto* commands = new QToolBar;
     commands->setObjectName(QStringLiteral("statisticsToolBar"));
     commands->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -411,6 +444,25 @@ void JournalWindow::refresh() {
                             state, QString::number(simulation_.scheduler().tickCount())));
     taskModel_->refresh();
     summaryModel_->refresh();
+    fitStatisticsColumns();
+}
+
+void JournalWindow::fitStatisticsColumns() {
+    // Hidden tables are measured once they show: the tab's change refreshes.
+    if (!taskTable_->isVisible())
+        return;
+    widenColumnsToContents(taskTable_);
+    widenColumnsToContents(summaryTable_);
+    if (tablesSharedByUser_)
+        return;
+    const QList<int> sizes = tablesSplitter_->sizes();
+    const int wanted = wholeWidth(summaryTable_);
+    if (sizes.size() != 2 || sizes[1] == wanted || sizes[0] + sizes[1] <= 0)
+        return;
+    const int total = sizes[0] + sizes[1];
+    // The tasks keep some room, and scroll sideways.
+    const int summary = std::min(wanted, total / 2);
+    tablesSplitter_->setSizes({total - summary, summary});
 }
 
 void JournalWindow::updateRunControls() {
@@ -461,7 +513,8 @@ void JournalWindow::restoreGeometrySetting() {
     const QSettings store = settings();
     // How the user shared the room out between the views, as they left it.
     roomSharedByUser_ = splitter_->restoreState(store.value(splitterKey).toByteArray());
-    tablesSplitter_->restoreState(store.value(statisticsSplitterKey).toByteArray());
+    tablesSharedByUser_ =
+        tablesSplitter_->restoreState(store.value(statisticsSplitterKey).toByteArray());
     if (restoreGeometry(store.value(geometryKey).toByteArray())) {
         // Where the user left it, unless the screen has shrunk since.
         if (available.isValid()) {

@@ -83,6 +83,9 @@ private:
     void refresh();
     // Gives the timeline the height its rows ask for, until the user shares the room out.
     void fitTimelineRows();
+    // Widens the statistics' columns to their contents, and gives the summary the width of
+    // its figures until the user shares the room out.
+    void fitStatisticsColumns();
     void updateRunControls();
     void updateZoomControls();
     void updateDroppedNotice();
@@ -128,5 +131,6 @@ private:
     QSplitter* splitter_;
     QSplitter* tablesSplitter_;
     bool roomSharedByUser_ = false;
+    bool tablesSharedByUser_ = false;
     QTimer refreshTimer_;
 };

@@ -132,16 +132,6 @@ QVariant RunSummaryModel::headerData(int section, Qt::Orientation orientation, i
     return fromCore(section == 0 ? words::figureHeader() : words::valueHeader());
 }
 
-QString RunSummaryModel::longestFigureName() {
-    QString longest;
-    for (const Figure& figure : programRunFigures(RunStatistics())) {
-        const QString name = fromCore(words::figure(figure.id));
-        if (name.size() > longest.size())
-            longest = name;
-    }
-    return longest;
-}
-
 QString statisticsText(const RunStatistics& statistics) {
     const FigureTable table = programFigureTable(statistics);
     QString text;

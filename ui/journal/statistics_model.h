@@ -52,9 +52,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    // The longest figure's name, for sizing its column.
-    static QString longestFigureName();
-
 private:
     const RunStatistics& statistics_;
 };

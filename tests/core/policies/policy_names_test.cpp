@@ -5,6 +5,7 @@
 #include "core/policies/first_come_first_served_policy.h"
 #include "core/policies/lottery_policy.h"
 #include "core/policies/non_preemptive_priority_policy.h"
+#include "core/policies/policy_list.h"
 #include "core/policies/policy_names.h"
 #include "core/policies/preemptive_priority_policy.h"
 #include "core/policies/round_robin_policy.h"
@@ -19,6 +20,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -91,6 +93,36 @@ TEST(PolicyNames, EveryComparedNameMakesAPolicyWithATitle) {
     EXPECT_EQ(policyTitle("aging:21"), "приоритет со старением: +1 за 21 такт ожидания");
     EXPECT_EQ(policyTitle("lottery:7"), "лотерея по билетам, зерно 7");
     EXPECT_EQ(policyTitle("rr:0"), "");
+}
+
+// A typed list: the names as typed, trimmed, or what is wrong with the first bad one.
+TEST(PolicyNames, ListsAreCheckedNameByName) {
+    const struct {
+        std::string_view typed;
+        std::vector<std::string> names;
+        std::string_view errorStart;
+    } cases[] = {
+        {"rr:3", {"rr:3"}, ""},
+        {" rr:3 ,aging:7,\tlottery:42 ", {"rr:3", "aging:7", "lottery:42"}, ""},
+        {"stride,stride", {"stride", "stride"}, ""},
+        {"", {}, "пустое имя политики; есть priority, "},
+        {"rr:2,", {}, "пустое имя политики"},
+        {"rr:2,,fcfs", {}, "пустое имя политики"},
+        {"fcfs, rr:0, aging:x", {}, "нет политики «rr:0»; есть priority, "},
+        {"RR:2", {}, "нет политики «RR:2»"},
+        // A piece that starts with a digit is the parameter list of the name before it.
+        {"fcfs, rr:2, 3", {}, "нет политики «rr:2, 3»"},
+        {"1,fcfs", {}, "нет политики «1»"},
+    };
+    for (const auto& each : cases) {
+        const PolicyList list = parsePolicyList(each.typed);
+        EXPECT_TRUE(list.error.starts_with(each.errorStart)) << each.typed << ": " << list.error;
+        EXPECT_EQ(list.error.empty(), each.errorStart.empty()) << each.typed;
+        if (list.error.empty()) {
+            EXPECT_EQ(list.names, each.names) << each.typed;
+        }
+    }
+    EXPECT_TRUE(parsePolicyList("rr:0").error.ends_with("(Q и K — целые от 1 до 1000000)"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // policies and tick model takes effect at the next «Сравнить», and the running simulation is
 // never touched.
 
+#include "core/policies/policy_list.h"
 #include "core/policies/policy_names.h"
 #include "journal_driver.h"
 #include "ui/comparison/comparison_strips.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -126,6 +128,68 @@ private slots:
         QCOMPARE(tableText(table(), 0, 7), QStringLiteral("6"));
         QCOMPARE(tableText(table(), 1, 6), QStringLiteral("6"));
         QCOMPARE(tableText(table(), 1, 7), QStringLiteral("3"));
+    }
+
+    // The field takes any list with parameters, checks it as typed with the command line's
+    // words, and the boxes follow it both ways.
+    void comparesAnyListTyped() {
+        driver_->addTask(QStringLiteral("A"), 3, 100);
+        driver_->addTask(QStringLiteral("B"), 1, 900);
+        auto* field = child<QLineEdit>("txtPolicies");
+        auto* error = child<QLabel>("lbPolicyError");
+        auto* run = child<QPushButton>("btnCompare");
+        QStringList usual;
+        for (const std::string& name : comparedPolicies())
+            usual << QString::fromStdString(name);
+        QCOMPARE(field->text(), usual.join(QStringLiteral(", ")));
+        QVERIFY(child<QCheckBox>("chkPolicy_stride")->isChecked());
+
+        FormDriver::retype(field, QStringLiteral("rr:3, aging:7 ,lottery:42"));
+        QVERIFY(error->isHidden());
+        QVERIFY(run->isEnabled());
+        for (QCheckBox* box : view_->findChildren<QCheckBox*>())
+            QVERIFY2(!box->isChecked(), qPrintable(box->text()));
+        QSignalSpy done(view_.get(), &ComparisonView::compared);
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(done.wait(10000));
+        QCOMPARE(table().rowCount(), 3);
+        QCOMPARE(tableText(table(), 0, 0), QStringLiteral("rr:3"));
+        QCOMPARE(tableText(table(), 1, 0), QStringLiteral("aging:7"));
+        QCOMPARE(tableText(table(), 2, 0), QStringLiteral("lottery:42"));
+
+        // A box adds its name at the end, and takes every copy of it out.
+        QTest::mouseClick(child<QCheckBox>("chkPolicy_fcfs"), Qt::LeftButton);
+        QCOMPARE(field->text(), QStringLiteral("rr:3, aging:7, lottery:42, fcfs"));
+        FormDriver::typeText(field, QStringLiteral(", fcfs"));
+        QTest::mouseClick(child<QCheckBox>("chkPolicy_fcfs"), Qt::LeftButton);
+        QCOMPARE(field->text(), QStringLiteral("rr:3, aging:7, lottery:42"));
+
+        // Wrong as typed: the parser's own message, as plain text, and nothing to run; the
+        // boxes wait for a right list.
+        FormDriver::typeText(field, QStringLiteral(", rr:0, <b>x</b>"));
+        QVERIFY(error->isVisible());
+        QCOMPARE(error->text(),
+                 QString::fromStdString(parsePolicyList("rr:3, aging:7, lottery:42, rr:0").error));
+        QVERIFY(error->text().startsWith(QStringLiteral("нет политики «rr:0»")));
+        QCOMPARE(error->textFormat(), Qt::PlainText);
+        QVERIFY(!run->isEnabled());
+        QVERIFY(!child<QCheckBox>("chkPolicy_fcfs")->isEnabled());
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::qWait(0);
+        QCOMPARE(done.count(), 1);
+        FormDriver::retype(field, QStringLiteral("fcfs, <b>x</b>"));
+        QVERIFY(error->text().startsWith(QStringLiteral("нет политики «<b>x</b>»")));
+        FormDriver::retype(field, QStringLiteral("fcfs,"));
+        QVERIFY(error->text().startsWith(QStringLiteral("пустое имя политики")));
+
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QVERIFY(error->isHidden());
+        QVERIFY(run->isEnabled());
+        QVERIFY(child<QCheckBox>("chkPolicy_fcfs")->isChecked());
+        QTest::mouseClick(run, Qt::LeftButton);
+        QVERIFY(done.wait(10000));
+        QCOMPARE(table().rowCount(), 1);
+        QCOMPARE(tableText(table(), 0, 0), QStringLiteral("fcfs"));
     }
 
     // The textbook's ticks: 100, 200 and 300 actions first come first served give an average

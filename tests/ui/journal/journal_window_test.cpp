@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,8 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSplitter>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -925,6 +928,54 @@ private slots:
         QVERIFY(csv.contains("\r\nитог,,,,\"Загрузка процессора, %\",80.00\r\n"));
         QVERIFY(csv.endsWith("\r\nитог,,,,Средний отклик,0.00\r\n"));
         QCOMPARE(csv.count('\n'), csv.count("\r\n"));
+    }
+
+    // At the size the journal opens at, no cell of the statistics is cut: a long name and
+    // every summary value are wholly within their columns, and the summary within its view.
+    void statisticsShowEveryTextWhole() {
+        QSettings store(QString::fromLatin1(JournalWindow::settingsOrganization),
+                        QString::fromLatin1(JournalWindow::settingsApplication));
+        store.remove(QStringLiteral("journal/geometry"));
+        store.remove(QStringLiteral("journal/statisticsSplitter"));
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("Резервное копирование базы данных кафедры"), 3, 5);
+        driver.addTask(QStringLiteral("B"), 2, 1);
+        JournalWindow* journal = driver.openJournal();
+        // The window keeps its minimum small enough for a small screen's placement.
+        QVERIFY(journal->minimumSizeHint().width() <= 600);
+        driver.activateMain();
+        driver.step(4);
+        auto* tabs = journal->findChild<QTabWidget*>(QStringLiteral("journalTabs"));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        QCOMPARE(tabs->currentIndex(), 1);
+
+        for (QTableView* table : {journal->taskStatistics(), journal->runSummary()}) {
+            const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+            const int headerMargin = table->style()->pixelMetric(QStyle::PM_HeaderMargin);
+            QAbstractItemModel* model = table->model();
+            QHeaderView* header = table->horizontalHeader();
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QString title = model->headerData(column, Qt::Horizontal).toString();
+                QTRY_VERIFY2(header->sectionSize(column) >=
+                                 header->fontMetrics().horizontalAdvance(title) + 2 * headerMargin,
+                             qPrintable(title));
+                for (int row = 0; row < model->rowCount(); ++row) {
+                    const QString text = model->index(row, column).data().toString();
+                    const QRect cell = table->visualRect(model->index(row, column));
+                    QVERIFY2(cell.width() >=
+                                 table->fontMetrics().horizontalAdvance(text) + 2 * margin,
+                             qPrintable(QStringLiteral("%1 in %2 px").arg(text).arg(cell.width())));
+                }
+            }
+        }
+        // The summary's values within its view, not off its right edge.
+        QTableView* summary = journal->runSummary();
+        const QRect values = summary->visualRect(summary->model()->index(0, 1));
+        QVERIFY2(values.left() >= 0 && values.right() < summary->viewport()->width(),
+                 qPrintable(QStringLiteral("%1..%2 of %3")
+                                .arg(values.left())
+                                .arg(values.right())
+                                .arg(summary->viewport()->width())));
     }
 
     void namesShowAsTyped_data() {

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/policies/policy_list.h"
+
+#include "core/policies/policy_names.h"
+#include "core/text/policy_list_words.h"
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view spaces = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(spaces);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(spaces) - first + 1);
+}
+
+} // namespace
+
+PolicyList parsePolicyList(std::string_view text) {
+    // Split at the commas, but a piece that starts with a digit goes on the name before it:
+    // no name starts with one, and a policy's own parameters may be a list ("mlfq:1,2,4").
+    std::vector<std::string_view> pieces;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', from);
+        const std::string_view piece =
+            text.substr(from, comma == std::string_view::npos ? comma : comma - from);
+        const std::string_view name = trimmed(piece);
+        if (!pieces.empty() && !name.empty() && name.front() >= '0' && name.front() <= '9') {
+            const std::string_view& last = pieces.back();
+            pieces.back() =
+                text.substr(static_cast<std::size_t>(last.data() - text.data()),
+                            static_cast<std::size_t>(name.data() - last.data()) + name.size());
+        } else {
+            pieces.push_back(name);
+        }
+        if (comma == std::string_view::npos)
+            break;
+        from = comma + 1;
+    }
+    PolicyList list;
+    for (const std::string_view name : pieces) {
+        if (name.empty()) {
+            list.error = words::emptyPolicyName(policyNamesHelp());
+            return list;
+        }
+        if (!makePolicy(name)) {
+            list.error = words::unknownPolicy(name, policyNamesHelp(), maxPolicyParameter);
+            return list;
+        }
+    }
+    for (const std::string_view name : pieces)
+        list.names.emplace_back(name);
+    return list;
+}
