@@ -13,13 +13,14 @@
 #include "ui/common/program_language.h"
 #include "ui/common/qt_translations.h"
 #include "ui/common/system_path.h"
-#include "ui/report/run_document.h"
+#include "ui/report/report_name.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QStringList>
 #include <algorithm>
+#include <memory>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -268,9 +269,7 @@ std::variant<int, WindowRequest> windowRequest(const QCommandLineParser& parser)
     return request;
 }
 
-} // namespace
-
-std::variant<int, WindowRequest> handleCommandLine(int& argc, char** argv) {
+std::variant<int, WindowRequest> carriedOut(int& argc, char** argv) {
     // Qt's own options are the window's application's to read, later; ours are read here.
     const SplitCommandLine split = splitToolkitOptions(argumentsOf(argc, argv));
     // Read once for the language alone, which the help and every complaint speak; without
@@ -304,19 +303,26 @@ std::variant<int, WindowRequest> handleCommandLine(int& argc, char** argv) {
         if (const std::optional<QString> unused = toolkitOptionsWithoutWindow(split.toolkitNames))
             return badUsage(*unused);
     }
-    if (parser.isSet(QStringLiteral("report"))) {
-        // A report draws its pages, with fonts but never a display.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        const QGuiApplication application(argc, argv);
-        return command->command(parser);
-    }
     // Enough of an application for the help to name the program as it was started, and no
-    // more: no display, no platform plugin.
-    QCoreApplication application(argc, argv);
+    // more: no display, no platform plugin; a report's draws, offscreen.
+    const std::unique_ptr<QCoreApplication> application =
+        commandApplication(parser.isSet(QStringLiteral("report")), argc, argv);
     useLanguage(language.value_or(Language::Russian));
     // The help's own headings ("Usage:", "Options:") are Qt's, English unless translated.
     if (language.value_or(Language::Russian) == Language::Russian)
-        installQtTranslations(application);
+        installQtTranslations(*application);
     installCatalogueTranslation();
     return command->command(parser);
+}
+
+} // namespace
+
+std::variant<int, WindowRequest> handleCommandLine(int& argc, char** argv) {
+    try {
+        return carriedOut(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // A run too large for the memory there is ends with a word, not an abort.
+        complain(said(words::command_line::outOfMemory()));
+        return exitBadFile;
+    }
 }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
-#include "app/console.h"
 #include "ui/common/catalogue_translation.h"
 #include "ui/common/program_identity.h"
 #include "ui/common/program_language.h"
@@ -9,20 +8,14 @@
 #include "ui/main_window/form1.h"
 
 #include <QApplication>
-#include <new>
 
+// The program with the window, `task-scheduler-window`, which `task-scheduler` hands a window
+// or a report over to (window_program.h); it reads the same command line.
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TASK_SCHEDULER_VERSION));
     // Read before any application exists: a run, the help, the version and bad usage need
     // no display.
-    std::variant<int, WindowRequest> handled;
-    try {
-        handled = handleCommandLine(argc, argv);
-    } catch (const std::bad_alloc&) {
-        // A run too large for the memory there is ends with a word, not an abort.
-        complain(said(words::command_line::outOfMemory()));
-        return exitBadFile;
-    }
+    const std::variant<int, WindowRequest> handled = handleCommandLine(argc, argv);
     if (const int* exitCode = std::get_if<int>(&handled))
         return *exitCode;
     const WindowRequest& request = std::get<WindowRequest>(handled);

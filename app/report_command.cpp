@@ -12,7 +12,16 @@
 #include "ui/common/system_path.h"
 #include "ui/report/run_document.h"
 
+#include <QGuiApplication>
 #include <variant>
+
+std::unique_ptr<QCoreApplication> commandApplication(bool report, int& argc, char** argv) {
+    if (!report)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    // A report draws its pages, with fonts but never a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
 
 int writeRunReport(const QString& exercisePath, const RunChoice& choice, const QString& output) {
     ExerciseFileReading reading = readExerciseFile(systemPath(exercisePath).toStdString());

@@ -15,18 +15,28 @@ if(NOT result EQUAL 0)
 endif()
 
 set(program "${STAGE}/bin/task-scheduler")
+set(window_program "${STAGE}/libexec/task-scheduler/task-scheduler-window")
 set(entry "${STAGE}/share/applications/${PROGRAM_ID}.desktop")
 set(icon "${STAGE}/share/icons/hicolor/scalable/apps/${PROGRAM_ID}.svg")
 set(metainfo "${STAGE}/share/metainfo/${PROGRAM_ID}.metainfo.xml")
 set(mime "${STAGE}/share/mime/packages/${PROGRAM_ID}.xml")
 set(manual "${STAGE}/share/man/man1/task-scheduler.1.gz")
 set(doc "${STAGE}/share/doc/task-scheduler")
-foreach(path IN ITEMS "${program}" "${entry}" "${icon}" "${metainfo}" "${mime}" "${manual}"
+foreach(path IN ITEMS "${program}" "${window_program}" "${entry}" "${icon}" "${metainfo}" "${mime}" "${manual}"
                       "${doc}/copyright" "${doc}/changelog.gz" "${doc}/examples/preemption.toml")
     if(NOT EXISTS "${path}")
         message(FATAL_ERROR "not installed: ${path}")
     endif()
 endforeach()
+
+# The installed program finds the installed one that draws, and hands a report over to it.
+set(report "${STAGE}/report.png")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=QT_QPA_PLATFORM
+                        "${program}" --run "${doc}/examples/preemption.toml" --report "${report}"
+                RESULT_VARIABLE result ERROR_VARIABLE said)
+if(NOT result EQUAL 0 OR NOT EXISTS "${report}")
+    message(FATAL_ERROR "the installed program drew no report: ${result} ${said}")
+endif()
 
 file(STRINGS "${entry}" exec_line REGEX "^Exec=")
 file(STRINGS "${entry}" icon_line REGEX "^Icon=")

@@ -132,8 +132,31 @@
         <translation>could not write the exercise: %1</translation>
     </message>
     <message>
+        <source>не удалось запустить окно программы %1: %2</source>
+        <translation>could not start the program’s window %1: %2</translation>
+    </message>
+    <message>
         <source>не хватило памяти</source>
         <translation>out of memory</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonStrips</name>
+    <message>
+        <source>По полосе на политику (%1), по клетке на такт: в клетке — метка задачи, которая выполнялась в этом такте, серая клетка — простой. Тактов: %2. Стрелки и щелчок выбирают такт; подсказка над клеткой называет задачу; Ctrl+плюс и Ctrl+минус меняют масштаб.</source>
+        <translation>A strip per policy (%1), a cell per tick: a cell holds the label of the task that ran in that tick, a grey cell is idle. Ticks: %2. The arrow keys and a click choose a tick; the tooltip over a cell names the task; Ctrl+plus and Ctrl+minus zoom.</translation>
+    </message>
+    <message>
+        <source>%1 — простой</source>
+        <translation>%1 — idle</translation>
+    </message>
+    <message>
+        <source>%1 — «%2»</source>
+        <translation>%1 — “%2”</translation>
+    </message>
+    <message>
+        <source>Такт %1: %2</source>
+        <translation>Tick %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1280,6 +1303,42 @@ Without --run it opens the window, and in it the exercise file, if one is given.
         <source>вытеснила %1 (%2 &gt; %3)</source>
         <translation>preempted %1 (%2 &gt; %3)</translation>
     </message>
+    <message>
+        <source>вытеснила %1 (уровень %2, первая в очереди)</source>
+        <translation>preempted %1 (level %2, first in the queue)</translation>
+    </message>
+    <message>
+        <source>выбрана (уровень %1, первая в очереди)</source>
+        <translation>chosen (level %1, first in the queue)</translation>
+    </message>
+    <message>
+        <source>вытеснила %1 (уровень %2 выше уровня %3)</source>
+        <translation>preempted %1 (level %2 above level %3)</translation>
+    </message>
+    <message>
+        <source>выбрана снова: уровень %1: квант уровня исчерпан</source>
+        <translation>chosen again: level %1: the level&apos;s quantum used up</translation>
+    </message>
+    <message>
+        <source>выбрана снова: уровень %1 → %2: квант уровня исчерпан</source>
+        <translation>chosen again: level %1 → %2: the level&apos;s quantum used up</translation>
+    </message>
+    <message>
+        <source>сменила %1: уровень %2: квант уровня исчерпан (выбрана с уровня %3)</source>
+        <translation>replaced %1: level %2: the level&apos;s quantum used up (chosen from level %3)</translation>
+    </message>
+    <message>
+        <source>сменила %1: уровень %2 → %3: квант уровня исчерпан (выбрана с уровня %4)</source>
+        <translation>replaced %1: level %2 → %3: the level&apos;s quantum used up (chosen from level %4)</translation>
+    </message>
+    <message>
+        <source>сменила %1: подъём всех задач на верхний уровень</source>
+        <translation>replaced %1: every task raised to the top level</translation>
+    </message>
+    <message>
+        <source>выбрана снова: подъём всех задач на верхний уровень</source>
+        <translation>chosen again: every task raised to the top level</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1422,6 +1481,18 @@ By task: the tick at which the task was removed.</translation>
 По задачам — время завершения.</source>
         <translation>Textbook ticks: a task leaves in the tick of its last action; time from 0.
 By task: the completion time.</translation>
+    </message>
+    <message>
+        <source>многоуровневая с обратной связью, кванты уровней в тактах: %1</source>
+        <translation>multilevel feedback queue, the levels&apos; quanta in ticks: %1</translation>
+    </message>
+    <message>
+        <source>; на уровень квантов: %1</source>
+        <translation>; quanta a level: %1</translation>
+    </message>
+    <message>
+        <source>; подъём всех каждые %1</source>
+        <translation>; every task raised every %1</translation>
     </message>
 </context>
 <context>

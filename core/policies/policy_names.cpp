@@ -2,6 +2,7 @@
 #include "core/policies/policy_names.h"
 
 #include "core/policies/aging_policy.h"
+#include "core/policies/feedback_queue_policy.h"
 #include "core/policies/first_come_first_served_policy.h"
 #include "core/policies/lottery_policy.h"
 #include "core/policies/non_preemptive_priority_policy.h"
@@ -26,6 +27,7 @@ constexpr PolicyRegistration policies[] = {
     registered<AgingPolicy>("aging", "aging:K"),
     registered<StridePolicy>("stride", "stride"),
     registered<LotteryPolicy>("lottery", "lottery:SEED"),
+    registered<FeedbackQueuePolicy>("mlfq", "mlfq:Q1,Q2,...[/allot=A][/boost=S]"),
 };
 
 struct Named {
@@ -53,9 +55,9 @@ std::unique_ptr<SchedulingPolicy> makePolicy(std::string_view name) {
 }
 
 const std::vector<std::string>& comparedPolicies() {
-    static const std::vector<std::string> names = {"priority", "priority-np", "fcfs", "sjf",
-                                                   "srtf",     "rr:1",        "rr:2", "rr:4",
-                                                   "aging:5",  "stride"};
+    static const std::vector<std::string> names = {"priority", "priority-np", "fcfs",      "sjf",
+                                                   "srtf",     "rr:1",        "rr:2",      "rr:4",
+                                                   "aging:5",  "stride",      "mlfq:1,2,4"};
     return names;
 }
 

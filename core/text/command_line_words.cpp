@@ -260,6 +260,11 @@ std::string outputFailed(Output output, std::string_view reason) {
     return usage(QT_TRANSLATE_NOOP("CommandLine", "не удалось вывести упражнение: %1"), {reason});
 }
 
+std::string windowProgramFailed(std::string_view program, std::string_view reason) {
+    return usage(QT_TRANSLATE_NOOP("CommandLine", "не удалось запустить окно программы %1: %2"),
+                 {program, reason});
+}
+
 std::string outOfMemory() {
     return usage(QT_TRANSLATE_NOOP("CommandLine", "не хватило памяти"));
 }

@@ -53,5 +53,7 @@ std::string notARange(std::string_view option, std::string_view text);
 enum class Output : std::uint8_t { Help, Version, Journal, Comparison, Problem, Check, Exercise };
 std::string outputFailed(Output output, std::string_view reason);
 std::string outOfMemory();
+// The program with the window could not be started.
+std::string windowProgramFailed(std::string_view program, std::string_view reason);
 
 } // namespace words::command_line

@@ -795,6 +795,25 @@ private slots:
         QVERIFY2(result.errors.contains("\"nonesuch\""), result.errors.constData());
     }
 
+    // A run, a comparison and the help load no GUI library: the program people start is
+    // built on Qt's core alone, and hands a window over to the program that has one.
+    void runsWithoutGuiLibraries() {
+        QProcessEnvironment environment = withoutDisplay();
+        environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+        for (const QStringList& arguments :
+             {QStringList{QStringLiteral("--run"), example("preemption.toml")},
+              QStringList{QStringLiteral("--run"), example("preemption.toml"),
+                          QStringLiteral("--compare")},
+              QStringList{QStringLiteral("--help")}}) {
+            const Result result = run(arguments, environment);
+            QCOMPARE(result.exitCode, 0);
+            // The loader names every library it opens.
+            QVERIFY2(result.errors.contains("libQt6Core.so"), result.errors.left(2000).constData());
+            for (const char* gui : {"libQt6Gui.so", "libQt6Widgets.so", "libQt6Svg.so"})
+                QVERIFY2(!result.errors.contains(gui), gui);
+        }
+    }
+
 private:
     QString path(const char* name) const {
         return files_.filePath(QLatin1String(name));

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/file_saving.h"
 
-#include <QLabel>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
@@ -27,15 +25,4 @@ std::optional<QString> replaceFile(const QString& path, QByteArrayView bytes) {
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
-}
-
-void warnPlainly(QWidget* parent, const QString& title, const QString& text,
-                 const QString& detail) {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box.setInformativeText(detail);
-    // After the detail: its label takes the format only once it exists.
-    box.setTextFormat(Qt::PlainText);
-    for (auto* label : box.findChildren<QLabel*>())
-        label->setTextFormat(Qt::PlainText);
-    box.exec();
 }

@@ -8,11 +8,5 @@
 #include <QString>
 #include <optional>
 
-class QWidget;
-
 // Why `path` could not be replaced by `bytes`, in the system's words; nothing when it was.
 std::optional<QString> replaceFile(const QString& path, QByteArrayView bytes);
-
-// A warning whose text and detail are shown as they are, never as markup: both may quote a
-// path or a file's own text.
-void warnPlainly(QWidget* parent, const QString& title, const QString& text, const QString& detail);

@@ -2,7 +2,7 @@
 #include "ui/common/program_language.h"
 
 #include "core/text/catalogue.h"
-#include "ui/journal/journal_window.h"
+#include "ui/common/program_settings.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -13,8 +13,8 @@ namespace {
 const QString languageKey = QStringLiteral("language");
 
 QSettings settings() {
-    return QSettings(QString::fromLatin1(JournalWindow::settingsOrganization),
-                     QString::fromLatin1(JournalWindow::settingsApplication));
+    return QSettings(QString::fromLatin1(programSettingsOrganization),
+                     QString::fromLatin1(programSettingsApplication));
 }
 
 } // namespace

@@ -4,10 +4,13 @@
 #include "ui/common/display_text.h"
 #include "ui/comparison/task_labels.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
@@ -62,18 +65,53 @@ void ComparisonStrips::setComparison(const Comparison& comparison) {
     for (const std::string& name : comparison.taskNames)
         taskNames_.push_back(textFromCore(name));
     taskLabels_ = shortTaskLabels(taskNames_);
-    QStringList policies;
-    for (const Strip& strip : strips_)
-        policies << strip.policy;
-    setAccessibleDescription(
-        QStringLiteral("По полосе на политику (%1), по клетке на такт: в клетке — метка "
-                       "задачи, которая выполнялась в этом такте, серая клетка — простой. "
-                       "Тактов: %2. Подсказка над клеткой называет задачу; Ctrl+плюс и Ctrl+минус "
-                       "меняют масштаб.")
-            .arg(policies.join(QStringLiteral(", ")))
-            .arg(ticks_));
+    selectedTick_ = 0;
+    describe();
     updateSize();
     update();
+}
+
+void ComparisonStrips::selectTick(std::uint64_t tick) {
+    tick = std::min(tick, ticks_);
+    if (tick == selectedTick_)
+        return;
+    selectedTick_ = tick;
+    describe();
+    update();
+    if (tick == 0)
+        return;
+    // With as much room before it as the policies' names take, so that the first tick
+    // brings them back into view.
+    const QRect column = cellRect(0, tick).united(cellRect(stripCount() - 1, tick));
+    emit tickSelected(tick, column.adjusted(-labelWidth(), 0, 0, 0));
+}
+
+void ComparisonStrips::describe() {
+    if (selectedTick_ == 0) {
+        QStringList policies;
+        for (const Strip& strip : strips_)
+            policies << strip.policy;
+        setAccessibleDescription(
+            tr("По полосе на политику (%1), по клетке на такт: в клетке — метка задачи, которая "
+               "выполнялась в этом такте, серая клетка — простой. Тактов: %2. Стрелки и щелчок "
+               "выбирают такт; подсказка над клеткой называет задачу; Ctrl+плюс и Ctrl+минус "
+               "меняют масштаб.")
+                .arg(policies.join(QStringLiteral(", ")))
+                .arg(ticks_));
+    } else {
+        QStringList parts;
+        for (int strip = 0; strip < stripCount(); ++strip) {
+            const std::uint32_t ran = ranAt(strip, selectedTick_);
+            parts << (ran == 0 ? tr("%1 — простой").arg(policyOf(strip))
+                               : tr("%1 — «%2»").arg(policyOf(strip), taskNames_.at(ran - 1)));
+        }
+        setAccessibleDescription(
+            tr("Такт %1: %2").arg(selectedTick_).arg(parts.join(QStringLiteral("; "))));
+    }
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 std::uint32_t ComparisonStrips::ranAt(int strip, std::uint64_t tick) const {
@@ -195,9 +233,21 @@ void ComparisonStrips::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(QPalette::Text));
     for (std::uint64_t tick = (firstTick + step - 1) / step * step; tick <= lastTick;
          tick += step) {
+        // The chosen tick's number takes the place of its neighbours'.
+        if (selectedTick_ != 0 && tick + step > selectedTick_ && tick < selectedTick_ + step)
+            continue;
         const QRect cell = cellRect(0, tick);
         painter.drawText(QRect(cell.left(), 0, labelSpace, headerHeight()),
                          Qt::AlignLeft | Qt::AlignVCenter, QString::number(tick));
+    }
+    if (selectedTick_ >= firstTick && selectedTick_ <= lastTick) {
+        const QString number = QString::number(selectedTick_);
+        const QRect cell = cellRect(0, selectedTick_);
+        const int width = std::max(cell.width(), fontMetrics().horizontalAdvance(number) + gap);
+        const QRect label(cell.left(), 0, width, headerHeight() - 1);
+        painter.fillRect(label, palette().color(QPalette::Highlight));
+        painter.setPen(palette().color(QPalette::HighlightedText));
+        painter.drawText(label, Qt::AlignCenter, number);
     }
 
     for (int strip = 0; strip < stripCount(); ++strip) {
@@ -227,6 +277,16 @@ void ComparisonStrips::paintEvent(QPaintEvent* event) {
             tick = end + 1;
         }
     }
+    if (selectedTick_ >= firstTick && selectedTick_ <= lastTick && stripCount() > 0) {
+        // A frame round the chosen column, in the focus's colour while the strips have it.
+        const QRect column =
+            cellRect(0, selectedTick_).united(cellRect(stripCount() - 1, selectedTick_));
+        painter.save();
+        painter.setPen(QPen(palette().color(hasFocus() ? QPalette::Highlight : QPalette::Text), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(column).adjusted(1, 1, -1, -1));
+        painter.restore();
+    }
     paintLegend(painter, headerHeight() + stripCount() * stripHeight() + gap);
 }
 
@@ -248,6 +308,9 @@ void ComparisonStrips::paintLegend(QPainter& painter, int top) {
 }
 
 bool ComparisonStrips::event(QEvent* event) {
+    // The chosen column's frame shows whether the strips have the keyboard.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         int strip = 0;
@@ -281,7 +344,33 @@ void ComparisonStrips::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
+void ComparisonStrips::mousePressEvent(QMouseEvent* event) {
+    int strip = 0;
+    std::uint64_t tick = 0;
+    if (event->button() == Qt::LeftButton && cellAt(event->position().toPoint(), strip, tick))
+        selectTick(tick);
+    QWidget::mousePressEvent(event);
+}
+
 void ComparisonStrips::keyPressEvent(QKeyEvent* event) {
+    if (ticks_ > 0 && !(event->modifiers() & Qt::ControlModifier)) {
+        switch (event->key()) {
+        case Qt::Key_Left:
+            selectTick(selectedTick_ > 1 ? selectedTick_ - 1 : 1);
+            return;
+        case Qt::Key_Right:
+            selectTick(selectedTick_ + 1);
+            return;
+        case Qt::Key_Home:
+            selectTick(1);
+            return;
+        case Qt::Key_End:
+            selectTick(ticks_);
+            return;
+        default:
+            break;
+        }
+    }
     if (event->modifiers() & Qt::ControlModifier) {
         if (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal) {
             setTickWidth(tickWidth_ * 2);

@@ -4,7 +4,8 @@
 // colour of the task that did the tick's action (the same colour in every strip) and light
 // grey for a tick without one, with a legend of the colours underneath. Every strip has the same
 // scale, so that a column is the same tick all the way down. Ctrl+wheel and Ctrl+plus / Ctrl+minus
-// zoom; a tooltip names the tick, the policy and the task.
+// zoom; a tooltip names the tick, the policy and the task. A click or the arrow keys choose
+// a tick, which a screen reader is told under every policy.
 
 #include "core/comparison/policy_comparison.h"
 
@@ -39,6 +40,10 @@ public:
     // What a cell wide enough shows of the task that ran in it.
     const QString& taskLabel(std::size_t task) const { return taskLabels_.at(task); }
 
+    // The chosen tick, from 1; 0 when none is.
+    std::uint64_t selectedTick() const noexcept { return selectedTick_; }
+    void selectTick(std::uint64_t tick);
+
     int tickWidth() const noexcept { return tickWidth_; }
     void setTickWidth(int pixels);
     // Where a cell is drawn, for a pointer to find it.
@@ -49,8 +54,13 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+signals:
+    // The chosen tick changed; `area` is what to scroll into view for it.
+    void tickSelected(std::uint64_t tick, const QRect& area);
+
 protected:
     bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -77,10 +87,13 @@ private:
     // The strip and tick under a point; false outside the cells.
     bool cellAt(const QPoint& point, int& strip, std::uint64_t& tick) const;
     void updateSize();
+    // The whole comparison, or the chosen tick under each policy.
+    void describe();
 
     std::vector<Strip> strips_;
     std::vector<QString> taskNames_;
     std::vector<QString> taskLabels_;
     std::uint64_t ticks_ = 0;
     int tickWidth_ = 8;
+    std::uint64_t selectedTick_ = 0;
 };

@@ -138,6 +138,11 @@ ComparisonView::ComparisonView(Source tasks, Source exercise, QWidget* parent)
     stripsArea_->setObjectName(QStringLiteral("scrollStrips"));
     stripsArea_->setWidget(strips_);
     stripsArea_->setWidgetResizable(false);
+    connect(strips_, &ComparisonStrips::tickSelected, this,
+            [this](std::uint64_t, const QRect& area) {
+                stripsArea_->ensureVisible(area.center().x(), area.center().y(),
+                                           area.width() / 2 + 1, area.height() / 2);
+            });
 
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("tblComparison"));

@@ -4,6 +4,7 @@
 #include "core/exercise/exercise.h"
 #include "core/exercise/exercise_generator.h"
 #include "ui/common/file_saving.h"
+#include "ui/common/plain_warning.h"
 #include "ui/exercise/exercise_file.h"
 #include "ui/exercise/random_exercise_dialog.h"
 #include "ui/simulation/simulation.h"

@@ -7,6 +7,7 @@
 #include "core/record/run_record.h"
 #include "core/report/run_report.h"
 #include "ui/common/file_saving.h"
+#include "ui/common/plain_warning.h"
 #include "ui/common/program_language.h"
 #include "ui/comparison/comparison_view.h"
 #include "ui/exercise/exercise_actions.h"
@@ -15,6 +16,7 @@
 #include "ui/journal/journal_window.h"
 #include "ui/journal/statistics_model.h"
 #include "ui/journal/timeline_widget.h"
+#include "ui/report/report_name.h"
 #include "ui/report/run_document.h"
 #include "ui/simulation/simulation.h"
 

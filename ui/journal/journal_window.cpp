@@ -5,6 +5,7 @@
 #include "core/record/run_record.h"
 #include "core/report/run_report.h"
 #include "ui/common/file_saving.h"
+#include "ui/common/plain_warning.h"
 #include "ui/common/window_placement.h"
 #include "ui/comparison/comparison_view.h"
 #include "ui/exercise/exercise_actions.h"

@@ -9,6 +9,7 @@
 // hidden, the window does no work at all and catches up when shown again.
 
 #include "core/model/scheduler_event.h"
+#include "ui/common/program_settings.h"
 
 #include <QKeySequence>
 #include <QMainWindow>
@@ -48,8 +49,8 @@ class JournalWindow final : public QMainWindow, public SchedulerObserver {
 
 public:
     // Where the window's geometry is remembered.
-    static constexpr const char* settingsOrganization = "task-scheduler";
-    static constexpr const char* settingsApplication = "task-scheduler";
+    static constexpr const char* settingsOrganization = programSettingsOrganization;
+    static constexpr const char* settingsApplication = programSettingsApplication;
 
     explicit JournalWindow(const JournalSharing& sharing);
     ~JournalWindow() override;

@@ -276,10 +276,13 @@ void paintRuler(QPainter& painter, const RunHistory& history, const TimelineLayo
         if (layout.cellWidth >= 4 || tick % step == 0)
             painter.drawLine(cell.left(), bottom - (tick % step == 0 ? 5 : 2), cell.left(),
                              bottom - 1);
-        if (tick % step != 0 && tick != selectedTick)
+        const bool selected = tick == selectedTick;
+        // The chosen tick's number takes the place of those less than a step away.
+        const bool crowded =
+            selectedTick != 0 && tick + step > selectedTick && tick < selectedTick + step;
+        if (!selected && (tick % step != 0 || crowded))
             continue;
         const QString text = QString::number(tick);
-        const bool selected = tick == selectedTick;
         const int width = metrics.horizontalAdvance(text) + 4;
         // Centred over a wide column, else starting at its left edge.
         const int x = layout.cellWidth >= width ? cell.left() + (layout.cellWidth - width) / 2 + 2

@@ -197,12 +197,6 @@ QByteArray pngOf(QTextDocument& document) {
 
 } // namespace
 
-bool isReportName(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("pdf") || suffix == QLatin1String("svg") ||
-           suffix == QLatin1String("html") || suffix == QLatin1String("png");
-}
-
 QByteArray renderedDocument(const RunDocument& document, const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("html")) {

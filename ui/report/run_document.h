@@ -35,8 +35,5 @@ struct RunDocument {
 
 RunDocument runDocument(const ReportContents& contents);
 
-// .pdf, .svg, .html or .png.
-bool isReportName(const QString& path);
-
 // The document in the form its file's suffix names; an HTML file carries its pictures within.
 QByteArray renderedDocument(const RunDocument& document, const QString& path);

@@ -2,6 +2,7 @@
 // The names a user types for the policies: which make a policy, of which kind and parameter.
 
 #include "core/policies/aging_policy.h"
+#include "core/policies/feedback_queue_policy.h"
 #include "core/policies/first_come_first_served_policy.h"
 #include "core/policies/lottery_policy.h"
 #include "core/policies/non_preemptive_priority_policy.h"
@@ -57,6 +58,28 @@ TEST(PolicyNames, MakeThePolicyTheyName) {
     }
 }
 
+// A feedback queue's quanta from the top, then its allotment and boost in either order.
+TEST(PolicyNames, ReadTheFeedbackQueuesParameters) {
+    const std::pair<const char*, FeedbackQueueParameters> names[] = {
+        {"mlfq:1,2,4", {{1, 2, 4}, 1, 0}},
+        {"mlfq:2,4,8/boost=100", {{2, 4, 8}, 1, 100}},
+        {"mlfq:3/boost=7/allot=2", {{3}, 2, 7}},
+        {"mlfq:5/allot=1000000/boost=0", {{5}, 1000000, 0}},
+        {"mlfq:1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1", {std::vector<std::uint64_t>(16, 1), 1, 0}},
+    };
+    for (const auto& [name, parameters] : names) {
+        const auto policy = makePolicy(name);
+        const auto* queue = dynamic_cast<const FeedbackQueuePolicy*>(policy.get());
+        ASSERT_NE(queue, nullptr) << name;
+        EXPECT_EQ(queue->parameters(), parameters) << name;
+    }
+    EXPECT_EQ(policyTitle("mlfq:1,2,4"),
+              "многоуровневая с обратной связью, кванты уровней в тактах: 1, 2, 4");
+    EXPECT_EQ(policyTitle("mlfq:2,4/allot=3/boost=100"),
+              "многоуровневая с обратной связью, кванты уровней в тактах: 2, 4; на уровень "
+              "квантов: 3; подъём всех каждые 100 тактов");
+}
+
 TEST(PolicyNames, RefuseWhatNamesNoPolicy) {
     for (const char* name : {"",
                              "Priority",
@@ -79,6 +102,22 @@ TEST(PolicyNames, RefuseWhatNamesNoPolicy) {
                              "lottery:1x",
                              "lottery:18446744073709551616",
                              "stride:2",
+                             "mlfq",
+                             "mlfq:",
+                             "mlfq:0",
+                             "mlfq:1,",
+                             "mlfq:,1",
+                             "mlfq:1,,2",
+                             "mlfq:1 ,2",
+                             "mlfq:1/",
+                             "mlfq:1/allot=",
+                             "mlfq:1/allot=0",
+                             "mlfq:1/boost=-1",
+                             "mlfq:1/boost=1000001",
+                             "mlfq:1/allot=2/allot=3",
+                             "mlfq:1/boost=2/boost=2",
+                             "mlfq:1/speed=2",
+                             "mlfq:1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1",
                              ":3"})
         EXPECT_EQ(makePolicy(name), nullptr) << '"' << name << '"';
 }

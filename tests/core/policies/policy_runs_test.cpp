@@ -4,6 +4,7 @@
 // rows.
 
 #include "core/model/task_scheduler.h"
+#include "core/policies/feedback_queue_policy.h"
 #include "core/policies/policy_names.h"
 #include "core/policies/round_robin_policy.h"
 #include "core/run/exercise_run.h"
@@ -577,6 +578,24 @@ const ReasonCase reasons[] = {
     {"stride: a lower pass takes its turn", "stride",
      exercise({{"A", 5, 2, false}, {"B", 5, 1, false}}), 2,
      "Такт 2: выполняется «B» — сменила «A» (проход 0 < 360360, шаг 720720)"},
+    {"mlfq: an arrival joins the top queue", "mlfq:1,2,4", exercise({{"A", 5, 1, false}}), 1,
+     "Такт 1: выполняется «A» — выбрана (уровень 1, первая в очереди)"},
+    {"mlfq: alone, down a level when its quantum is used up", "mlfq:1,2,4",
+     exercise({{"A", 5, 1, false}}), 2,
+     "Такт 2: выполняется «A» — выбрана снова: уровень 1 → 2: квант уровня исчерпан"},
+    {"mlfq: the next task when the quantum is used up", "mlfq:1,2",
+     exercise({{"A", 5, 1, false}, {"B", 5, 1, false}}), 2,
+     "Такт 2: выполняется «B» — сменила «A»: уровень 1 → 2: квант уровня исчерпан (выбрана с "
+     "уровня 1)"},
+    {"mlfq: the lowest level keeps its tasks", "mlfq:1",
+     exercise({{"A", 5, 1, false}, {"B", 5, 1, false}}), 2,
+     "Такт 2: выполняется «B» — сменила «A»: уровень 1: квант уровня исчерпан (выбрана с "
+     "уровня 1)"},
+    {"mlfq: an arrival above takes over at once", "mlfq:1,2,4",
+     exercise({{"A", 10, 1, false}}, {arrive(5, "B", 3)}), 5,
+     "Такт 5: выполняется «B» — вытеснила «A» (уровень 1 выше уровня 3)"},
+    {"mlfq: the boost", "mlfq:1,2,4/boost=3", exercise({{"A", 10, 1, false}}), 4,
+     "Такт 4: выполняется «A» — выбрана снова: подъём всех задач на верхний уровень"},
     // Alone with 3 tickets, it holds every ticket drawn.
     {"lottery: the draw", "lottery:1", exercise({{"A", 5, 3, false}}), 1,
      "Такт 1: выполняется «A» — выбрана жребием (билет 3 из 3, своих 3)"},
@@ -674,6 +693,66 @@ TEST(ProportionalShare, ChooseTheOnlyReadyTaskBehindManyBlockedOnes) {
         EXPECT_EQ(orderOf(comparison, comparison.outcomes.at(0)), "Z") << policy;
     }
 }
+
+// The multilevel feedback queue, worked by hand on the textbook's ticks (no tick for a task
+// leaving). Levels are numbered from 1, the top; "A 1→2" is A going down a level.
+struct FeedbackCase {
+    const char* name;
+    const char* policy;
+    Exercise exercise;
+    std::string order;
+};
+
+void PrintTo(const FeedbackCase& run, std::ostream* out) {
+    *out << run.name;
+}
+
+class FeedbackQueueRules : public testing::TestWithParam<FeedbackCase> {};
+
+TEST_P(FeedbackQueueRules, RunAsWorkedByHand) {
+    const FeedbackCase& run = GetParam();
+    const Comparison comparison =
+        comparePolicies(run.exercise, {run.policy}, {TickModel::Textbook, 1000});
+    EXPECT_EQ(orderOf(comparison, comparison.outcomes.at(0)), run.order);
+}
+
+const FeedbackCase feedbackRuns[] = {
+    // The textbook's long task and short one: A 1→2 after tick 1, 2→3 after tick 3; B arrives
+    // at time 4 on top and takes over, goes 1→2 after tick 5, ends at 7; A resumes with 3 of
+    // its quantum of 4 left.
+    {"a short task arriving later runs at once", "mlfq:1,2,4",
+     exercise({{"A", 10, 1, false}}, {arrive(5, "B", 3)}), "AAAABBBAAAAAA"},
+    // Without a boost: A 1→2 (tick 1), B 1→2 (tick 2); on level 2 each runs its quantum of 4.
+    {"two long tasks, no boost", "mlfq:1,4", exercise({{"A", 6, 1, false}}, {arrive(2, "B", 6)}),
+     "ABAAAABBBBAB"},
+    // The boost after ticks 5 and 10 puts both on top again: A runs tick 6 there, goes 1→2
+    // and lets B run tick 7; B 1→2, A ends at 8. B alone: the boost at 11, 1→2 after it.
+    {"two long tasks, a boost every 5 ticks", "mlfq:1,4/boost=5",
+     exercise({{"A", 6, 1, false}}, {arrive(2, "B", 6)}), "ABAAAABABBBB"},
+    // One level is round robin: 2 ticks each in turn.
+    {"round robin within a level", "mlfq:2", exercise({{"A", 3, 1, false}, {"B", 3, 1, false}}),
+     "AABBAB"},
+    // Two quanta on level 1 before going down: C, arriving at time 2, finds A and B still on
+    // top behind one another, and waits its turn there.
+    {"two quanta a level", "mlfq:1,1/allot=2",
+     exercise({{"A", 3, 1, false}, {"B", 3, 1, false}}, {arrive(3, "C", 1)}), "ABACBAB"},
+    // One quantum a level: A and B are on level 2 by tick 3, and C takes over at once.
+    {"one quantum a level", "mlfq:1,1",
+     exercise({{"A", 3, 1, false}, {"B", 3, 1, false}}, {arrive(3, "C", 1)}), "ABCABAB"},
+    // A (level 2, 1 tick of 4 used) is taken over by B; it stays at the head of level 2, ahead
+    // of D, and runs the 3 ticks left of its quantum before D's turn.
+    {"the task taken over from keeps its place and its quantum", "mlfq:1,4",
+     exercise({{"A", 7, 1, false}, {"D", 5, 1, false}}, {arrive(4, "B", 1)}), "ADABAAADDDDAA"},
+    // A runs 2 ticks of its quantum of 3 and is interrupted; unblocked, it goes behind B on the
+    // same level and, its turn come, runs only the 1 tick left of that quantum.
+    {"a blocked task comes back behind the others with what it used", "mlfq:3",
+     exercise({{"A", 5, 1, false}, {"B", 5, 1, false}}, {interrupt(3), editBlocked(4, "A", false)}),
+     "AABBBABBAA"},
+    // Every task blocked: the one nearest the top is unblocked and runs.
+    {"every task blocked", "mlfq:1,2", exercise({{"A", 2, 1, true}, {"B", 2, 1, true}}), "AABB"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, FeedbackQueueRules, testing::ValuesIn(feedbackRuns));
 
 // What the actions were, in order, whatever ticks went without one.
 std::string actionsOf(const Exercise& exercise, const std::string& policy, TickModel model) {

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -113,9 +115,9 @@ private slots:
         compare();
         QCOMPARE(table().rowCount(), int(comparedPolicies().size()));
 
-        for (const char* name :
-             {"chkPolicy_priority", "chkPolicy_priority-np", "chkPolicy_sjf", "chkPolicy_srtf",
-              "chkPolicy_rr:2", "chkPolicy_rr:4", "chkPolicy_aging:5", "chkPolicy_stride"})
+        for (const char* name : {"chkPolicy_priority", "chkPolicy_priority-np", "chkPolicy_sjf",
+                                 "chkPolicy_srtf", "chkPolicy_rr:2", "chkPolicy_rr:4",
+                                 "chkPolicy_aging:5", "chkPolicy_stride", "chkPolicy_mlfq:1,2,4"})
             QTest::mouseClick(child<QCheckBox>(name), Qt::LeftButton);
         driver_->addTask(QStringLiteral("B"), 1, 900);
         compare();
@@ -190,6 +192,72 @@ private slots:
         QVERIFY(done.wait(10000));
         QCOMPARE(table().rowCount(), 1);
         QCOMPARE(tableText(table(), 0, 0), QStringLiteral("fcfs"));
+    }
+
+    // A click or the keys choose a tick across the strips; a screen reader hears what ran
+    // at it under each policy, and the choice is drawn in the palette's highlight.
+    void choosesATickByClickAndKeys() {
+        driver_->addTask(QStringLiteral("A"), 3, 100);
+        driver_->addTask(QStringLiteral("B"), 1, 900);
+        FormDriver::retype(child<QLineEdit>("txtPolicies"), QStringLiteral("fcfs, rr:1"));
+        compare();
+        ComparisonStrips& strips = view_->strips();
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&strips);
+        const auto description = [reader] {
+            return reader->text(QAccessible::Description);
+        };
+        const QString whole = description();
+        QCOMPARE(strips.selectedTick(), std::uint64_t(0));
+
+        // fcfs: A 1-3, its removal at 4, B 5; rr:1: A, B, A, A.
+        QTest::mouseClick(&strips, Qt::LeftButton, {}, strips.cellRect(1, 2).center());
+        QCOMPARE(strips.selectedTick(), std::uint64_t(2));
+        QCOMPARE(description(), QStringLiteral("Такт 2: fcfs — «A»; rr:1 — «B»"));
+        QTest::keyClick(&strips, Qt::Key_Right);
+        QTest::keyClick(&strips, Qt::Key_Right);
+        QCOMPARE(description(), QStringLiteral("Такт 4: fcfs — простой; rr:1 — «A»"));
+        QTest::keyClick(&strips, Qt::Key_End);
+        QCOMPARE(strips.selectedTick(), strips.tickCount());
+        QTest::keyClick(&strips, Qt::Key_Right);
+        QCOMPARE(strips.selectedTick(), strips.tickCount());
+        QTest::keyClick(&strips, Qt::Key_Home);
+        QTest::keyClick(&strips, Qt::Key_Left);
+        QCOMPARE(strips.selectedTick(), std::uint64_t(1));
+
+        // The chosen tick's number in the highlight's colours, whatever the palette.
+        QPalette dark = strips.palette();
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+        dark.setColor(QPalette::Highlight, QColor(0x12, 0x34, 0xA6));
+        dark.setColor(QPalette::HighlightedText, QColor(0xFF, 0xFF, 0x00));
+        strips.setPalette(dark);
+        const QImage picture = strips.grab().toImage();
+        const QRect cell = strips.cellRect(0, 1);
+        QCOMPARE(picture.pixelColor(cell.left() + 1, cell.top() - 2), QColor(0x12, 0x34, 0xA6));
+
+        // A new comparison chooses nothing yet.
+        compare();
+        QCOMPARE(strips.selectedTick(), std::uint64_t(0));
+        QCOMPARE(description(), whole);
+    }
+
+    // Keys bring the chosen tick into view along a run longer than the area.
+    void chosenTickScrollsIntoView() {
+        driver_->addTask(QStringLiteral("A"), 400, 100);
+        compare();
+        ComparisonStrips& strips = view_->strips();
+        strips.setFocus();
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(&strips, Qt::Key_Plus, Qt::ControlModifier);
+        auto* area = child<QScrollArea>("scrollStrips");
+        QTest::keyClick(&strips, Qt::Key_End);
+        const QRect cell = strips.cellRect(0, strips.selectedTick());
+        const QPoint shown = strips.mapTo(area->viewport(), cell.center());
+        QVERIFY2(
+            area->viewport()->rect().contains(shown),
+            qPrintable(QStringLiteral("%1 in %2").arg(shown.x()).arg(area->viewport()->width())));
+        QTest::keyClick(&strips, Qt::Key_Home);
+        QCOMPARE(area->horizontalScrollBar()->value(), 0);
     }
 
     // The textbook's ticks: 100, 200 and 300 actions first come first served give an average

@@ -13,6 +13,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QTextDocument>
 #include <QTimer>
@@ -344,6 +345,8 @@ private slots:
 
     void svgKeepsStripesInTheirCellsAndNamesARealFont();
     void selectedTickOnTheRulerIsReadableInADarkPalette();
+    void readsAtTheDefaultSize_data();
+    void readsAtTheDefaultSize();
 };
 
 void TimelineWidgetTest::svgKeepsStripesInTheirCellsAndNamesARealFont() {
@@ -408,6 +411,118 @@ void TimelineWidgetTest::selectedTickOnTheRulerIsReadableInADarkPalette() {
             hasText = qGray(pixel(image, QPointF(x, y)).rgb()) < 64;
     }
     QVERIFY(hasText);
+}
+
+void TimelineWidgetTest::readsAtTheDefaultSize_data() {
+    QTest::addColumn<int>("tasks");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("5 ticks") << 3 << 5;
+    QTest::newRow("50 ticks") << 3 << 50;
+    QTest::newRow("500 ticks") << 3 << 500;
+    QTest::newRow("40 tasks") << 40 << 60;
+}
+
+// At the size the journal opens at, fitted: every tick in view in cells a few pixels wide
+// (or, where the run is too long for that, the narrowest cells and every tick a scroll
+// away); the chosen tick's number clear of every other number on the ruler; every name
+// whole, or cut with the whole of it in its tool tip.
+void TimelineWidgetTest::readsAtTheDefaultSize() {
+    QFETCH(int, tasks);
+    QFETCH(int, ticks);
+    QSettings store(QString::fromLatin1(JournalWindow::settingsOrganization),
+                    QString::fromLatin1(JournalWindow::settingsApplication));
+    store.remove(QStringLiteral("journal/geometry"));
+    store.remove(QStringLiteral("journal/splitter"));
+    JournalDriver driver;
+    QStringList names;
+    for (int task = 1; task <= tasks; ++task) {
+        names << (task % 3 == 2 ? QStringLiteral("Резервное копирование журнала №%1").arg(task)
+                                : QStringLiteral("T%1").arg(task));
+        driver.addTask(names.back(), ticks, task);
+    }
+    JournalWindow* journal = driver.openJournal();
+    driver.activateMain();
+    driver.step(ticks);
+    journal->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(journal));
+    QTest::keyClick(journal, Qt::Key_0, Qt::ControlModifier);
+    TimelineWidget* timeline = driver.timeline();
+    QCoreApplication::processEvents();
+
+    const int smallest = TimelineWidget::cellWidths[0];
+    QVERIFY(timeline->cellWidth() >= smallest);
+    if (ticks * smallest <= timeline->viewport()->width()) {
+        QCOMPARE(timeline->visibleTicks().first, std::uint64_t{1});
+        QCOMPARE(timeline->visibleTicks().last, std::uint64_t(ticks));
+    } else {
+        QCOMPARE(timeline->cellWidth(), smallest);
+    }
+
+    QPalette marked = timeline->palette();
+    marked.setColor(QPalette::Window, Qt::white);
+    marked.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+    marked.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0xFF));
+    marked.setColor(QPalette::HighlightedText, QColor(0xFF, 0xFF, 0x00));
+    timeline->setPalette(marked);
+    auto* ruler = timeline->findChild<QWidget*>(QStringLiteral("timelineRuler"));
+    QVERIFY(ruler);
+    timeline->setFocus();
+    QTest::keyClick(timeline, Qt::Key_Home);
+    std::uint64_t at = 1;
+    // Just before and after a round number, where the ruler has numbers of its own.
+    for (const int chosen : {1, 4, 9, 11, 19, 21, 49, 51, 99, 101, 199, 201, 499, 500}) {
+        if (chosen > ticks)
+            break;
+        for (; at < std::uint64_t(chosen); ++at)
+            QTest::keyClick(timeline, Qt::Key_Right);
+        QCOMPARE(timeline->selectedTick(), std::uint64_t(chosen));
+        const QImage image = ruler->grab().toImage();
+        const QRect cell = timeline->cellRect(0, at);
+        const int middle =
+            ruler->mapFromGlobal(timeline->viewport()->mapToGlobal(cell.center())).x();
+        QCOMPARE(pixel(image, QPointF(middle, 1)), marked.color(QPalette::Highlight));
+        // Within the number's highlight, no ink of the ruler's other numbers.
+        int left = middle;
+        while (left > 0 && pixel(image, QPointF(left - 1, 1)) == marked.color(QPalette::Highlight))
+            --left;
+        int right = middle;
+        while (right + 1 < ruler->width() &&
+               pixel(image, QPointF(right + 1, 1)) == marked.color(QPalette::Highlight))
+            ++right;
+        for (int y = 0; y < ruler->height(); ++y) {
+            if (pixel(image, QPointF(middle, y)) != marked.color(QPalette::Highlight) &&
+                pixel(image, QPointF(left, y)) != marked.color(QPalette::Highlight))
+                continue;
+            for (int x = left; x <= right; ++x) {
+                const QColor ink = pixel(image, QPointF(x, y));
+                QVERIFY2(!(ink.red() > 120 && ink.green() < 100),
+                         qPrintable(QStringLiteral("tick %1: another number at %2,%3")
+                                        .arg(chosen)
+                                        .arg(x)
+                                        .arg(y)));
+            }
+        }
+    }
+
+    auto* namesView = timeline->findChild<QWidget*>(QStringLiteral("timelineNames"));
+    QVERIFY(namesView);
+    const int rowHeight = timeline->cellRect(0, 1).height();
+    QVERIFY(rowHeight >= namesView->fontMetrics().height());
+    QVERIFY(namesView->width() >=
+            namesView->fontMetrics().horizontalAdvance(QStringLiteral("T%1 [%1]").arg(tasks)));
+    const int shownRows = std::min<int>(tasks, timeline->viewport()->height() / rowHeight);
+    QVERIFY(shownRows >= 1);
+    for (int row = 0; row < shownRows; ++row) {
+        const QPoint point(namesView->width() / 2, row * rowHeight + rowHeight / 2);
+        QHelpEvent help(QEvent::ToolTip, point, namesView->mapToGlobal(point));
+        QApplication::sendEvent(namesView, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QTextDocument text;
+        text.setHtml(QToolTip::text());
+        QVERIFY2(text.toPlainText().startsWith(names.at(row) + QStringLiteral(" — ")),
+                 qPrintable(text.toPlainText()));
+        QToolTip::hideText();
+    }
 }
 
 QTEST_MAIN(TimelineWidgetTest)
