@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise file reader on any bytes: malformed TOML, huge numbers, deep nesting, bad
 // UTF-8. A refused file must say where; a file taken must be written back to text that reads
-// as the same exercise, and must run for a while without harm.
+// as the same exercise, and must run for a while without harm. The quick way for plain files
+// must read every text as the TOML parser's way does.
 
 #include "core/exercise/exercise_reader.h"
 #include "core/exercise/exercise_runner.h"
@@ -33,6 +34,8 @@ constexpr int stepsRun = 200;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const ExerciseReading reading = readExercise(text);
+    // The quick way for plain files changes nothing: the same exercise, or the same fault.
+    check(reading == readExerciseByParser(text), "the quick way reads another exercise");
     if (const auto* error = std::get_if<ExerciseError>(&reading)) {
         check(error->line >= 1 && error->column >= 1, "a fault without its place");
         check(!error->message.empty(), "a fault without a message");

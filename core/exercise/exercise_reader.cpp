@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/exercise/exercise_reader.h"
 
+#include "core/exercise/plain_exercise_reader.h"
 #include "core/text/exercise_words.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <toml++/toml.h>
 #include <unordered_map>
@@ -532,12 +534,18 @@ std::string describe(const ExerciseError& error) {
     return text;
 }
 
-ExerciseReading readExercise(std::string_view text) {
+namespace {
+
+ExerciseReading readText(std::string_view text, bool plainFirst) {
     try {
         if (text.size() > maxExerciseBytes)
             fail(placeOfByte(text, maxExerciseBytes), "", words::exercise::fileTooLarge());
         if (const std::size_t bad = firstInvalidUtf8(text); bad != std::string_view::npos)
             fail(placeOfByte(text, bad), "", words::exercise::notUtf8());
+        if (plainFirst) {
+            if (std::optional<Exercise> plain = readPlainExercise(text))
+                return std::move(*plain);
+        }
         toml::table root;
         try {
             root = toml::parse(text);
@@ -550,4 +558,14 @@ ExerciseReading readExercise(std::string_view text) {
     } catch (Fault& fault) {
         return std::move(fault.error);
     }
+}
+
+} // namespace
+
+ExerciseReading readExercise(std::string_view text) {
+    return readText(text, true);
+}
+
+ExerciseReading readExerciseByParser(std::string_view text) {
+    return readText(text, false);
 }

@@ -41,3 +41,7 @@ using ExerciseReading = std::variant<Exercise, ExerciseError>;
 
 // Never throws for a bad file: every fault comes back as an ExerciseError.
 ExerciseReading readExercise(std::string_view text);
+
+// The same reading with the TOML parser alone, passing over the quick way for plain files
+// (plain_exercise_reader.h): the tests hold the two to the same result for every text.
+ExerciseReading readExerciseByParser(std::string_view text);

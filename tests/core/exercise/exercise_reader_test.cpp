@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/exercise/exercise_reader.h"
+#include "core/exercise/exercise_writer.h"
+#include "core/exercise/plain_exercise_reader.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -188,6 +190,7 @@ TEST_P(ExerciseReaderGood, ReadsTheExercise) {
     const auto* error = std::get_if<ExerciseError>(&reading);
     ASSERT_EQ(error, nullptr) << describe(*error);
     EXPECT_EQ(std::get<Exercise>(reading), file.expected);
+    EXPECT_EQ(readExerciseByParser(file.text), reading);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ExerciseReaderGood, testing::ValuesIn(goodFiles),
@@ -366,6 +369,7 @@ TEST_P(ExerciseReaderBad, RefusesWithThePlaceAndTheKey) {
         EXPECT_TRUE(error->message.starts_with(tomlFault)) << error->message;
     else
         EXPECT_EQ(error->message, file.expected.message);
+    EXPECT_EQ(readExerciseByParser(file.text), reading);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ExerciseReaderBad, testing::ValuesIn(badFiles),
@@ -487,6 +491,85 @@ TEST(ExerciseReader, NestsDeeplyWithoutHarm) {
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->line, 1);
     EXPECT_TRUE(error->message.starts_with(tomlFault)) << error->message;
+}
+
+// Texts near the plain shape that the quick way either takes, giving what the parser gives, or
+// leaves to the parser; a text it took wrongly, or a fault it passed over, shows here.
+struct Spelling {
+    const char* text;
+    bool plain;
+};
+
+const Spelling spellings[] = {
+    {"[[task]]\nname = \"A\" # комментарий\n\tactions=5\npriority = +7\n", true},
+    {"[[task]]\r\nname = \"A\"\r\n", true},
+    {"[[task]]\nname = \"\\\"\\\\\\b\\t\\n\\f\\r\\u00e9\\u0001\tтаб\"\n", true},
+    {"task = [\n  {name = \"A\", actions = 1}, # первая\n\n  {name = \"B\"},\n]\n", true},
+    {"task = []\nevent = [{tick = 1, action = \"stop\"}]\n", true},
+    {"[[task]]\nname = \"A\"\n[[event]]\naction = \"remove\"\nname = \"A\"\ntick = -0\n", true},
+    {"[[task]]\nname = \"A\"\n[[event]]\ntick = 2\naction = \"edit\"\nname = \"A\"\n"
+     "new_name = \"B\"\nblocked = true\n[[event]]\ntick = 1\naction = \"remove\"\nname = \"B\"\n",
+     true},
+    {"[[task]]\nname = \"A\"\n[[event]]\ntick = 1\naction = \"interrupt\"\n[[task]]\nname = "
+     "\"B\"\n",
+     true},
+    // Good TOML in spellings the quick way leaves alone.
+    {"[[task]]\nname = 'A'\n", false},
+    {"[[task]]\nname = \"A\"\npriority = 1_0\n", false},
+    {"[[task]]\n\"name\" = \"A\"\n", false},
+    {"[[ task ]]\nname = \"A\"\n", false},
+    {"title = \"\"\"x\"\"\"\n", false},
+    {"title = \"\\U0001F600\"\n", false},
+    {"[[task]]\nname = \"A\"\n[[event]]\ntick = 0x1\naction = \"stop\"\n", false},
+    // Faults, which only the parser's way tells.
+    {"[[task]]\nname = \"A\"\npriority = 07\n", false},
+    {"[[task]]\nname = \"A\"\npriority = 1.5\n", false},
+    {"[[task]]\nname = \"A\"\nactions = 1000001\n", false},
+    {"[[task]]\nname = \"A\"\narrival = 10000000\n", false},
+    {"[[task]]\nname = \"\"\n", false},
+    {"[[task]]\nactions = 1\n", false},
+    {"[[task]]\nname = \"A\"\nname = \"A\"\n", false},
+    {"title = \"a\"\ntitle = \"b\"\n", false},
+    {"[[task]]\nname = \"A\"\ntitle = \"x\"\n", false},
+    {"task = [{name = \"A\"}]\n[[task]]\nname = \"B\"\n", false},
+    {"task = [{name = \"A\",}]\n", false},
+    {"task = [{name = \"A\"\n}]\n", false},
+    {"task = [{name = \"A\"} {name = \"B\"}]\n", false},
+    {"[[task]]\nname = \"A\"x\n", false},
+    {"[[task]]\nname = \"A\"\rpriority = 1\n", false},
+    {"[[task]]\nname = \"A\x7F\"\n", false},
+    {"title = \"\\u0000\"\n", false},
+    {"title = \"\\uD800\"\n", false},
+    {"title = \"\\x41\"\n", false},
+    {"title = \"open\n", false},
+    {"[[task]]\nname = \"A\"\npriority = 9999999999999999999\n", false},
+    {"[[event]]\ntick = 1\naction = \"stop\"\nname = \"A\"\n", false},
+    {"[[event]]\ntick = 1\naction = \"add\"\nname = \"A\"\narrival = 1\n", false},
+    {"[[event]]\naction = \"stop\"\n", false},
+    {"[[event]]\ntick = 1\naction = \"jump\"\n", false},
+    {"[[event]]\ntick = 10000001\naction = \"stop\"\n", false},
+    {"[[event]]\ntick = 1\naction = \"remove\"\nname = \"nobody\"\n", false},
+    {"[[task]]\nname = \"A\"\n[[task]]\nname = \"A\"\n[[event]]\ntick = 1\naction = \"remove\"\n"
+     "name = \"A\"\n",
+     false},
+    {"# \x01\n", false},
+};
+
+TEST(ExerciseReader, TakesPlainFilesTheQuickWayAndReadsThemAsTheParserDoes) {
+    for (const auto& [text, plain] : spellings) {
+        EXPECT_EQ(readPlainExercise(text).has_value(), plain) << text;
+        EXPECT_EQ(readExercise(text), readExerciseByParser(text)) << text;
+    }
+}
+
+TEST(ExerciseReader, TakesWhatTheProgramWritesTheQuickWay) {
+    Exercise exercise = everythingGiven();
+    exercise.title = "Кавычки \" \\ и\tтаб\nстрока\x01";
+    exercise.tasks.push_back(arriving("Поздняя", 9999999));
+    const std::string text = writeExercise(exercise, "комментарий\nв две строки");
+    const std::optional<Exercise> plain = readPlainExercise(text);
+    ASSERT_TRUE(plain.has_value()) << text;
+    EXPECT_EQ(*plain, exercise);
 }
 
 } // namespace

@@ -291,9 +291,12 @@ void ExerciseActionsTest::fileTooLargeForMemoryChangesNothing() {
 #endif
 #endif
     QTemporaryDir folder;
-    std::string many;
-    for (int i = 0; i < 400000; ++i)
-        many += "[[task]]\nname = \"T" + std::to_string(i) + "\"\n";
+    // A million tasks, as many as a file may hold: about 15 MB of text, and many times that
+    // once read.
+    std::string many = "task = [\n";
+    for (int i = 0; i < 1000000; ++i)
+        many += "{name=\"" + std::to_string(i) + (i % 10 == 9 ? "\"},\n" : "\"},");
+    many += "]\n";
     const QString path = write(folder, QStringLiteral("большое.toml"), many);
     many = {};
     FormDriver ui;
