@@ -572,139 +572,139 @@
     <name>Guesses</name>
     <message>
         <source>задач нет</source>
-        <translation type="unfinished"></translation>
+        <translation>there are no tasks</translation>
     </message>
     <message>
         <source>у всех задач приоритет ниже 0</source>
-        <translation type="unfinished"></translation>
+        <translation>every task has a priority below 0</translation>
     </message>
     <message>
         <source>такт уходит на снятие задачи</source>
-        <translation type="unfinished"></translation>
+        <translation>the tick goes to removing a task</translation>
     </message>
     <message>
         <source>выполнявшаяся задача снята, и такт уходит на конец её очереди</source>
-        <translation type="unfinished"></translation>
+        <translation>the running task was removed, and the tick goes to ending its turn</translation>
     </message>
     <message>
         <source>выполнявшаяся задача прервана, и такт уходит на конец её очереди</source>
-        <translation type="unfinished"></translation>
+        <translation>the running task was interrupted, and the tick goes to ending its turn</translation>
     </message>
     <message>
         <source>%1 выполнила все действия: этот такт снимает её, без действия</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has done all its actions: this tick removes it, without an action</translation>
     </message>
     <message>
         <source>%1 выбрана без действий и снята на этом такте</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 was chosen with no actions and removed at this tick</translation>
     </message>
     <message>
         <source>%1 выбрана с приоритетом 0 и снята на этом такте</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 was chosen with priority 0 and removed at this tick</translation>
     </message>
     <message>
         <source>%1 уже снята</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has already been removed</translation>
     </message>
     <message>
         <source>никто</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>Такт %1: верно — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tick %1: right — %2</translation>
     </message>
     <message>
         <source>Такт %1: неверно — предсказано %2, а действие выполнила %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tick %1: wrong — predicted %2, but %3 did the action</translation>
     </message>
     <message>
         <source>такт не пустой: есть задача, которая может выполнить действие</source>
-        <translation type="unfinished"></translation>
+        <translation>the tick is not idle: a task can do an action</translation>
     </message>
     <message>
         <source>%1 ещё не поступила: она появится перед тактом %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has not arrived yet: it comes before tick %2</translation>
     </message>
     <message>
         <source>%1 заблокирована</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is blocked</translation>
     </message>
     <message>
         <source>у %1 приоритет %2, ниже 0: такую задачу не выбирают</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has priority %2, below 0: such a task is never chosen</translation>
     </message>
     <message>
         <source>на этом такте ни одна задача не выполняет действие: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no task does an action at this tick: %1</translation>
     </message>
     <message>
         <source>у %1 приоритет ниже: %2 &lt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has a lower priority: %2 &lt; %3</translation>
     </message>
     <message>
         <source>%1 равна выбранной задаче, но стоит ниже в списке</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ranks equal to the chosen task, but stands lower in the list</translation>
     </message>
     <message>
         <source>%1 дальше в очереди</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is further back in the queue</translation>
     </message>
     <message>
         <source>у %1 осталось больше действий: %2 &gt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has more actions left: %2 &gt; %3</translation>
     </message>
     <message>
         <source>у %1 истёк квант (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>the quantum of %1 ran out (%2)</translation>
     </message>
     <message>
         <source>приоритет %1 (%2) не выше, чем у выполняемой задачи (%3): вытесняет только более высокий</source>
-        <translation type="unfinished"></translation>
+        <translation>the priority of %1 (%2) is not above the running task&apos;s (%3): only a higher one preempts</translation>
     </message>
     <message>
         <source>выполняемая задача не вытесняется: %1 ждёт конца её очереди</source>
-        <translation type="unfinished"></translation>
+        <translation>the running task is not preempted: %1 waits for the end of its turn</translation>
     </message>
     <message>
         <source>квант выполняемой задачи ещё не истёк: %1 ждёт</source>
-        <translation type="unfinished"></translation>
+        <translation>the running task&apos;s quantum has not run out: %1 waits</translation>
     </message>
     <message>
         <source>у %1 осталось действий не меньше, чем у выполняемой задачи: %2 ≥ %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has no fewer actions left than the running task: %2 ≥ %3</translation>
     </message>
     <message>
         <source>политика выбрала другую задачу, не %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the policy chose another task, not %1</translation>
     </message>
     <message>
         <source>Кто выполнит действие на такте %1? Выберите строку диаграммы (↑/↓ или первые буквы имени) или «никто»</source>
-        <translation type="unfinished"></translation>
+        <translation>Which task does the action of tick %1? Choose its row on the timeline (↑/↓ or the first letters of its name) or “none”</translation>
     </message>
     <message>
         <source>Такт %1: предсказано %2; шаг — F10 или Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tick %1: predicted %2; step with F10 or Enter</translation>
     </message>
     <message>
         <source>Сначала предсказание: кто выполнит действие на такте %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Predict first: which task does the action of tick %1?</translation>
     </message>
     <message>
         <source>Предсказания: верно %1 из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Predictions: %1 of %2 right</translation>
     </message>
     <message>
         <source>Предсказания: верно %1 из %2; первая ошибка — такт %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Predictions: %1 of %2 right; first wrong at tick %3</translation>
     </message>
     <message>
         <source>предсказание верно</source>
-        <translation type="unfinished"></translation>
+        <translation>prediction right</translation>
     </message>
     <message>
         <source>предсказание неверно</source>
-        <translation type="unfinished"></translation>
+        <translation>prediction wrong</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1215,33 @@ Without --run it opens the window, and in it the exercise file, if one is given.
     <message>
         <source>нет политики «%1»; есть %2 (Q и K — целые от 1 до %3)</source>
         <translation>no policy “%1”; there are %2 (Q and K are whole numbers from 1 to %3)</translation>
+    </message>
+</context>
+<context>
+    <name>PredictionMode</name>
+    <message>
+        <source>Предсказание</source>
+        <translation>Predict</translation>
+    </message>
+    <message>
+        <source>Перед каждым шагом предсказать, какая задача выполнит действие на следующем такте, и узнать, верно ли и почему</source>
+        <translation>Before each step, predict which task does the action of the next tick, and learn whether it was right and why</translation>
+    </message>
+    <message>
+        <source>Требовать предсказание</source>
+        <translation>Require a prediction</translation>
+    </message>
+    <message>
+        <source>Шаг и запуск ждут предсказания следующего такта</source>
+        <translation>Step and start wait for a prediction of the next tick</translation>
+    </message>
+    <message>
+        <source>Никто</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Предсказать такт без действия: ни одна задача не выполнит его</source>
+        <translation>Predict an idle tick: no task does an action</translation>
     </message>
 </context>
 <context>

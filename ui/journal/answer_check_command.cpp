@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <algorithm>
 #include <variant>
 
 namespace {
@@ -36,6 +37,18 @@ QString firstLines(const QString& text) {
         return lines.join(QLatin1Char('\n'));
     return lines.mid(0, shownLines).join(QLatin1Char('\n')) + QStringLiteral("\n…\n") +
            lines.mid(lines.size() - 3).join(QLatin1Char('\n'));
+}
+
+// Every tick the timeline shows, right or wrong; a tick left out is wrong.
+TickVerdicts marksOf(const Grade& grade, std::uint64_t shownTicks) {
+    TickVerdicts marks;
+    for (std::uint64_t tick = 1; tick <= shownTicks; ++tick)
+        marks.emplace_hint(marks.end(), tick, true);
+    for (const TickVerdict& wrong : grade.wrongTicks) {
+        for (std::uint64_t tick = wrong.tick; tick <= wrong.last && tick <= shownTicks; ++tick)
+            marks[tick] = false;
+    }
+    return marks;
 }
 
 } // namespace
@@ -87,6 +100,8 @@ void AnswerCheckCommand::checkFile(const QString& path) {
     }
     const Grade grade = gradeAnswer(key, std::get<AnswerSheet>(reading));
     const QString verdict = QString::fromStdString(gradeText(grade, key.ticks()));
+    timeline_.setTickVerdicts(
+        marksOf(grade, std::min(key.ticks(), simulation_.scheduler().tickCount())));
     // The first wrong tick of the run, where the student can read the reason.
     for (const TickVerdict& wrong : grade.wrongTicks) {
         if (wrong.tick <= simulation_.scheduler().tickCount()) {

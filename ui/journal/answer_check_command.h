@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // «Проверить ответ…» in the journal: a student's answer file graded against the exercise
-// loaded in the window, as `--check` grades it; the verdict in a message, and the first wrong
-// tick selected on the timeline.
+// loaded in the window, as `--check` grades it; the verdict in a message, every tick marked
+// right or wrong on the timeline, and the first wrong tick selected.
 
 #include <QObject>
 #include <QString>

@@ -14,6 +14,7 @@
 #include "ui/help/program_help.h"
 #include "ui/journal/answer_check_command.h"
 #include "ui/journal/journal_window.h"
+#include "ui/journal/prediction_mode.h"
 #include "ui/journal/statistics_model.h"
 #include "ui/journal/timeline_widget.h"
 #include "ui/report/report_name.h"
@@ -108,6 +109,9 @@ void JournalWindow::buildMenus() {
     run->addAction(start_);
     run->addAction(stop_);
     run->addAction(&step_);
+    run->addSeparator();
+    run->addAction(prediction_->toggle());
+    run->addAction(prediction_->requirement());
     run->addSeparator();
     run->addAction(slower_);
     run->addAction(faster_);

@@ -12,6 +12,7 @@
 #include "ui/journal/answer_check_command.h"
 #include "ui/journal/journal_model.h"
 #include "ui/journal/journal_view.h"
+#include "ui/journal/prediction_mode.h"
 #include "ui/journal/statistics_model.h"
 #include "ui/journal/timeline_export.h"
 #include "ui/journal/timeline_legend.h"
@@ -204,6 +205,7 @@ void JournalWindow::buildViews() {
     auto* timelinePane = new QWidget;
     auto* timelineLayout = new QVBoxLayout(timelinePane);
     timelineLayout->setContentsMargins(0, 0, 0, 0);
+    prediction_ = new PredictionMode(simulation_, *timeline_, step_, *this);
     timelineLayout->addWidget(timeline_, 1);
     timelineLayout->addWidget(legend);
 
@@ -242,6 +244,7 @@ void JournalWindow::buildViews() {
     figuresLayout->setSpacing(0);
     figuresLayout->addWidget(commands);
     figuresLayout->addWidget(tables, 1);
+    figuresLayout->addWidget(prediction_->score());
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("journalTabs"));
@@ -269,6 +272,7 @@ void JournalWindow::buildViews() {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(droppedNotice_);
     layout->addWidget(description_);
+    layout->addWidget(prediction_->panel());
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
 
@@ -308,6 +312,9 @@ void JournalWindow::buildToolBars() {
         addCommand(run, "actionStop", QStringLiteral("Остановка"),
                    QStringLiteral("Остановка моделирования"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
     connect(stop_, &QAction::triggered, this, [this] { simulation_.stop(); });
+    run->addAction(prediction_->toggle());
+    if (QWidget* predict = run->widgetForAction(prediction_->toggle()))
+        predict->setFocusPolicy(Qt::TabFocus);
     run->addSeparator();
     slower_ = addCommand(run, "actionSlower", QStringLiteral("Медленнее"),
                          QStringLiteral("Длительность действия: следующее большее значение"),

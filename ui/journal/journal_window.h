@@ -21,6 +21,7 @@ class ExerciseActions;
 class ProgramHelp;
 class JournalModel;
 class JournalView;
+class PredictionMode;
 class QAction;
 class QLabel;
 class QSplitter;
@@ -63,6 +64,7 @@ public:
     QTableView* taskStatistics() const noexcept { return taskTable_; }
     QTableView* runSummary() const noexcept { return summaryTable_; }
     ComparisonView* comparison() const noexcept { return comparison_; }
+    PredictionMode* prediction() const noexcept { return prediction_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -112,6 +114,7 @@ private:
     QLabel* droppedNotice_;
     TimelineWidget* timeline_;
     AnswerCheckCommand* answerCheck_ = nullptr;
+    PredictionMode* prediction_ = nullptr;
     JournalModel* reasonsModel_;
     JournalView* reasons_;
     TaskStatisticsModel* taskModel_;

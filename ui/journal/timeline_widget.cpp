@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/journal/timeline_widget.h"
 
+#include "core/text/guess_words.h"
 #include "ui/common/display_text.h"
 
 #include <QAccessible>
@@ -37,8 +38,16 @@ protected:
         painter.setPen(palette().color(QPalette::WindowText));
         const int x = timeline_.scrollOffset().x();
         painter.translate(-x, 0);
-        timeline::paintRuler(painter, timeline_.history_, timeline_.layout_,
-                             event->rect().left() + x, event->rect().right() + x,
+        const int left = event->rect().left() + x;
+        const int right = event->rect().right() + x;
+        TimelineLayout layout = timeline_.layout_;
+        if (const int band = timeline_.verdictBand()) {
+            timeline::paintVerdictMarks(painter, timeline_.history_, layout, left, right, band,
+                                        timeline_.verdicts_);
+            painter.translate(0, band);
+            layout.rulerHeight -= band;
+        }
+        timeline::paintRuler(painter, timeline_.history_, layout, left, right,
                              timeline_.selectedTick_, palette());
     }
     void mousePressEvent(QMouseEvent* event) override {
@@ -67,6 +76,18 @@ protected:
         painter.translate(0, -y);
         timeline::paintNames(painter, timeline_.history_, timeline_.layout_,
                              event->rect().top() + y, event->rect().bottom() + y);
+        if (timeline_.guessedRow_ >= 0) {
+            const int height = timeline_.layout_.rowHeight;
+            painter.setPen(QPen(palette().color(QPalette::Highlight), focusFrameWidth));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(
+                QRectF(1, timeline_.guessedRow_ * height + 1, width() - 2, height - 2));
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        const int row = timeline_.rowAtY(event->position().toPoint().y());
+        if (event->button() == Qt::LeftButton && row >= 0)
+            emit timeline_.rowClicked(row);
     }
     bool event(QEvent* event) override {
         if (event->type() == QEvent::ToolTip) {
@@ -209,6 +230,8 @@ QString TimelineWidget::toolTipAt(int row, std::uint64_t tick) const {
                       timeline::stateText(history_.stateAt(row, tick)));
     for (const TaskMark& mark : marksAt(row, tick))
         lines << QStringLiteral("Отмечено: ") + timeline::markText(mark.kind);
+    if (const auto verdict = verdicts_.find(tick); verdict != verdicts_.end())
+        lines << QString::fromStdString(words::guess::markText(verdict->second));
     // The lines of this tick about this task, with the user's actions before it; the tick's
     // own line says why another task ran.
     const std::size_t own = journal_.indexOfTick(tick);
@@ -316,6 +339,8 @@ QString TimelineWidget::tickDescription(std::uint64_t tick) const {
     const std::size_t own = journal_.indexOfTick(tick);
     parts << (own < journal_.size() ? textFromCore(journal_.lineText(own))
                                     : QStringLiteral("Такт %1").arg(tick));
+    if (const auto verdict = verdicts_.find(tick); verdict != verdicts_.end())
+        parts << QString::fromStdString(words::guess::markText(verdict->second));
     for (int row = 0; row < history_.rowCount(); ++row) {
         const TaskState state = history_.stateAt(row, tick);
         if (state != TaskState::Absent && state != TaskState::Gone)
@@ -438,6 +463,9 @@ void TimelineWidget::mousePressEvent(QMouseEvent* event) {
     const std::uint64_t tick = tickAtX(event->position().toPoint().x());
     if (tick >= history_.droppedBefore() && tick <= history_.lastTick())
         chooseTick(tick);
+    const int row = rowAtY(event->position().toPoint().y());
+    if (row >= 0)
+        emit rowClicked(row);
 }
 
 void TimelineWidget::keyPressEvent(QKeyEvent* event) {
@@ -493,7 +521,7 @@ void TimelineWidget::updateLayout() {
     if (rowHeight != layout_.rowHeight)
         updateGeometry();
     layout_.rowHeight = rowHeight;
-    layout_.rulerHeight = metrics.height() + 10;
+    layout_.rulerHeight = metrics.height() + 10 + verdictBand();
     layout_.namesWidth = namesWidthFor(widestName_);
     setViewportMargins(layout_.namesWidth, layout_.rulerHeight, 0, 0);
     const QRect view = viewport()->geometry();
@@ -603,6 +631,48 @@ int TimelineWidget::rowAtY(int viewportY) const {
         return -1;
     const int row = y / layout_.rowHeight;
     return row < history_.rowCount() ? row : -1;
+}
+
+int TimelineWidget::verdictBand() const {
+    return verdicts_.empty() ? 0 : std::max(8, QFontMetrics(font()).height() * 2 / 3);
+}
+
+void TimelineWidget::setTickVerdict(std::uint64_t tick, bool right) {
+    const bool first = verdicts_.empty();
+    verdicts_[tick] = right;
+    if (first) {
+        updateLayout();
+        updateGeometry();
+    }
+    updateColumn(tick);
+    if (tick == selectedTick_)
+        describeSelectedTick();
+}
+
+void TimelineWidget::setTickVerdicts(TickVerdicts verdicts) {
+    const bool banded = !verdicts_.empty();
+    verdicts_ = std::move(verdicts);
+    if (banded != !verdicts_.empty()) {
+        updateLayout();
+        updateGeometry();
+    }
+    ruler_->update();
+    describeSelectedTick();
+}
+
+void TimelineWidget::setGuessedRow(int row) {
+    if (row == guessedRow_)
+        return;
+    guessedRow_ = row;
+    names_->update();
+}
+
+void TimelineWidget::announce(const QString& text) {
+    setAccessibleDescription(text);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int TimelineWidget::namesWidthFor(int widest) const {

@@ -10,6 +10,7 @@
 #include "core/record/run_history.h"
 #include "core/record/run_journal.h"
 #include "ui/journal/timeline_painter.h"
+#include "ui/journal/verdict_marks.h"
 
 #include <QAbstractScrollArea>
 #include <QFont>
@@ -85,6 +86,18 @@ public:
     // tick not kept. The selected tick's is the widget's accessible description.
     QString tickDescription(std::uint64_t tick) const;
 
+    // The ticks whose answer was judged, marked above their numbers; a band for the marks
+    // opens above the ruler once there is one.
+    void setTickVerdict(std::uint64_t tick, bool right);
+    void setTickVerdicts(TickVerdicts verdicts);
+    const TickVerdicts& tickVerdicts() const noexcept { return verdicts_; }
+    // The row of the task guessed to act next, framed in the names column; -1 for none.
+    void setGuessedRow(int row);
+    int guessedRow() const noexcept { return guessedRow_; }
+    // Says the text to a screen reader as the timeline's description, until the next tick is
+    // chosen.
+    void announce(const QString& text);
+
     // The whole run if it fits a picture of a few thousand pixels, else the part in view and
     // as much before it as fits.
     TimelineFrame exportFrame() const;
@@ -92,6 +105,8 @@ public:
 signals:
     // The user chose a column, by mouse or keys.
     void tickChosen(quint64 tick);
+    // A row was clicked, in the names or among the cells.
+    void rowClicked(int row);
     void zoomChanged();
 
 protected:
@@ -132,6 +147,8 @@ private:
     std::uint64_t tickAtX(int viewportX) const;
     int rowAtY(int viewportY) const;
     int namesWidthFor(int widest) const;
+    // The height of the band of verdict marks, 0 while there are none.
+    int verdictBand() const;
 
     const RunHistory& history_;
     const RunJournal& journal_;
@@ -152,6 +169,8 @@ private:
     QPoint offset_;
     QTimer scrollBarsTimer_;
     bool settingScrollBars_ = false;
+    TickVerdicts verdicts_;
+    int guessedRow_ = -1;
     Ruler* ruler_;
     Names* names_;
 };

@@ -18,7 +18,7 @@ int Simulation::actionDuration() const noexcept {
 }
 
 void Simulation::start() {
-    if (exerciseOver_)
+    if (exerciseOver_ || !tickAllowed())
         return;
     run_.scheduler().requestSelection();
     timer_->setEnabled(true);
@@ -41,6 +41,11 @@ void Simulation::setActionDuration(int milliseconds) {
 void Simulation::tick() {
     if (exerciseOver_ || endExerciseIfDone())
         return;
+    if (!tickAllowed()) {
+        if (running())
+            stop();
+        return;
+    }
     try {
         if (run_.runner().step() == ExerciseRunner::Step::Stopped) {
             stop();

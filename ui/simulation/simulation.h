@@ -8,6 +8,7 @@
 #include "core/run/exercise_run.h"
 
 #include <QObject>
+#include <functional>
 
 class ActionTimer;
 
@@ -45,6 +46,11 @@ public:
     void tick();
     // One tick while the timer is stopped; nothing while it runs or once the run is over.
     void step();
+    // Asked before every tick a start, a step or the timer would run: false holds the run
+    // (a running timer stops), so that the tick waits for what the journal asks of the
+    // student first. None by default.
+    void setTickGuard(std::function<bool()> guard) { tickGuard_ = std::move(guard); }
+
     // A task added by hand gives an exercise's run that was over more to do.
     void taskAddedByHand();
 
@@ -71,6 +77,10 @@ private:
     void setExerciseOver(bool over);
 
     ExerciseRun run_;
+    // The tick may run now.
+    bool tickAllowed() const { return !tickGuard_ || tickGuard_(); }
+
     ActionTimer* timer_ = nullptr;
     bool exerciseOver_ = false;
+    std::function<bool()> tickGuard_;
 };

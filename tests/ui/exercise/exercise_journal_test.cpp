@@ -396,8 +396,9 @@ private slots:
     }
 
     // «Проверить ответ…» grades a student's file against the loaded exercise: the verdict
-    // names the wrong tick and its reason, and the timeline shows that tick.
-    void checkedAnswerMarksTheFirstWrongTick() {
+    // names the wrong tick and its reason, the timeline marks every tick right or wrong, the
+    // ticks left out too, and shows the first wrong one.
+    void checkedAnswerMarksEveryWrongTick() {
         QTemporaryDir folder;
         const QString answer =
             write(folder, QStringLiteral("ответ.txt"), "1 Фон\n2 Фон\n3 Фон\n4 Сеть\n");
@@ -423,6 +424,10 @@ private slots:
         QVERIFY2(verdict.startsWith(QStringLiteral("Есть ошибки.")), qPrintable(verdict));
         QVERIFY(verdict.contains(QStringLiteral("Такты 5–13: нет ответа")));
         QCOMPARE(driver.journal()->timeline()->selectedTick(), std::uint64_t{3});
+        TickVerdicts marks{{1, true}, {2, true}, {3, false}, {4, true}};
+        for (std::uint64_t tick = 5; tick <= 13; ++tick)
+            marks[tick] = false;
+        QCOMPARE(driver.journal()->timeline()->tickVerdicts(), marks);
 
         dialogs.expect(typePath(slip));
         dialogs.expect(pressButton(QMessageBox::Ok, &refusal));

@@ -116,7 +116,8 @@ private slots:
                                                   QStringLiteral("Сохранить CSV…")}));
         QCOMPARE(menu("runMenu"),
                  (QStringList{QStringLiteral("Запуск"), QStringLiteral("Остановка"),
-                              QStringLiteral("Шаг"), QStringLiteral("Медленнее"),
+                              QStringLiteral("Шаг"), QStringLiteral("Предсказание"),
+                              QStringLiteral("Требовать предсказание"), QStringLiteral("Медленнее"),
                               QStringLiteral("Быстрее")}));
         QCOMPARE(menu("tabsMenu"),
                  (QStringList{QStringLiteral("Причины"), QStringLiteral("Статистика"),
