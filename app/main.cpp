@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
-#include "ui/common/catalogue_translation.h"
 #include "ui/common/program_identity.h"
 #include "ui/common/program_language.h"
-#include "ui/common/qt_translations.h"
 #include "ui/exercise/exercise_actions.h"
 #include "ui/main_window/form1.h"
 
@@ -24,12 +22,7 @@ int main(int argc, char* argv[]) {
     identifyProgram();
     // Russian, whatever the system's locale, unless English is asked for or was chosen.
     const Language language = request.language.value_or(rememberedLanguage());
-    // Qt's own texts are English already.
-    if (language == Language::Russian)
-        installQtTranslations(application);
-    useLanguage(language);
-    // The window's words, the catalogue's included, go through the translators loaded.
-    installCatalogueTranslation();
+    useWindowLanguage(application, language);
     TForm1 form;
     form.show();
     // Opens the journal beside the main window from the start.

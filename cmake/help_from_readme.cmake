@@ -1,15 +1,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the program's help from the README, so that both say the same: every block between
 # a `<!-- help: Title -->` line and the next `<!-- /help -->` line, in the README's order,
-# under its title.
+# under its title. With -DLANGUAGE=en, the English help from the `<!-- help-en: Title -->`
+# blocks instead.
 #
-#   cmake -DREADME=README.md -DOUTPUT=help.md -P help_from_readme.cmake
+#   cmake -DREADME=README.md -DOUTPUT=help.md [-DLANGUAGE=en] -P help_from_readme.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
 file(READ "${README}" text)
-set(help "# Планировщик заданий: справка\n")
-set(begin_mark "<!-- help: ")
+if(LANGUAGE STREQUAL "en")
+    set(help "# Task Scheduler: help\n")
+    set(begin_mark "<!-- help-en: ")
+else()
+    set(help "# Планировщик заданий: справка\n")
+    set(begin_mark "<!-- help: ")
+endif()
 set(end_mark "<!-- /help -->\n")
 set(blocks 0)
 while(TRUE)

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>AnswerCheckCommand</name>
+    <message>
+        <source>Проверить ответ…</source>
+        <translation>Check an answer…</translation>
+    </message>
+    <message>
+        <source>Сверить ответ ученика (строки «такт задача») с загруженным упражнением</source>
+        <translation>Check a student&apos;s answer (lines “tick task”) against the loaded exercise</translation>
+    </message>
+    <message>
+        <source>Проверка ответа</source>
+        <translation>Answer check</translation>
+    </message>
+    <message>
+        <source>Ответ сверяется с упражнением: сначала откройте его (Ctrl+O) или сделайте случайное.</source>
+        <translation>An answer is checked against an exercise: open one first (Ctrl+O) or make a random one.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать ответ «%1».</source>
+        <translation>Could not read the answer “%1”.</translation>
+    </message>
+    <message>
+        <source>Ответы (*.txt *.csv);;Все файлы (*)</source>
+        <translation>Answers (*.txt *.csv);;All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Справка: task-scheduler --help</source>
@@ -158,6 +185,22 @@
         <source>Такт %1: %2</source>
         <translation>Tick %1: %2</translation>
     </message>
+    <message>
+        <source>Полосы выполнения по политикам</source>
+        <translation>Runs by policy, as strips</translation>
+    </message>
+    <message>
+        <source>без действия</source>
+        <translation>idle</translation>
+    </message>
+    <message>
+        <source>выполняется «%1»</source>
+        <translation>“%1” runs</translation>
+    </message>
+    <message>
+        <source>Такт %1, %2: %3</source>
+        <translation>Tick %1, %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonView</name>
@@ -172,6 +215,137 @@
     <message>
         <source>Политики через запятую, с параметрами: %1</source>
         <translation>Policies separated by commas, with their parameters: %1</translation>
+    </message>
+    <message>
+        <source>Текущие задачи</source>
+        <translation>Current tasks</translation>
+    </message>
+    <message>
+        <source>Что сравнивать</source>
+        <translation>What to compare</translation>
+    </message>
+    <message>
+        <source>Упражнение с начала, с событиями</source>
+        <translation>The exercise from its start, with its events</translation>
+    </message>
+    <message>
+        <source>Текущие задачи — задачи списка с их нынешними значениями, без событий.
+Упражнение — задачи загруженного упражнения с начала и все его события.</source>
+        <translation>Current tasks: the tasks of the list with their present values, without events.
+The exercise: the loaded exercise&apos;s tasks from its start, and all its events.</translation>
+    </message>
+    <message>
+        <source>Такты программы</source>
+        <translation>Program ticks</translation>
+    </message>
+    <message>
+        <source>Такты учебника</source>
+        <translation>Textbook ticks</translation>
+    </message>
+    <message>
+        <source>Такты программы: задача снимается на такте после последнего действия.
+Такты учебника: задача уходит в такте последнего действия, время от 0.</source>
+        <translation>Program ticks: a task is removed at the tick after its last action.
+Textbook ticks: a task leaves in the tick of its last action, time from 0.</translation>
+    </message>
+    <message>
+        <source>Счёт тактов</source>
+        <translation>Tick counting</translation>
+    </message>
+    <message>
+        <source>Сравнить</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Выполнить текущие задачи при каждой отмеченной политике</source>
+        <translation>Run the current tasks under every checked policy</translation>
+    </message>
+    <message>
+        <source>%v из %m политик</source>
+        <translation>%v of %m policies</translation>
+    </message>
+    <message>
+        <source>Таблица сравнения политик</source>
+        <translation>Comparison of the policies</translation>
+    </message>
+    <message>
+        <source>Упражнение не загружено — сравниваются текущие задачи. </source>
+        <translation>No exercise is loaded: the current tasks are compared. </translation>
+    </message>
+    <message>
+        <source>Не хватило памяти: сравнение не выполнено.</source>
+        <translation>Out of memory: the comparison was not made.</translation>
+    </message>
+    <message>
+        <source>Нечего сравнивать: не выбрана ни одна политика</source>
+        <translation>Nothing to compare: no policy is chosen</translation>
+    </message>
+    <message>
+        <source>Нечего сравнивать: в списке нет задач — добавьте задачи или откройте упражнение</source>
+        <translation>Nothing to compare: the list has no task; add tasks or open an exercise</translation>
+    </message>
+    <message>
+        <source>По задачам — время завершения (от 0)</source>
+        <translation>Per task: the completion time (from 0)</translation>
+    </message>
+    <message>
+        <source>По задачам — такт, на котором задача снята</source>
+        <translation>Per task: the tick at which the task was removed</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseActions</name>
+    <message>
+        <source>Упражнения (*.toml);;Все файлы (*)</source>
+        <translation>Exercises (*.toml);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Открыть упражнение…</source>
+        <translation>Open an exercise…</translation>
+    </message>
+    <message>
+        <source>Сохранить упражнение…</source>
+        <translation>Save the exercise…</translation>
+    </message>
+    <message>
+        <source>Случайное упражнение…</source>
+        <translation>Random exercise…</translation>
+    </message>
+    <message>
+        <source>Новое упражнение из зерна: то же зерно — то же упражнение</source>
+        <translation>A new exercise from a seed: the same seed gives the same exercise</translation>
+    </message>
+    <message>
+        <source>Открыть упражнение</source>
+        <translation>Open an exercise</translation>
+    </message>
+    <message>
+        <source>Сохранить упражнение</source>
+        <translation>Save the exercise</translation>
+    </message>
+    <message>
+        <source>Заменить задачи списка задачами упражнения «%1»?</source>
+        <translation>Replace the tasks of the list with those of the exercise “%1”?</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть упражнение «%1».</source>
+        <translation>Could not open the exercise “%1”.</translation>
+    </message>
+    <message>
+        <source>не хватило памяти</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить упражнение в «%1».</source>
+        <translation>Could not save the exercise to “%1”.</translation>
+    </message>
+    <message>
+        <source>Упражнение сохранено без событий сценария, которым уже не найти свою задачу: %1.</source>
+        <translation>The exercise was saved without the scenario&apos;s events that can no longer find their task: %1.</translation>
+    </message>
+    <message>
+        <source>Планировщик заданий</source>
+        <translation>Task Scheduler</translation>
     </message>
 </context>
 <context>
@@ -426,7 +600,7 @@
     </message>
     <message>
         <source>упражнение заняло бы %1 байт, а открыть можно файл не больше 16 МиБ</source>
-        <translation>the exercise would take %1 bytes, and a file of at most 16 MiB can be opened</translation>
+        <translation>the exercise would take %1 bytes, and no file over 16 MiB can be opened</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1381,261 @@ Without --run it opens the window, and in it the exercise file, if one is given.
     </message>
 </context>
 <context>
+    <name>JournalWindow</name>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Моделирование</source>
+        <translation>&amp;Simulation</translation>
+    </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>К последнему такту</source>
+        <translation>To the last tick</translation>
+    </message>
+    <message>
+        <source>Выбрать последний такт; диаграмма снова следует за новыми тактами (End на диаграмме)</source>
+        <translation>Select the last tick; the timeline follows the new ticks again (End on the timeline)</translation>
+    </message>
+    <message>
+        <source>&amp;Вкладка</source>
+        <translation>&amp;Tab</translation>
+    </message>
+    <message>
+        <source>&amp;Язык</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Язык окон и вывода; действует со следующего запуска</source>
+        <translation>The language of the windows and the output; takes effect at the next start</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>Сохранить выполнение: текстом, как его выводит task-scheduler --run, или документом для печати (PDF, SVG, HTML, PNG) с задачами и диаграммой</source>
+        <translation>Save the run: as text, as task-scheduler --run prints it, or as a document to print (PDF, SVG, HTML, PNG) with the tasks and the timeline</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт</source>
+        <translation>Save a report</translation>
+    </message>
+    <message>
+        <source>отчёт.txt</source>
+        <translation>report.txt</translation>
+    </message>
+    <message>
+        <source>Текст (*.txt);;Документ PDF (*.pdf);;Рисунок SVG (*.svg);;Страница HTML (*.html);;Изображение PNG (*.png)</source>
+        <translation>Text (*.txt);;PDF document (*.pdf);;SVG drawing (*.svg);;HTML page (*.html);;PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл «%1».</source>
+        <translation>Could not save the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Журнал выполнения</source>
+        <translation>Run journal</translation>
+    </message>
+    <message>
+        <source>Описание упражнения</source>
+        <translation>Exercise description</translation>
+    </message>
+    <message>
+        <source>Причины по тактам</source>
+        <translation>Reasons by tick</translation>
+    </message>
+    <message>
+        <source>Статистика задач</source>
+        <translation>Task statistics</translation>
+    </message>
+    <message>
+        <source>Итоги прогона</source>
+        <translation>Run summary</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Статистика в буфер обмена, столбцы через табуляцию</source>
+        <translation>The statistics to the clipboard, columns separated by tabs</translation>
+    </message>
+    <message>
+        <source>Сохранить CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>Сохранить статистику в файл CSV</source>
+        <translation>Save the statistics to a CSV file</translation>
+    </message>
+    <message>
+        <source>Причины</source>
+        <translation>Reasons</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Сравнение</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Моделирование</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Запуск</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Запуск моделирования</source>
+        <translation>Start the simulation</translation>
+    </message>
+    <message>
+        <source>Остановка</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Остановка моделирования</source>
+        <translation>Stop the simulation</translation>
+    </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Длительность действия: следующее большее значение</source>
+        <translation>Action duration: the next longer value</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Длительность действия: следующее меньшее значение</source>
+        <translation>Action duration: the next shorter value</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Narrower</translation>
+    </message>
+    <message>
+        <source>Уже столбцы тактов (Ctrl+−, Ctrl+колесо)</source>
+        <translation>Narrower tick columns (Ctrl+−, Ctrl+wheel)</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Wider</translation>
+    </message>
+    <message>
+        <source>Шире столбцы тактов (Ctrl++, Ctrl+колесо)</source>
+        <translation>Wider tick columns (Ctrl++, Ctrl+wheel)</translation>
+    </message>
+    <message>
+        <source>Вместить весь прогон</source>
+        <translation>Fit the whole run</translation>
+    </message>
+    <message>
+        <source>Столбцы тактов такой ширины, чтобы весь прогон был виден сразу; диаграмма вмещает его и дальше, пока масштаб не изменён вручную</source>
+        <translation>Tick columns as wide as shows the whole run at once; the timeline keeps fitting it until zoomed by hand</translation>
+    </message>
+    <message>
+        <source>Сохранить диаграмму как изображение PNG</source>
+        <translation>Save the timeline as a PNG image</translation>
+    </message>
+    <message>
+        <source>Сохранить диаграмму как рисунок SVG</source>
+        <translation>Save the timeline as an SVG drawing</translation>
+    </message>
+    <message>
+        <source>Упражнение</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>идёт моделирование</source>
+        <translation>simulation running</translation>
+    </message>
+    <message>
+        <source>моделирование остановлено</source>
+        <translation>simulation stopped</translation>
+    </message>
+    <message>
+        <source>Журнал выполнения — %1%2, такт %3</source>
+        <translation>Run journal — %1%2, tick %3</translation>
+    </message>
+    <message>
+        <source>%1 мс</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Длительность действия, мс</source>
+        <translation>Action duration, ms</translation>
+    </message>
+    <message>
+        <source>Прогон длиннее %1 тактов: ранние такты отброшены, показаны такты с %2.</source>
+        <translation>The run is longer than %1 ticks: the early ticks were dropped; ticks from %2 on are shown.</translation>
+    </message>
+    <message>
+        <source>журнал-такт-%1.%2</source>
+        <translation>journal-tick-%1.%2</translation>
+    </message>
+    <message>
+        <source>%1-такт-%2.%3</source>
+        <translation>%1-tick-%2.%3</translation>
+    </message>
+    <message>
+        <source>Сохранить диаграмму</source>
+        <translation>Save the timeline</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Изображение PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Сохранить статистику</source>
+        <translation>Save the statistics</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Временная диаграмма выполнения задач по тактам</source>
+        <translation>Timeline of the tasks&apos; run, tick by tick</translation>
+    </message>
+</context>
+<context>
     <name>PolicyList</name>
     <message>
         <source>пустое имя политики; есть %1</source>
@@ -1242,6 +1671,94 @@ Without --run it opens the window, and in it the exercise file, if one is given.
     <message>
         <source>Предсказать такт без действия: ни одна задача не выполнит его</source>
         <translation>Predict an idle tick: no task does an action</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramHelp</name>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Справка — Планировщик заданий</source>
+        <translation>Help — Task Scheduler</translation>
+    </message>
+    <message>
+        <source>Сочетания клавиш</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Команда</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Планировщик заданий %1
+
+Учебная модель вытесняющего планирования задач по приоритетам.
+
+Лицензия: GNU General Public License версии 3 или любой более поздней (GPL-3.0-or-later). Программа поставляется без каких-либо гарантий.
+
+Настройки (место и размер журнала) хранятся в файле:
+%2</source>
+        <translation>Task Scheduler %1
+
+A teaching model of preemptive priority scheduling.
+
+Licence: GNU General Public License version 3 or any later version (GPL-3.0-or-later). The program comes with no warranty of any kind.
+
+The settings (the journal&apos;s place and size, the language) are kept in the file:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>RandomExerciseDialog</name>
+    <message>
+        <source>Случайное упражнение</source>
+        <translation>Random exercise</translation>
+    </message>
+    <message>
+        <source>Другое</source>
+        <translation>Another</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Зерно:</source>
+        <translation>Seed:</translation>
+    </message>
+    <message>
+        <source>Задач:</source>
+        <translation>Tasks:</translation>
+    </message>
+    <message>
+        <source>Действий, от и до:</source>
+        <translation>Actions, from and to:</translation>
+    </message>
+    <message>
+        <source>Приоритеты, от и до:</source>
+        <translation>Priorities, from and to:</translation>
+    </message>
+    <message>
+        <source>Поступление до момента:</source>
+        <translation>Arrivals up to time:</translation>
+    </message>
+    <message>
+        <source>Прерываний:</source>
+        <translation>Interrupts:</translation>
+    </message>
+    <message>
+        <source>Зерно</source>
+        <translation>Seed</translation>
     </message>
 </context>
 <context>
@@ -1523,6 +2040,45 @@ By task: the completion time.</translation>
     </message>
 </context>
 <context>
+    <name>RunDocument</name>
+    <message>
+        <source>Задачи</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Диаграмма</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Причины</source>
+        <translation>Reasons</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Сравнение политик</source>
+        <translation>Comparison of the policies</translation>
+    </message>
+    <message>
+        <source>Политика: </source>
+        <translation>Policy: </translation>
+    </message>
+    <message>
+        <source>Задача</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Действий</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Приоритет</source>
+        <translation>Priority</translation>
+    </message>
+</context>
+<context>
     <name>States</name>
     <message>
         <source>Нет в списке</source>
@@ -1662,6 +2218,235 @@ By task: the completion time.</translation>
     <message>
         <source>файл не открыт</source>
         <translation>the file is not open</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Не хватило памяти: действие не выполнено.</source>
+        <translation>Out of memory: the action was not done.</translation>
+    </message>
+    <message>
+        <source>%1: больше на 1</source>
+        <translation>%1: up by 1</translation>
+    </message>
+    <message>
+        <source>%1: меньше на 1</source>
+        <translation>%1: down by 1</translation>
+    </message>
+    <message>
+        <source>Планировщик заданий</source>
+        <translation>Task Scheduler</translation>
+    </message>
+    <message>
+        <source>Запуск новой задачи:</source>
+        <translation>Start a new task:</translation>
+    </message>
+    <message>
+        <source>Имя:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Число действий: </source>
+        <translation>Actions: </translation>
+    </message>
+    <message>
+        <source>Приоритет:</source>
+        <translation>Priority:</translation>
+    </message>
+    <message>
+        <source>Добавить задачу</source>
+        <translation>Add task</translation>
+    </message>
+    <message>
+        <source>Прервать задачу</source>
+        <translation>Interrupt task</translation>
+    </message>
+    <message>
+        <source>Снять задачу</source>
+        <translation>Remove task</translation>
+    </message>
+    <message>
+        <source>Запуск моделирования</source>
+        <translation>Start simulation</translation>
+    </message>
+    <message>
+        <source>Остановка моделирования</source>
+        <translation>Stop simulation</translation>
+    </message>
+    <message>
+        <source>Длительность действия, мс:</source>
+        <translation>Action duration, ms:</translation>
+    </message>
+    <message>
+        <source>Список запущенных задач:</source>
+        <translation>Running tasks:</translation>
+    </message>
+    <message>
+        <source>Процесс выполнения:</source>
+        <translation>Execution:</translation>
+    </message>
+    <message>
+        <source>Выполняется:</source>
+        <translation>Running:</translation>
+    </message>
+    <message>
+        <source>Приоритет: </source>
+        <translation>Priority: </translation>
+    </message>
+    <message>
+        <source>Осталось действий:</source>
+        <translation>Actions left:</translation>
+    </message>
+    <message>
+        <source>Правка:</source>
+        <translation>Edit:</translation>
+    </message>
+    <message>
+        <source>Число действий:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>Заблокировано</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>Приоритет от 0 до 1000: выполняется задача с большим приоритетом</source>
+        <translation>Priority from 0 to 1000: the task of higher priority runs</translation>
+    </message>
+    <message>
+        <source>Имя новой задачи</source>
+        <translation>Name of the new task</translation>
+    </message>
+    <message>
+        <source>Имя новой задачи; без имени задача не добавляется</source>
+        <translation>Name of the new task; a task without a name is not added</translation>
+    </message>
+    <message>
+        <source>Число действий новой задачи</source>
+        <translation>Actions of the new task</translation>
+    </message>
+    <message>
+        <source>Сколько действий у задачи: за один такт выполняется одно действие</source>
+        <translation>How many actions the task has: one action is done per tick</translation>
+    </message>
+    <message>
+        <source>Приоритет новой задачи</source>
+        <translation>Priority of the new task</translation>
+    </message>
+    <message>
+        <source>Приоритет от 0 до 1000: выполняется задача с большим приоритетом, а задача с приоритетом 0 снимается без выполнения</source>
+        <translation>Priority from 0 to 1000: the task of higher priority runs, and a task of priority 0 is removed without running</translation>
+    </message>
+    <message>
+        <source>Длительность действия, мс</source>
+        <translation>Action duration, ms</translation>
+    </message>
+    <message>
+        <source>Длительность одного действия (такта) в миллисекундах</source>
+        <translation>The duration of one action (tick) in milliseconds</translation>
+    </message>
+    <message>
+        <source>Запущенные задачи; выберите задачу, чтобы изменить её или снять</source>
+        <translation>The running tasks; choose a task to edit or remove it</translation>
+    </message>
+    <message>
+        <source>Приоритет выполняемой задачи</source>
+        <translation>Priority of the running task</translation>
+    </message>
+    <message>
+        <source>Осталось действий выполняемой задаче</source>
+        <translation>Actions left to the running task</translation>
+    </message>
+    <message>
+        <source>Сколько действий осталось выполняемой задаче</source>
+        <translation>How many actions the running task has left</translation>
+    </message>
+    <message>
+        <source>Имя выбранной задачи</source>
+        <translation>Name of the chosen task</translation>
+    </message>
+    <message>
+        <source>Приоритет выбранной задачи</source>
+        <translation>Priority of the chosen task</translation>
+    </message>
+    <message>
+        <source>Число действий выбранной задачи</source>
+        <translation>Actions of the chosen task</translation>
+    </message>
+    <message>
+        <source>Сколько действий осталось выбранной задаче</source>
+        <translation>How many actions the chosen task has left</translation>
+    </message>
+    <message>
+        <source>Добавить задачу в конец списка. Задачи из файла упражнения — Ctrl+O, сохранить их в файл — Ctrl+S</source>
+        <translation>Add the task at the end of the list. Tasks from an exercise file: Ctrl+O; save them to a file: Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Такт за тактом по таймеру. Один такт, пока моделирование остановлено, — F10; журнал выполнения — F2</source>
+        <translation>Tick after tick by the timer. One tick while the simulation is stopped: F10; the run journal: F2</translation>
+    </message>
+    <message>
+        <source>Остановить таймер; дальше по одному такту — F10</source>
+        <translation>Stop the timer; then one tick at a time: F10</translation>
+    </message>
+    <message>
+        <source>Состояние задач</source>
+        <translation>State of the tasks</translation>
+    </message>
+    <message>
+        <source>Статус: «Выполняется» — текущая задача, «Ожидает» — заблокированная, «Готов» — остальные; «Время» — время последнего такта</source>
+        <translation>Status: “Running” is the current task, “Waiting” a blocked one, “Ready” the others; “Time” is the time of the last tick</translation>
+    </message>
+    <message>
+        <source>Заблокированная задача ждёт, пока есть незаблокированные задачи</source>
+        <translation>A blocked task waits while there are unblocked tasks</translation>
+    </message>
+    <message>
+        <source>Журнал выполнения</source>
+        <translation>Run journal</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Один такт, пока моделирование остановлено</source>
+        <translation>One tick while the simulation is stopped</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineLegend</name>
+    <message>
+        <source>Условные обозначения</source>
+        <translation>Legend</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineWidget</name>
+    <message>
+        <source>Временная диаграмма</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>%1 — приоритет %2</source>
+        <translation>%1 — priority %2</translation>
+    </message>
+    <message>
+        <source>Такт %1, «%2»: %3</source>
+        <translation>Tick %1, “%2”: %3</translation>
+    </message>
+    <message>
+        <source>Отмечено: </source>
+        <translation>Marked: </translation>
+    </message>
+    <message>
+        <source>Такт %1</source>
+        <translation>Tick %1</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,9 @@
 #include "ui/common/program_language.h"
 
 #include "core/text/catalogue.h"
+#include "ui/common/catalogue_translation.h"
 #include "ui/common/program_settings.h"
+#include "ui/common/qt_translations.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -11,6 +13,8 @@
 namespace {
 
 const QString languageKey = QStringLiteral("language");
+
+Language loaded = Language::Russian;
 
 QSettings settings() {
     return QSettings(QString::fromLatin1(programSettingsOrganization),
@@ -34,6 +38,7 @@ QString languageName(Language language) {
 void useLanguage(Language language) {
     static QTranslator english;
     QCoreApplication::removeTranslator(&english);
+    loaded = language;
     if (language != Language::English)
         return;
     if (english.isEmpty() && !english.load(QStringLiteral(":/translations/task_scheduler_en.qm")))
@@ -53,6 +58,17 @@ void speakBeforeApplication(Language language) {
         const QString translated = english.translate(context, source);
         return translated.isEmpty() ? std::string(source) : translated.toStdString();
     });
+}
+
+Language currentLanguage() noexcept {
+    return loaded;
+}
+
+void useWindowLanguage(QCoreApplication& application, Language language) {
+    if (language == Language::Russian)
+        installQtTranslations(application);
+    useLanguage(language);
+    installCatalogueTranslation();
 }
 
 Language rememberedLanguage() {

@@ -50,7 +50,7 @@ ComparisonStrips::ComparisonStrips(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ComparisonStrips"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setAccessibleName(QStringLiteral("Полосы выполнения по политикам"));
+    setAccessibleName(tr("Полосы выполнения по политикам"));
     updateSize();
 }
 
@@ -321,13 +321,11 @@ bool ComparisonStrips::event(QEvent* event) {
             return true;
         }
         const std::uint32_t ran = ranAt(strip, tick);
-        const QString what = ran == 0
-                                 ? QStringLiteral("без действия")
-                                 : QStringLiteral("выполняется «%1»").arg(taskNames_.at(ran - 1));
-        QToolTip::showText(
-            help->globalPos(),
-            plainToolTip(QStringLiteral("Такт %1, %2: %3").arg(tick).arg(policyOf(strip), what)),
-            this, cellRect(strip, tick));
+        const QString what =
+            ran == 0 ? tr("без действия") : tr("выполняется «%1»").arg(taskNames_.at(ran - 1));
+        QToolTip::showText(help->globalPos(),
+                           plainToolTip(tr("Такт %1, %2: %3").arg(tick).arg(policyOf(strip), what)),
+                           this, cellRect(strip, tick));
         return true;
     }
     return QWidget::event(event);

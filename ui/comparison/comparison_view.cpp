@@ -90,37 +90,36 @@ ComparisonView::ComparisonView(Source tasks, Source exercise, QWidget* parent)
 
     what_ = new QComboBox(this);
     what_->setObjectName(QStringLiteral("cmbComparedTasks"));
-    what_->addItem(QStringLiteral("Текущие задачи"));
-    what_->setAccessibleName(QStringLiteral("Что сравнивать"));
+    what_->addItem(tr("Текущие задачи"));
+    what_->setAccessibleName(tr("Что сравнивать"));
     if (loadedExercise_) {
-        what_->addItem(QStringLiteral("Упражнение с начала, с событиями"));
+        what_->addItem(tr("Упражнение с начала, с событиями"));
         // A loaded exercise is what the class compares.
         const Exercise loaded = loadedExercise_();
         if (!loaded.tasks.empty() || !loaded.events.empty())
             what_->setCurrentIndex(1);
-        what_->setToolTip(QStringLiteral(
-            "Текущие задачи — задачи списка с их нынешними значениями, без событий.\n"
-            "Упражнение — задачи загруженного упражнения с начала и все его события."));
+        what_->setToolTip(
+            tr("Текущие задачи — задачи списка с их нынешними значениями, без событий.\n"
+               "Упражнение — задачи загруженного упражнения с начала и все его события."));
     }
 
     tickModel_ = new QComboBox(this);
     tickModel_->setObjectName(QStringLiteral("cmbTickModel"));
-    tickModel_->addItem(QStringLiteral("Такты программы"), int(TickModel::Program));
-    tickModel_->addItem(QStringLiteral("Такты учебника"), int(TickModel::Textbook));
+    tickModel_->addItem(tr("Такты программы"), int(TickModel::Program));
+    tickModel_->addItem(tr("Такты учебника"), int(TickModel::Textbook));
     tickModel_->setToolTip(
-        QStringLiteral("Такты программы: задача снимается на такте после последнего действия.\n"
-                       "Такты учебника: задача уходит в такте последнего действия, время от 0."));
-    tickModel_->setAccessibleName(QStringLiteral("Счёт тактов"));
+        tr("Такты программы: задача снимается на такте после последнего действия.\n"
+           "Такты учебника: задача уходит в такте последнего действия, время от 0."));
+    tickModel_->setAccessibleName(tr("Счёт тактов"));
 
-    compareButton_ = new QPushButton(QStringLiteral("Сравнить"), this);
+    compareButton_ = new QPushButton(tr("Сравнить"), this);
     compareButton_->setObjectName(QStringLiteral("btnCompare"));
-    compareButton_->setToolTip(
-        QStringLiteral("Выполнить текущие задачи при каждой отмеченной политике"));
+    compareButton_->setToolTip(tr("Выполнить текущие задачи при каждой отмеченной политике"));
 
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("progressComparison"));
     progress_->setTextVisible(true);
-    progress_->setFormat(QStringLiteral("%v из %m политик"));
+    progress_->setFormat(tr("%v из %m политик"));
     progress_->hide();
 
     summary_ = new QLabel(this);
@@ -148,7 +147,7 @@ ComparisonView::ComparisonView(Source tasks, Source exercise, QWidget* parent)
     table_->setObjectName(QStringLiteral("tblComparison"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
-    table_->setAccessibleName(QStringLiteral("Таблица сравнения политик"));
+    table_->setAccessibleName(tr("Таблица сравнения политик"));
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(stripsArea_);
@@ -214,8 +213,8 @@ void ComparisonView::compare() {
     progress_->setValue(0);
     progress_->hide();
     summary_->clear();
-    notice_ = nothingLoaded ? QStringLiteral("Упражнение не загружено — сравниваются текущие "
-                                             "задачи. ")
+    notice_ = nothingLoaded ? tr("Упражнение не загружено — сравниваются текущие "
+                                 "задачи. ")
                             : QString();
     if (pending_.empty()) {
         showComparison(comparison_);
@@ -243,7 +242,7 @@ void ComparisonView::runNext() {
         comparison_ = {};
         exercise_ = {};
         progress_->hide();
-        summary_->setText(QStringLiteral("Не хватило памяти: сравнение не выполнено."));
+        summary_->setText(tr("Не хватило памяти: сравнение не выполнено."));
         return;
     }
 
@@ -311,13 +310,12 @@ void ComparisonView::showComparison(const Comparison& comparison) {
     table_->resizeColumnsToContents();
     // An empty comparison says why it is empty.
     if (total_ == 0)
-        summary_->setText(QStringLiteral("Нечего сравнивать: не выбрана ни одна политика"));
+        summary_->setText(tr("Нечего сравнивать: не выбрана ни одна политика"));
     else if (exercise_.tasks.empty() && exercise_.events.empty())
-        summary_->setText(notice_ + QStringLiteral("Нечего сравнивать: в списке нет задач — "
-                                                   "добавьте задачи или откройте упражнение"));
+        summary_->setText(notice_ + tr("Нечего сравнивать: в списке нет задач — "
+                                       "добавьте задачи или откройте упражнение"));
     else
-        summary_->setText(
-            notice_ + (textbook ? QStringLiteral("По задачам — время завершения (от 0)")
-                                : QStringLiteral("По задачам — такт, на котором задача снята")));
+        summary_->setText(notice_ + (textbook ? tr("По задачам — время завершения (от 0)")
+                                              : tr("По задачам — такт, на котором задача снята")));
     emit compared();
 }

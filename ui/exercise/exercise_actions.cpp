@@ -21,7 +21,8 @@
 
 namespace {
 
-const QString fileFilter = QStringLiteral("Упражнения (*.toml);;Все файлы (*)");
+constexpr const char* fileFilter =
+    QT_TRANSLATE_NOOP("ExerciseActions", "Упражнения (*.toml);;Все файлы (*)");
 
 QString fileName(const QString& path) {
     return QFileInfo(path).fileName();
@@ -32,16 +33,15 @@ QString fileName(const QString& path) {
 ExerciseActions::ExerciseActions(QWidget& window, Simulation& simulation)
     : QObject(&window), window_(window), simulation_(simulation) {
     setObjectName(QStringLiteral("exerciseActions"));
-    open_ = new QAction(QStringLiteral("Открыть упражнение…"), &window);
+    open_ = new QAction(tr("Открыть упражнение…"), &window);
     open_->setObjectName(QStringLiteral("actionOpenExercise"));
     open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    save_ = new QAction(QStringLiteral("Сохранить упражнение…"), &window);
+    save_ = new QAction(tr("Сохранить упражнение…"), &window);
     save_->setObjectName(QStringLiteral("actionSaveExercise"));
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    random_ = new QAction(QStringLiteral("Случайное упражнение…"), &window);
+    random_ = new QAction(tr("Случайное упражнение…"), &window);
     random_->setObjectName(QStringLiteral("actionRandomExercise"));
-    random_->setToolTip(
-        QStringLiteral("Новое упражнение из зерна: то же зерно — то же упражнение"));
+    random_->setToolTip(tr("Новое упражнение из зерна: то же зерно — то же упражнение"));
     window.addAction(open_);
     window.addAction(save_);
     window.addAction(random_);
@@ -63,9 +63,10 @@ ExerciseActions::ExerciseActions(QWidget& window, Simulation& simulation)
 }
 
 void ExerciseActions::chooseAndOpen() {
-    QFileDialog dialog(
-        &window_, QStringLiteral("Открыть упражнение"),
-        exercisePath_.isEmpty() ? QString() : QFileInfo(exercisePath_).absolutePath(), fileFilter);
+    QFileDialog dialog(&window_, tr("Открыть упражнение"),
+                       exercisePath_.isEmpty() ? QString()
+                                               : QFileInfo(exercisePath_).absolutePath(),
+                       tr(fileFilter));
     dialog.setOptions(dialogOptions_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -76,7 +77,7 @@ void ExerciseActions::chooseAndOpen() {
 
 void ExerciseActions::chooseAndSave() {
     // Named as the exercise it came from, so that Enter saves it back in place.
-    QFileDialog dialog(&window_, QStringLiteral("Сохранить упражнение"), exercisePath_, fileFilter);
+    QFileDialog dialog(&window_, tr("Сохранить упражнение"), exercisePath_, tr(fileFilter));
     dialog.setOptions(dialogOptions_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -107,23 +108,21 @@ bool ExerciseActions::openGenerated(const GeneratorOptions& options) {
 bool ExerciseActions::mayReplaceTasks(const QString& name) {
     if (simulation_.scheduler().taskList().count() == 0)
         return true;
-    QMessageBox question(
-        QMessageBox::Question, QStringLiteral("Открыть упражнение"),
-        QStringLiteral("Заменить задачи списка задачами упражнения «%1»?").arg(name),
-        QMessageBox::Yes | QMessageBox::No, &window_);
+    QMessageBox question(QMessageBox::Question, tr("Открыть упражнение"),
+                         tr("Заменить задачи списка задачами упражнения «%1»?").arg(name),
+                         QMessageBox::Yes | QMessageBox::No, &window_);
     question.setTextFormat(Qt::PlainText);
     question.setDefaultButton(QMessageBox::No);
     return question.exec() == QMessageBox::Yes;
 }
 
 bool ExerciseActions::openFile(const QString& path) {
-    const QString refusal =
-        QStringLiteral("Не удалось открыть упражнение «%1».").arg(fileName(path));
+    const QString refusal = tr("Не удалось открыть упражнение «%1».").arg(fileName(path));
     std::variant<Exercise, QString> reading;
     try {
         reading = readExerciseFile(path);
     } catch (const std::bad_alloc&) {
-        reading = QStringLiteral("не хватило памяти");
+        reading = tr("не хватило памяти");
     }
     if (const auto* reason = std::get_if<QString>(&reading)) {
         refuse(refusal, *reason);
@@ -134,7 +133,7 @@ bool ExerciseActions::openFile(const QString& path) {
     try {
         simulation_.load(std::get<Exercise>(reading));
     } catch (const std::bad_alloc&) {
-        refuse(refusal, QStringLiteral("не хватило памяти"));
+        refuse(refusal, tr("не хватило памяти"));
         return false;
     }
     exercisePath_ = QFileInfo(path).absoluteFilePath();
@@ -146,14 +145,14 @@ bool ExerciseActions::saveFile(const QString& path) {
     Exercise rest = simulation_.runner().rest(&leftOut);
     rest.durationMs = simulation_.actionDuration();
     if (const std::optional<QString> reason = saveExerciseFile(path, rest)) {
-        refuse(QStringLiteral("Не удалось сохранить упражнение в «%1».").arg(path), *reason);
+        refuse(tr("Не удалось сохранить упражнение в «%1».").arg(path), *reason);
         return false;
     }
     exercisePath_ = QFileInfo(path).absoluteFilePath();
     if (leftOut > 0) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Сохранить упражнение"),
-                        QStringLiteral("Упражнение сохранено без событий сценария, которым "
-                                       "уже не найти свою задачу: %1.")
+        QMessageBox box(QMessageBox::Information, tr("Сохранить упражнение"),
+                        tr("Упражнение сохранено без событий сценария, которым "
+                           "уже не найти свою задачу: %1.")
                             .arg(leftOut),
                         QMessageBox::Ok, &window_);
         box.setTextFormat(Qt::PlainText);
@@ -167,7 +166,7 @@ Exercise ExerciseActions::currentExercise() const {
 }
 
 void ExerciseActions::refuse(const QString& text, const QString& reason) {
-    warnPlainly(&window_, QStringLiteral("Планировщик заданий"), text, reason);
+    warnPlainly(&window_, tr("Планировщик заданий"), text, reason);
 }
 
 QString ExerciseActions::droppedFile(const QEvent* event) {

@@ -39,14 +39,14 @@ std::uint64_t freshSeed() {
 
 RandomExerciseDialog::RandomExerciseDialog(std::uint64_t seed, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("randomExerciseDialog"));
-    setWindowTitle(QStringLiteral("Случайное упражнение"));
+    setWindowTitle(tr("Случайное упражнение"));
     const GeneratorOptions defaults;
 
     seed_ = new QLineEdit(QString::number(seed));
     seed_->setObjectName(QStringLiteral("seedEdit"));
     seed_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,20}")), seed_));
-    auto* another = new QPushButton(QStringLiteral("Другое"));
+    auto* another = new QPushButton(tr("Другое"));
     another->setObjectName(QStringLiteral("anotherSeedButton"));
     another->setAutoDefault(false);
     connect(another, &QPushButton::clicked, this,
@@ -73,23 +73,23 @@ RandomExerciseDialog::RandomExerciseDialog(std::uint64_t seed, QWidget* parent) 
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons_->setObjectName(QStringLiteral("randomExerciseButtons"));
-    buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Открыть"));
+    buttons_->button(QDialogButtonBox::Ok)->setText(tr("Открыть"));
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Зерно:"), seedRow);
-    form->addRow(QStringLiteral("Задач:"), tasks_);
-    form->addRow(QStringLiteral("Действий, от и до:"), rangeOf(minActions_, maxActions_));
-    form->addRow(QStringLiteral("Приоритеты, от и до:"), rangeOf(minPriority_, maxPriority_));
-    form->addRow(QStringLiteral("Поступление до момента:"), arrivals_);
-    form->addRow(QStringLiteral("Прерываний:"), interrupts_);
+    form->addRow(tr("Зерно:"), seedRow);
+    form->addRow(tr("Задач:"), tasks_);
+    form->addRow(tr("Действий, от и до:"), rangeOf(minActions_, maxActions_));
+    form->addRow(tr("Приоритеты, от и до:"), rangeOf(minPriority_, maxPriority_));
+    form->addRow(tr("Поступление до момента:"), arrivals_);
+    form->addRow(tr("Прерываний:"), interrupts_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(command_);
     layout->addWidget(buttons_);
 
-    seed_->setAccessibleName(QStringLiteral("Зерно"));
+    seed_->setAccessibleName(tr("Зерно"));
     connect(seed_, &QLineEdit::textChanged, this, &RandomExerciseDialog::update);
     update();
 }

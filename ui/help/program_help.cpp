@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help/program_help.h"
 
+#include "ui/common/program_language.h"
 #include "ui/journal/journal_window.h"
 
 #include <QAction>
@@ -21,14 +22,14 @@
 namespace {
 
 // The words of the help's windows.
-const QString helpCommand = QStringLiteral("Справка");
-const QString helpTitle = QStringLiteral("Справка — Планировщик заданий");
-const QString shortcutsTitle = QStringLiteral("Сочетания клавиш");
-const QString aboutTitle = QStringLiteral("О программе");
-const QString commandHeader = QStringLiteral("Команда");
-const QString keysHeader = QStringLiteral("Клавиши");
-const QString aboutText =
-    QStringLiteral("Планировщик заданий %1\n\n"
+constexpr const char* helpCommand = QT_TRANSLATE_NOOP("ProgramHelp", "Справка");
+constexpr const char* helpTitle = QT_TRANSLATE_NOOP("ProgramHelp", "Справка — Планировщик заданий");
+constexpr const char* shortcutsTitle = QT_TRANSLATE_NOOP("ProgramHelp", "Сочетания клавиш");
+constexpr const char* aboutTitle = QT_TRANSLATE_NOOP("ProgramHelp", "О программе");
+constexpr const char* commandHeader = QT_TRANSLATE_NOOP("ProgramHelp", "Команда");
+constexpr const char* keysHeader = QT_TRANSLATE_NOOP("ProgramHelp", "Клавиши");
+constexpr const char* aboutText = QT_TRANSLATE_NOOP(
+    "ProgramHelp", "Планировщик заданий %1\n\n"
                    "Учебная модель вытесняющего планирования задач по приоритетам.\n\n"
                    "Лицензия: GNU General Public License версии 3 или любой более поздней "
                    "(GPL-3.0-or-later). Программа поставляется без каких-либо гарантий.\n\n"
@@ -73,17 +74,17 @@ QList<QAction*> commandsWithKeys(QWidget& mainWindow) {
 
 ProgramHelp::ProgramHelp(QWidget& mainWindow) : QObject(&mainWindow), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("programHelp"));
-    help_ = new QAction(helpCommand, this);
+    help_ = new QAction(tr(helpCommand), this);
     help_->setObjectName(QStringLiteral("actionHelp"));
     help_->setShortcut(QKeySequence::HelpContents);
     connect(help_, &QAction::triggered, this, &ProgramHelp::showHelp);
     mainWindow.addAction(help_);
 
-    shortcuts_ = new QAction(shortcutsTitle, this);
+    shortcuts_ = new QAction(tr(shortcutsTitle), this);
     shortcuts_->setObjectName(QStringLiteral("actionShortcuts"));
     connect(shortcuts_, &QAction::triggered, this, &ProgramHelp::showShortcuts);
 
-    about_ = new QAction(aboutTitle, this);
+    about_ = new QAction(tr(aboutTitle), this);
     about_->setObjectName(QStringLiteral("actionAbout"));
     about_->setMenuRole(QAction::AboutRole);
     connect(about_, &QAction::triggered, this, &ProgramHelp::showAbout);
@@ -94,7 +95,8 @@ ProgramHelp::~ProgramHelp() {
 }
 
 QString ProgramHelp::helpText() {
-    QFile file(QStringLiteral(":/help/help.md"));
+    QFile file(currentLanguage() == Language::English ? QStringLiteral(":/help/help_en.md")
+                                                      : QStringLiteral(":/help/help_ru.md"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
@@ -110,10 +112,10 @@ void ProgramHelp::showHelp() {
         auto* window = new QWidget(nullptr, Qt::Window);
         window->setObjectName(QStringLiteral("HelpWindow"));
         window->setAttribute(Qt::WA_QuitOnClose, false);
-        window->setWindowTitle(helpTitle);
+        window->setWindowTitle(tr(helpTitle));
         auto* text = new QTextBrowser;
         text->setObjectName(QStringLiteral("helpText"));
-        text->setAccessibleName(helpTitle);
+        text->setAccessibleName(tr(helpTitle));
         text->setOpenLinks(false);
         // The program's own text, written in Markdown in the README.
         text->setMarkdown(helpText());
@@ -132,11 +134,11 @@ void ProgramHelp::showShortcuts() {
     const QList<QAction*> commands = commandsWithKeys(mainWindow_);
     QDialog dialog(activeWindowOr(&mainWindow_));
     dialog.setObjectName(QStringLiteral("shortcutsDialog"));
-    dialog.setWindowTitle(shortcutsTitle);
+    dialog.setWindowTitle(tr(shortcutsTitle));
     auto* table = new QTableWidget(static_cast<int>(commands.size()), 2);
     table->setObjectName(QStringLiteral("shortcutsTable"));
-    table->setAccessibleName(shortcutsTitle);
-    table->setHorizontalHeaderLabels({commandHeader, keysHeader});
+    table->setAccessibleName(tr(shortcutsTitle));
+    table->setHorizontalHeaderLabels({tr(commandHeader), tr(keysHeader)});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
@@ -162,9 +164,9 @@ void ProgramHelp::showShortcuts() {
 void ProgramHelp::showAbout() {
     const QSettings settings(QString::fromLatin1(JournalWindow::settingsOrganization),
                              QString::fromLatin1(JournalWindow::settingsApplication));
-    QMessageBox box(QMessageBox::Information, aboutTitle,
-                    aboutText.arg(QCoreApplication::applicationVersion(),
-                                  QDir::toNativeSeparators(settings.fileName())),
+    QMessageBox box(QMessageBox::Information, tr(aboutTitle),
+                    tr(aboutText).arg(QCoreApplication::applicationVersion(),
+                                      QDir::toNativeSeparators(settings.fileName())),
                     QMessageBox::Ok, activeWindowOr(&mainWindow_));
     box.setObjectName(QStringLiteral("aboutDialog"));
     // The settings' path is the system's, shown as it is.

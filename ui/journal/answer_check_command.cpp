@@ -17,15 +17,17 @@
 namespace {
 
 // The window's words for the command.
-const QString commandText = QStringLiteral("Проверить ответ…");
-const QString commandHint =
-    QStringLiteral("Сверить ответ ученика (строки «такт задача») с загруженным упражнением");
-const QString dialogTitle = QStringLiteral("Проверка ответа");
-const QString noExercise =
-    QStringLiteral("Ответ сверяется с упражнением: сначала откройте его (Ctrl+O) или "
-                   "сделайте случайное.");
-const QString unreadable = QStringLiteral("Не удалось прочитать ответ «%1».");
-const QString answerFilter = QStringLiteral("Ответы (*.txt *.csv);;Все файлы (*)");
+constexpr const char* commandText = QT_TRANSLATE_NOOP("AnswerCheckCommand", "Проверить ответ…");
+constexpr const char* commandHint = QT_TRANSLATE_NOOP(
+    "AnswerCheckCommand", "Сверить ответ ученика (строки «такт задача») с загруженным упражнением");
+constexpr const char* dialogTitle = QT_TRANSLATE_NOOP("AnswerCheckCommand", "Проверка ответа");
+constexpr const char* noExercise = QT_TRANSLATE_NOOP(
+    "AnswerCheckCommand", "Ответ сверяется с упражнением: сначала откройте его (Ctrl+O) или "
+                          "сделайте случайное.");
+constexpr const char* unreadable =
+    QT_TRANSLATE_NOOP("AnswerCheckCommand", "Не удалось прочитать ответ «%1».");
+constexpr const char* answerFilter =
+    QT_TRANSLATE_NOOP("AnswerCheckCommand", "Ответы (*.txt *.csv);;Все файлы (*)");
 
 // A message box holds the start of a long verdict; the command line prints all of it.
 constexpr int shownLines = 40;
@@ -57,15 +59,15 @@ AnswerCheckCommand::AnswerCheckCommand(const Simulation& simulation, TimelineWid
                                        QWidget& window)
     : QObject(&window), simulation_(simulation), timeline_(timeline), window_(window) {
     setObjectName(QStringLiteral("answerCheckCommand"));
-    action_ = new QAction(commandText, &window);
+    action_ = new QAction(tr(commandText), &window);
     action_->setObjectName(QStringLiteral("actionCheckAnswer"));
-    action_->setToolTip(commandHint);
+    action_->setToolTip(tr(commandHint));
     connect(action_, &QAction::triggered, this, &AnswerCheckCommand::chooseAndCheck);
 }
 
 void AnswerCheckCommand::chooseAndCheck() {
     const QString path =
-        QFileDialog::getOpenFileName(&window_, dialogTitle, QString(), answerFilter);
+        QFileDialog::getOpenFileName(&window_, tr(dialogTitle), QString(), tr(answerFilter));
     if (!path.isEmpty())
         checkFile(path);
 }
@@ -73,18 +75,18 @@ void AnswerCheckCommand::chooseAndCheck() {
 void AnswerCheckCommand::checkFile(const QString& path) {
     const Exercise& exercise = simulation_.runner().loaded();
     if (exercise.tasks.empty() && exercise.events.empty()) {
-        say(noExercise, {}, true);
+        say(tr(noExercise), {}, true);
         return;
     }
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        say(unreadable.arg(name), file.errorString(), true);
+        say(tr(unreadable).arg(name), file.errorString(), true);
         return;
     }
     const QByteArray bytes = file.read(maxAnswerBytes + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > maxAnswerBytes) {
-        say(unreadable.arg(name), file.errorString(), true);
+        say(tr(unreadable).arg(name), file.errorString(), true);
         return;
     }
 
@@ -95,7 +97,7 @@ void AnswerCheckCommand::checkFile(const QString& path) {
         figureNames.push_back(figure.name);
     const auto reading = readAnswerSheet(bytes.toStdString(), figureNames);
     if (const auto* fault = std::get_if<AnswerFault>(&reading)) {
-        say(unreadable.arg(name), QString::fromStdString(describe(*fault)), true);
+        say(tr(unreadable).arg(name), QString::fromStdString(describe(*fault)), true);
         return;
     }
     const Grade grade = gradeAnswer(key, std::get<AnswerSheet>(reading));
@@ -114,8 +116,8 @@ void AnswerCheckCommand::checkFile(const QString& path) {
 }
 
 void AnswerCheckCommand::say(const QString& text, const QString& details, bool warning) {
-    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, dialogTitle, text,
-                    QMessageBox::Ok, &window_);
+    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, tr(dialogTitle),
+                    text, QMessageBox::Ok, &window_);
     box.setInformativeText(details);
     // Names in the answer are shown as written, never as markup; the detail's label takes the
     // format only once it exists.

@@ -33,30 +33,33 @@
 namespace {
 
 // The menus' words; the commands keep the texts of their tool buttons.
-const QString fileMenuTitle = QStringLiteral("&Файл");
-const QString runMenuTitle = QStringLiteral("&Моделирование");
-const QString viewMenuTitle = QStringLiteral("&Вид");
-const QString helpMenuTitle = QStringLiteral("&Справка");
-const QString exportMenuTitle = QStringLiteral("&Экспорт");
-const QString quitCommand = QStringLiteral("&Выход");
-const QString followCommand = QStringLiteral("К последнему такту");
-const QString followHint = QStringLiteral("Выбрать последний такт; диаграмма снова следует за "
-                                          "новыми тактами (End на диаграмме)");
-const QString tabsMenuTitle = QStringLiteral("&Вкладка");
-const QString languageMenuTitle = QStringLiteral("&Язык");
-const QString languageHint = QStringLiteral("Язык окон и вывода; действует со следующего запуска");
-const QString russianCommand = QStringLiteral("Русский");
-const QString englishCommand = QStringLiteral("English");
-const QString reportCommand = QStringLiteral("Отчёт…");
-const QString reportHint =
-    QStringLiteral("Сохранить выполнение: текстом, как его выводит task-scheduler --run, или "
-                   "документом для печати (PDF, SVG, HTML, PNG) с задачами и диаграммой");
-const QString reportDialogTitle = QStringLiteral("Сохранить отчёт");
-const QString reportFileName = QStringLiteral("отчёт.txt");
-const QString reportFilter =
-    QStringLiteral("Текст (*.txt);;Документ PDF (*.pdf);;Рисунок SVG (*.svg);;Страница HTML "
-                   "(*.html);;Изображение PNG (*.png)");
-const QString reportFailure = QStringLiteral("Не удалось сохранить файл «%1».");
+constexpr const char* fileMenuTitle = QT_TRANSLATE_NOOP("JournalWindow", "&Файл");
+constexpr const char* runMenuTitle = QT_TRANSLATE_NOOP("JournalWindow", "&Моделирование");
+constexpr const char* viewMenuTitle = QT_TRANSLATE_NOOP("JournalWindow", "&Вид");
+constexpr const char* helpMenuTitle = QT_TRANSLATE_NOOP("JournalWindow", "&Справка");
+constexpr const char* exportMenuTitle = QT_TRANSLATE_NOOP("JournalWindow", "&Экспорт");
+constexpr const char* quitCommand = QT_TRANSLATE_NOOP("JournalWindow", "&Выход");
+constexpr const char* followCommand = QT_TRANSLATE_NOOP("JournalWindow", "К последнему такту");
+constexpr const char* followHint =
+    QT_TRANSLATE_NOOP("JournalWindow", "Выбрать последний такт; диаграмма снова следует за "
+                                       "новыми тактами (End на диаграмме)");
+constexpr const char* tabsMenuTitle = QT_TRANSLATE_NOOP("JournalWindow", "&Вкладка");
+constexpr const char* languageMenuTitle = QT_TRANSLATE_NOOP("JournalWindow", "&Язык");
+constexpr const char* languageHint =
+    QT_TRANSLATE_NOOP("JournalWindow", "Язык окон и вывода; действует со следующего запуска");
+constexpr const char* russianCommand = QT_TRANSLATE_NOOP("JournalWindow", "Русский");
+
+constexpr const char* reportCommand = QT_TRANSLATE_NOOP("JournalWindow", "Отчёт…");
+constexpr const char* reportHint = QT_TRANSLATE_NOOP(
+    "JournalWindow", "Сохранить выполнение: текстом, как его выводит task-scheduler --run, или "
+                     "документом для печати (PDF, SVG, HTML, PNG) с задачами и диаграммой");
+constexpr const char* reportDialogTitle = QT_TRANSLATE_NOOP("JournalWindow", "Сохранить отчёт");
+constexpr const char* reportFileName = QT_TRANSLATE_NOOP("JournalWindow", "отчёт.txt");
+constexpr const char* reportFilter = QT_TRANSLATE_NOOP(
+    "JournalWindow", "Текст (*.txt);;Документ PDF (*.pdf);;Рисунок SVG (*.svg);;Страница HTML "
+                     "(*.html);;Изображение PNG (*.png)");
+constexpr const char* reportFailure =
+    QT_TRANSLATE_NOOP("JournalWindow", "Не удалось сохранить файл «%1».");
 
 QMenu* addMenu(QMenuBar* bar, const char* name, const QString& title) {
     QMenu* menu = bar->addMenu(title);
@@ -80,32 +83,32 @@ void JournalWindow::buildMenus() {
     const ExerciseActions& exercise = exercise_;
     const ProgramHelp& help = help_;
 
-    QMenu* file = addMenu(bar, "fileMenu", fileMenuTitle);
+    QMenu* file = addMenu(bar, "fileMenu", tr(fileMenuTitle));
     file->addAction(exercise.openAction());
     file->addAction(exercise.saveAction());
     file->addAction(exercise.randomAction());
     file->addAction(answerCheck_->action());
     file->addSeparator();
-    QMenu* exports = file->addMenu(exportMenuTitle);
+    QMenu* exports = file->addMenu(tr(exportMenuTitle));
     exports->setObjectName(QStringLiteral("exportMenu"));
     exports->setToolTipsVisible(true);
     exports->addAction(actionNamed(*this, "actionExportPng"));
     exports->addAction(actionNamed(*this, "actionExportSvg"));
     exports->addAction(actionNamed(*this, "actionSaveStatistics"));
-    QAction* report = file->addAction(reportCommand);
+    QAction* report = file->addAction(tr(reportCommand));
     report->setObjectName(QStringLiteral("actionSaveReport"));
-    report->setToolTip(reportHint);
+    report->setToolTip(tr(reportHint));
     connect(report, &QAction::triggered, this, &JournalWindow::saveReport);
     file->addAction(actionNamed(*this, "actionCopyStatistics"));
     file->addSeparator();
-    QAction* quit = file->addAction(quitCommand);
+    QAction* quit = file->addAction(tr(quitCommand));
     quit->setObjectName(QStringLiteral("actionQuit"));
     quit->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
     // Closing the main window ends the program, as its close box does.
     connect(quit, &QAction::triggered, &mainWindow_, &QWidget::close);
 
-    QMenu* run = addMenu(bar, "runMenu", runMenuTitle);
+    QMenu* run = addMenu(bar, "runMenu", tr(runMenuTitle));
     run->addAction(start_);
     run->addAction(stop_);
     run->addAction(&step_);
@@ -116,13 +119,13 @@ void JournalWindow::buildMenus() {
     run->addAction(slower_);
     run->addAction(faster_);
 
-    QMenu* view = addMenu(bar, "viewMenu", viewMenuTitle);
+    QMenu* view = addMenu(bar, "viewMenu", tr(viewMenuTitle));
     view->addAction(zoomIn_);
     view->addAction(zoomOut_);
     view->addAction(fitRun_);
-    QAction* follow = view->addAction(followCommand);
+    QAction* follow = view->addAction(tr(followCommand));
     follow->setObjectName(QStringLiteral("actionFollow"));
-    follow->setToolTip(followHint);
+    follow->setToolTip(tr(followHint));
     connect(follow, &QAction::triggered, this, [this] {
         const auto& history = record_.history();
         const std::uint64_t last = history.lastTick();
@@ -132,7 +135,7 @@ void JournalWindow::buildMenus() {
         tickChosen(last);
     });
     view->addSeparator();
-    QMenu* tabs = view->addMenu(tabsMenuTitle);
+    QMenu* tabs = view->addMenu(tr(tabsMenuTitle));
     tabs->setObjectName(QStringLiteral("tabsMenu"));
     for (int index = 0; index < tabs_->count(); ++index) {
         QAction* tab = tabs->addAction(tabs_->tabText(index));
@@ -140,17 +143,17 @@ void JournalWindow::buildMenus() {
         connect(tab, &QAction::triggered, this, [this, index] { tabs_->setCurrentIndex(index); });
     }
 
-    QMenu* languages = view->addMenu(languageMenuTitle);
+    QMenu* languages = view->addMenu(tr(languageMenuTitle));
     languages->setObjectName(QStringLiteral("languageMenu"));
     languages->setToolTipsVisible(true);
     auto* languageGroup = new QActionGroup(languages);
     const Language remembered = rememberedLanguage();
     for (const auto& [language, text, name] :
-         {std::tuple{Language::Russian, russianCommand, "actionRussian"},
-          std::tuple{Language::English, englishCommand, "actionEnglish"}}) {
+         {std::tuple{Language::Russian, tr(russianCommand), "actionRussian"},
+          std::tuple{Language::English, QStringLiteral("English"), "actionEnglish"}}) {
         QAction* choice = languages->addAction(text);
         choice->setObjectName(QString::fromLatin1(name));
-        choice->setToolTip(languageHint);
+        choice->setToolTip(tr(languageHint));
         choice->setCheckable(true);
         choice->setChecked(language == remembered);
         languageGroup->addAction(choice);
@@ -158,7 +161,7 @@ void JournalWindow::buildMenus() {
                 [language = language] { rememberLanguage(language); });
     }
 
-    QMenu* helpMenu = addMenu(bar, "helpMenu", helpMenuTitle);
+    QMenu* helpMenu = addMenu(bar, "helpMenu", tr(helpMenuTitle));
     helpMenu->addAction(help.helpAction());
     helpMenu->addAction(help.shortcutsAction());
     helpMenu->addSeparator();
@@ -166,8 +169,8 @@ void JournalWindow::buildMenus() {
 }
 
 void JournalWindow::saveReport() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, reportDialogTitle, reportFileName, reportFilter);
+    const QString path = QFileDialog::getSaveFileName(this, tr(reportDialogTitle),
+                                                      tr(reportFileName), tr(reportFilter));
     if (path.isEmpty())
         return;
     const std::string report =
@@ -194,6 +197,6 @@ void JournalWindow::saveReport() {
         bytes = renderedDocument(runDocument(contents), path);
     }
     if (const std::optional<QString> reason = replaceFile(path, bytes))
-        warnPlainly(this, windowTitle(), reportFailure.arg(QDir::toNativeSeparators(path)),
+        warnPlainly(this, windowTitle(), tr(reportFailure).arg(QDir::toNativeSeparators(path)),
                     *reason);
 }

@@ -126,10 +126,10 @@ void saveFile(QWidget* parent, const QString& path,
     const std::optional<QString> reason =
         bytes ? replaceFile(path, *bytes) : std::get<QString>(contents);
     if (reason)
-        warnPlainly(
-            parent, QStringLiteral("Журнал выполнения"),
-            QStringLiteral("Не удалось сохранить файл «%1».").arg(QDir::toNativeSeparators(path)),
-            *reason);
+        warnPlainly(parent, JournalWindow::tr("Журнал выполнения"),
+                    JournalWindow::tr("Не удалось сохранить файл «%1».")
+                        .arg(QDir::toNativeSeparators(path)),
+                    *reason);
 }
 
 // The whole picture is drawn before the file is touched: a failure to draw it keeps the old
@@ -192,7 +192,7 @@ void JournalWindow::buildViews() {
     description_->setWordWrap(true);
     description_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     description_->setText(QString::fromStdString(simulation_.runner().description()));
-    description_->setAccessibleName(QStringLiteral("Описание упражнения"));
+    description_->setAccessibleName(tr("Описание упражнения"));
     description_->setVisible(!description_->text().isEmpty());
 
     droppedNotice_ = new QLabel;
@@ -212,13 +212,13 @@ void JournalWindow::buildViews() {
     reasonsModel_ = new JournalModel(record_.journal(), this);
     reasons_ = new JournalView;
     reasons_->setObjectName(QStringLiteral("reasons"));
-    reasons_->setAccessibleName(QStringLiteral("Причины по тактам"));
+    reasons_->setAccessibleName(tr("Причины по тактам"));
     reasons_->setModel(reasonsModel_);
 
     taskModel_ = new TaskStatisticsModel(record_.statistics(), this);
     summaryModel_ = new RunSummaryModel(record_.statistics(), this);
-    taskTable_ = figuresTable(taskModel_, "taskStatistics", QStringLiteral("Статистика задач"));
-    summaryTable_ = figuresTable(summaryModel_, "runSummary", QStringLiteral("Итоги прогона"));
+    taskTable_ = figuresTable(taskModel_, "taskStatistics", tr("Статистика задач"));
+    summaryTable_ = figuresTable(summaryModel_, "runSummary", tr("Итоги прогона"));
     auto* tables = new QSplitter(Qt::Horizontal);
     tables->setObjectName(QStringLiteral("statisticsSplitter"));
     tablesSplitter_ = tables;
@@ -231,11 +231,11 @@ void JournalWindow::buildViews() {
     auto* commands = new QToolBar;
     commands->setObjectName(QStringLiteral("statisticsToolBar"));
     commands->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    connect(addCommand(commands, "actionCopyStatistics", QStringLiteral("Копировать"),
-                       QStringLiteral("Статистика в буфер обмена, столбцы через табуляцию")),
+    connect(addCommand(commands, "actionCopyStatistics", tr("Копировать"),
+                       tr("Статистика в буфер обмена, столбцы через табуляцию")),
             &QAction::triggered, this, &JournalWindow::copyStatistics);
-    connect(addCommand(commands, "actionSaveStatistics", QStringLiteral("Сохранить CSV…"),
-                       QStringLiteral("Сохранить статистику в файл CSV"),
+    connect(addCommand(commands, "actionSaveStatistics", tr("Сохранить CSV…"),
+                       tr("Сохранить статистику в файл CSV"),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
             &QAction::triggered, this, &JournalWindow::saveStatistics);
     auto* figures = new QWidget;
@@ -248,13 +248,13 @@ void JournalWindow::buildViews() {
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("journalTabs"));
-    tabs_->addTab(reasons_, QStringLiteral("Причины"));
-    tabs_->addTab(figures, QStringLiteral("Статистика"));
+    tabs_->addTab(reasons_, tr("Причины"));
+    tabs_->addTab(figures, tr("Статистика"));
     // The same tasks run offline under other policies; the live run is left alone.
     comparison_ =
         new ComparisonView([&simulation = simulation_] { return simulation.currentExercise(); },
                            [&simulation = simulation_] { return simulation.runner().loaded(); });
-    tabs_->addTab(comparison_, QStringLiteral("Сравнение"));
+    tabs_->addTab(comparison_, tr("Сравнение"));
     connect(tabs_, &QTabWidget::currentChanged, this, &JournalWindow::refresh);
 
     auto* splitter = new QSplitter(Qt::Vertical);
@@ -297,27 +297,26 @@ QAction* JournalWindow::addCommand(QToolBar* bar, const char* name, const QStrin
 }
 
 void JournalWindow::buildToolBars() {
-    QToolBar* run = addToolBar(QStringLiteral("Моделирование"));
+    QToolBar* run = addToolBar(tr("Моделирование"));
     run->setObjectName(QStringLiteral("runToolBar"));
     run->setToolButtonStyle(Qt::ToolButtonTextOnly);
     // The main window's own action: F10 steps from either window.
     run->addAction(&step_);
     if (QWidget* step = run->widgetForAction(&step_))
         step->setFocusPolicy(Qt::TabFocus);
-    start_ = addCommand(run, "actionStart", QStringLiteral("Запуск"),
-                        QStringLiteral("Запуск моделирования"), QKeySequence(Qt::Key_F5));
+    start_ = addCommand(run, "actionStart", tr("Запуск"), tr("Запуск моделирования"),
+                        QKeySequence(Qt::Key_F5));
     connect(start_, &QAction::triggered, this,
             [this] { runGuarded([this] { simulation_.start(); }); });
-    stop_ =
-        addCommand(run, "actionStop", QStringLiteral("Остановка"),
-                   QStringLiteral("Остановка моделирования"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    stop_ = addCommand(run, "actionStop", tr("Остановка"), tr("Остановка моделирования"),
+                       QKeySequence(Qt::SHIFT | Qt::Key_F5));
     connect(stop_, &QAction::triggered, this, [this] { simulation_.stop(); });
     run->addAction(prediction_->toggle());
     if (QWidget* predict = run->widgetForAction(prediction_->toggle()))
         predict->setFocusPolicy(Qt::TabFocus);
     run->addSeparator();
-    slower_ = addCommand(run, "actionSlower", QStringLiteral("Медленнее"),
-                         QStringLiteral("Длительность действия: следующее большее значение"),
+    slower_ = addCommand(run, "actionSlower", tr("Медленнее"),
+                         tr("Длительность действия: следующее большее значение"),
                          QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
     connect(slower_, &QAction::triggered, this, [this] {
         if (const auto next = slowerDuration(simulation_.actionDuration()))
@@ -327,44 +326,44 @@ void JournalWindow::buildToolBars() {
     duration_->setObjectName(QStringLiteral("durationLabel"));
     duration_->setContentsMargins(6, 0, 6, 0);
     run->addWidget(duration_);
-    faster_ = addCommand(run, "actionFaster", QStringLiteral("Быстрее"),
-                         QStringLiteral("Длительность действия: следующее меньшее значение"),
+    faster_ = addCommand(run, "actionFaster", tr("Быстрее"),
+                         tr("Длительность действия: следующее меньшее значение"),
                          QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
     connect(faster_, &QAction::triggered, this, [this] {
         if (const auto next = fasterDuration(simulation_.actionDuration()))
             runGuarded([this, next] { simulation_.setActionDuration(*next); });
     });
 
-    QToolBar* view = addToolBar(QStringLiteral("Вид"));
+    QToolBar* view = addToolBar(tr("Вид"));
     view->setObjectName(QStringLiteral("viewToolBar"));
     view->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    zoomOut_ = addCommand(view, "actionZoomOut", QStringLiteral("Мельче"),
-                          QStringLiteral("Уже столбцы тактов (Ctrl+−, Ctrl+колесо)"));
+    zoomOut_ = addCommand(view, "actionZoomOut", tr("Мельче"),
+                          tr("Уже столбцы тактов (Ctrl+−, Ctrl+колесо)"));
     zoomOut_->setShortcut(QKeySequence::ZoomOut);
     connect(zoomOut_, &QAction::triggered, timeline_, &TimelineWidget::zoomOut);
-    zoomIn_ = addCommand(view, "actionZoomIn", QStringLiteral("Крупнее"),
-                         QStringLiteral("Шире столбцы тактов (Ctrl++, Ctrl+колесо)"));
+    zoomIn_ = addCommand(view, "actionZoomIn", tr("Крупнее"),
+                         tr("Шире столбцы тактов (Ctrl++, Ctrl+колесо)"));
     zoomIn_->setShortcuts(
         {QKeySequence::ZoomIn, QKeySequence(Qt::ControlModifier | Qt::Key_Equal)});
     connect(zoomIn_, &QAction::triggered, timeline_, &TimelineWidget::zoomIn);
-    fitRun_ = addCommand(view, "actionFitRun", QStringLiteral("Вместить весь прогон"),
-                         QStringLiteral("Столбцы тактов такой ширины, чтобы весь прогон был виден "
-                                        "сразу; диаграмма вмещает его и дальше, пока масштаб не "
-                                        "изменён вручную"),
+    fitRun_ = addCommand(view, "actionFitRun", tr("Вместить весь прогон"),
+                         tr("Столбцы тактов такой ширины, чтобы весь прогон был виден "
+                            "сразу; диаграмма вмещает его и дальше, пока масштаб не "
+                            "изменён вручную"),
                          QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(fitRun_, &QAction::triggered, timeline_, &TimelineWidget::fitWholeRun);
     view->addSeparator();
     connect(addCommand(view, "actionExportPng", QStringLiteral("PNG…"),
-                       QStringLiteral("Сохранить диаграмму как изображение PNG"),
+                       tr("Сохранить диаграмму как изображение PNG"),
                        QKeySequence(Qt::CTRL | Qt::Key_E)),
             &QAction::triggered, this, [this] { exportTimeline(false); });
     connect(addCommand(view, "actionExportSvg", QStringLiteral("SVG…"),
-                       QStringLiteral("Сохранить диаграмму как рисунок SVG"),
+                       tr("Сохранить диаграмму как рисунок SVG"),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)),
             &QAction::triggered, this, [this] { exportTimeline(true); });
     updateZoomControls();
 
-    QToolBar* exercise = addToolBar(QStringLiteral("Упражнение"));
+    QToolBar* exercise = addToolBar(tr("Упражнение"));
     exercise->setObjectName(QStringLiteral("exerciseToolBar"));
     exercise->setToolButtonStyle(Qt::ToolButtonTextOnly);
     // The main window's own action, so that both windows make the exercise the same way.
@@ -440,12 +439,12 @@ void JournalWindow::refreshSoon() {
 
 void JournalWindow::refresh() {
     refreshTimer_.stop();
-    const QString state = simulation_.running() ? QStringLiteral("идёт моделирование")
-                                                : QStringLiteral("моделирование остановлено");
+    const QString state =
+        simulation_.running() ? tr("идёт моделирование") : tr("моделирование остановлено");
     // The exercise's title, when one is loaded, says which run the class is watching. One
     // arg() for all, so that a title with "%1" in it stays as it is.
     const QString exercise = QString::fromStdString(simulation_.runner().title());
-    setWindowTitle(QStringLiteral("Журнал выполнения — %1%2, такт %3")
+    setWindowTitle(tr("Журнал выполнения — %1%2, такт %3")
                        .arg(exercise.isEmpty()
                                 ? QString()
                                 : QStringLiteral("«") + exercise + QStringLiteral("», "),
@@ -480,8 +479,8 @@ void JournalWindow::updateRunControls() {
     const int duration = simulation_.actionDuration();
     slower_->setEnabled(slowerDuration(duration).has_value());
     faster_->setEnabled(fasterDuration(duration).has_value());
-    duration_->setText(QStringLiteral("%1 мс").arg(duration));
-    duration_->setToolTip(QStringLiteral("Длительность действия, мс"));
+    duration_->setText(tr("%1 мс").arg(duration));
+    duration_->setToolTip(tr("Длительность действия, мс"));
 }
 
 void JournalWindow::updateZoomControls() {
@@ -497,7 +496,7 @@ void JournalWindow::updateDroppedNotice() {
         return;
     }
     droppedNotice_->setText(
-        QStringLiteral("Прогон длиннее %1 тактов: ранние такты отброшены, показаны такты с %2.")
+        tr("Прогон длиннее %1 тактов: ранние такты отброшены, показаны такты с %2.")
             .arg(record_.history().bound())
             .arg(kept));
     droppedNotice_->show();
@@ -562,17 +561,16 @@ QString JournalWindow::exportName(const QString& suffix) const {
     const QString tick = QString::number(simulation_.scheduler().tickCount());
     const QString exercise = exercise_.exercisePath();
     if (exercise.isEmpty())
-        return QStringLiteral("журнал-такт-%1.%2").arg(tick, suffix);
+        return tr("журнал-такт-%1.%2").arg(tick, suffix);
     const QFileInfo file(exercise);
-    return file.dir().filePath(
-        QStringLiteral("%1-такт-%2.%3").arg(file.completeBaseName(), tick, suffix));
+    return file.dir().filePath(tr("%1-такт-%2.%3").arg(file.completeBaseName(), tick, suffix));
 }
 
 void JournalWindow::exportTimeline(bool svg) {
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Сохранить диаграмму"),
+        this, tr("Сохранить диаграмму"),
         exportName(svg ? QStringLiteral("svg") : QStringLiteral("png")),
-        svg ? QStringLiteral("Рисунок SVG (*.svg)") : QStringLiteral("Изображение PNG (*.png)"));
+        svg ? tr("Рисунок SVG (*.svg)") : tr("Изображение PNG (*.png)"));
     if (path.isEmpty())
         return;
     const TimelineFrame frame = timeline_->exportFrame();
@@ -583,9 +581,9 @@ void JournalWindow::exportTimeline(bool svg) {
 }
 
 void JournalWindow::saveStatistics() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить статистику"),
-                                                      exportName(QStringLiteral("csv")),
-                                                      QStringLiteral("Таблица CSV (*.csv)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Сохранить статистику"),
+                                     exportName(QStringLiteral("csv")), tr("Таблица CSV (*.csv)"));
     if (path.isEmpty())
         return;
     // An exercise run to its end ends its figures as the command line's do.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/journal/timeline_export.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QPainter>
 #include <QPalette>
@@ -91,8 +92,9 @@ bool writeTimelineSvg(const RunHistory& history, const TimelineFrame& frame, QIO
     generator.setOutputDevice(&device);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(QStringLiteral("Журнал выполнения"));
-    generator.setDescription(QStringLiteral("Временная диаграмма выполнения задач по тактам"));
+    generator.setTitle(QCoreApplication::translate("JournalWindow", "Журнал выполнения"));
+    generator.setDescription(QCoreApplication::translate(
+        "JournalWindow", "Временная диаграмма выполнения задач по тактам"));
     QPainter painter;
     if (!painter.begin(&generator))
         return false;

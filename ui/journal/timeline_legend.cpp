@@ -7,7 +7,7 @@
 
 TimelineLegend::TimelineLegend(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("timelineLegend"));
-    setAccessibleName(QStringLiteral("Условные обозначения"));
+    setAccessibleName(tr("Условные обозначения"));
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

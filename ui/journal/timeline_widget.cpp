@@ -111,7 +111,7 @@ TimelineWidget::TimelineWidget(const RunHistory& history, const RunJournal& jour
     : QAbstractScrollArea(parent), history_(history), journal_(journal), ruler_(new Ruler(*this)),
       names_(new Names(*this)) {
     setObjectName(QStringLiteral("timeline"));
-    setAccessibleName(QStringLiteral("Временная диаграмма"));
+    setAccessibleName(tr("Временная диаграмма"));
     setFocusPolicy(Qt::StrongFocus);
     // A frame of its own, drawn in the highlight colour while the keys move the column.
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -209,7 +209,7 @@ void TimelineWidget::nameChanged(int row) {
 QString TimelineWidget::rowTitle(int row) const {
     if (row < 0 || row >= history_.rowCount())
         return {};
-    return QStringLiteral("%1 — приоритет %2")
+    return tr("%1 — приоритет %2")
         .arg(textFromCore(history_.name(row)))
         .arg(history_.priority(row));
 }
@@ -224,12 +224,12 @@ QString TimelineWidget::toolTipAt(int row, std::uint64_t tick) const {
         return {};
     const std::uint64_t id = history_.taskId(row);
     QStringList lines;
-    lines << QStringLiteral("Такт %1, «%2»: %3")
+    lines << tr("Такт %1, «%2»: %3")
                  .arg(tick)
                  .arg(textFromCore(history_.name(row)),
                       timeline::stateText(history_.stateAt(row, tick)));
     for (const TaskMark& mark : marksAt(row, tick))
-        lines << QStringLiteral("Отмечено: ") + timeline::markText(mark.kind);
+        lines << tr("Отмечено: ") + timeline::markText(mark.kind);
     if (const auto verdict = verdicts_.find(tick); verdict != verdicts_.end())
         lines << QString::fromStdString(words::guess::markText(verdict->second));
     // The lines of this tick about this task, with the user's actions before it; the tick's
@@ -338,7 +338,7 @@ QString TimelineWidget::tickDescription(std::uint64_t tick) const {
     QStringList parts;
     const std::size_t own = journal_.indexOfTick(tick);
     parts << (own < journal_.size() ? textFromCore(journal_.lineText(own))
-                                    : QStringLiteral("Такт %1").arg(tick));
+                                    : tr("Такт %1").arg(tick));
     if (const auto verdict = verdicts_.find(tick); verdict != verdicts_.end())
         parts << QString::fromStdString(words::guess::markText(verdict->second));
     for (int row = 0; row < history_.rowCount(); ++row) {

@@ -2,6 +2,7 @@
 #include "ui/main_window/failure_report.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -30,5 +31,5 @@ void reportFailure(const QString& message) {
 }
 
 QString outOfMemoryMessage() {
-    return QStringLiteral("Не хватило памяти: действие не выполнено.");
+    return QCoreApplication::translate("TForm1", "Не хватило памяти: действие не выполнено.");
 }

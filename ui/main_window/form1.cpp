@@ -111,8 +111,8 @@ void nameField(QLabel* label, QWidget* field, const QString& name) {
     if (QWidget* focusTarget = field->focusProxy())
         focusTarget->setAccessibleName(name);
     if (auto* number = qobject_cast<TSpinEdit*>(field)) {
-        number->upButton()->setAccessibleName(name + QStringLiteral(": больше на 1"));
-        number->downButton()->setAccessibleName(name + QStringLiteral(": меньше на 1"));
+        number->upButton()->setAccessibleName(TForm1::tr("%1: больше на 1").arg(name));
+        number->downButton()->setAccessibleName(TForm1::tr("%1: меньше на 1").arg(name));
     }
 }
 
@@ -151,7 +151,7 @@ TForm1::TForm1(LocalClock clock, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       simulation_(new Simulation(windowRun(clock), this)), scheduler_(simulation_->scheduler()) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Планировщик заданий"));
+    setWindowTitle(tr("Планировщик заданий"));
     setFixedSize(625, 367);
     move(280, 176);
     setFont(windowFont(bodyFontPixels));
@@ -180,27 +180,25 @@ TForm1::~TForm1() {
 
 void TForm1::buildLayout() {
     Panel1 = panel(this, "Panel1", {0, 8, 185, 353});
-    label(Panel1, "Label1", QStringLiteral("Запуск новой задачи:"), {8, 8, 144, 16}, true);
-    label(Panel1, "Label2", QStringLiteral("Имя:"), {8, 48, 25, 13});
+    label(Panel1, "Label1", tr("Запуск новой задачи:"), {8, 8, 144, 16}, true);
+    label(Panel1, "Label2", tr("Имя:"), {8, 48, 25, 13});
     txtName = place<QLineEdit>(Panel1, "txtName", {40, 40, 121, 21});
     // A line edit stops at 32767 characters unless told otherwise; names have any length.
     txtName->setMaxLength(std::numeric_limits<int>::max());
-    label(Panel1, "Label3", QStringLiteral("Число действий: "), {8, 72, 88, 13});
+    label(Panel1, "Label3", tr("Число действий: "), {8, 72, 88, 13});
     numOpCount = spinEdit(Panel1, "numOpCount", {96, 72, 65, 22}, 1000000, 100);
-    label(Panel1, "Label4", QStringLiteral("Приоритет:"), {32, 96, 57, 13});
+    label(Panel1, "Label4", tr("Приоритет:"), {32, 96, 57, 13});
     numPriority = spinEdit(Panel1, "numPriority", {96, 96, 65, 22}, 1000, 100);
-    btnAddTask = button(Panel1, "btnAddTask", QStringLiteral("Добавить задачу"), {8, 128, 153, 25});
-    btnPauseTask =
-        button(Panel1, "btnPauseTask", QStringLiteral("Прервать задачу"), {8, 160, 153, 25});
-    btnStopTask = button(Panel1, "btnStopTask", QStringLiteral("Снять задачу"), {8, 192, 153, 25});
-    btnname = button(Panel1, "btnname", QStringLiteral("Запуск моделирования"), {8, 224, 153, 25});
-    btnStop =
-        button(Panel1, "btnStop", QStringLiteral("Остановка моделирования"), {8, 256, 153, 25});
-    label(Panel1, "Label9", QStringLiteral("Длительность действия, мс:"), {8, 296, 146, 13});
+    btnAddTask = button(Panel1, "btnAddTask", tr("Добавить задачу"), {8, 128, 153, 25});
+    btnPauseTask = button(Panel1, "btnPauseTask", tr("Прервать задачу"), {8, 160, 153, 25});
+    btnStopTask = button(Panel1, "btnStopTask", tr("Снять задачу"), {8, 192, 153, 25});
+    btnname = button(Panel1, "btnname", tr("Запуск моделирования"), {8, 224, 153, 25});
+    btnStop = button(Panel1, "btnStop", tr("Остановка моделирования"), {8, 256, 153, 25});
+    label(Panel1, "Label9", tr("Длительность действия, мс:"), {8, 296, 146, 13});
     numInterval = spinEdit(Panel1, "numInterval", {8, 312, 145, 22}, 1000000, 1000);
 
     Panel2 = panel(this, "Panel2", {184, 9, 273, 352});
-    label(Panel2, "Label7", QStringLiteral("Список запущенных задач:"), {8, 8, 176, 16}, true);
+    label(Panel2, "Label7", tr("Список запущенных задач:"), {8, 8, 176, 16}, true);
     listTasks = place<TaskListBox>(Panel2, "listTasks", {8, 32, 217, 153});
     taskListModel_ = new TaskListModel(scheduler_.taskList(), this);
     listTasks->setModel(taskListModel_);
@@ -212,30 +210,30 @@ void TForm1::buildLayout() {
 
     // Created last, so it lies in front of the right edge of the middle panel.
     Panel3 = panel(this, "Panel3", {416, 17, 209, 352});
-    label(Panel3, "Label11", QStringLiteral("Процесс выполнения:"), {8, 8, 142, 16}, true);
-    label(Panel3, "Label12", QStringLiteral("Выполняется:"), {8, 48, 71, 13});
+    label(Panel3, "Label11", tr("Процесс выполнения:"), {8, 8, 142, 16}, true);
+    label(Panel3, "Label12", tr("Выполняется:"), {8, 48, 71, 13});
     lbName = place<QLabel>(Panel3, "lbName", {104, 48, 0, 13});
     // A task's name is shown as typed: markup in it is not obeyed, no image it names is read.
     lbName->setTextFormat(Qt::PlainText);
-    label(Panel3, "Label13", QStringLiteral("Приоритет: "), {48, 64, 60, 13});
+    label(Panel3, "Label13", tr("Приоритет: "), {48, 64, 60, 13});
     numPriorityDoing = spinEdit(Panel3, "numPriorityDoing", {112, 64, 65, 22}, 1000, 0, true);
-    label(Panel3, "Label14", QStringLiteral("Осталось действий:"), {8, 96, 102, 13});
+    label(Panel3, "Label14", tr("Осталось действий:"), {8, 96, 102, 13});
     numTasksCurrent = spinEdit(Panel3, "numTasksCurrent", {112, 96, 65, 22}, 1000000, 0, true);
-    label(Panel3, "Label10", QStringLiteral("Правка:"), {8, 152, 52, 16}, true);
-    label(Panel3, "Label15", QStringLiteral("Имя:"), {8, 176, 25, 13});
+    label(Panel3, "Label10", tr("Правка:"), {8, 152, 52, 16}, true);
+    label(Panel3, "Label15", tr("Имя:"), {8, 176, 25, 13});
     txtNameEdit = place<QLineEdit>(Panel3, "txtNameEdit", {40, 176, 137, 21});
     txtNameEdit->setMaxLength(std::numeric_limits<int>::max());
-    label(Panel3, "Label16", QStringLiteral("Приоритет: "), {40, 208, 60, 13});
+    label(Panel3, "Label16", tr("Приоритет: "), {40, 208, 60, 13});
     numPriorityEdit = spinEdit(Panel3, "numPriorityEdit", {112, 208, 65, 22}, 1000, 0);
-    label(Panel3, "Label17", QStringLiteral("Число действий:"), {16, 240, 85, 13});
+    label(Panel3, "Label17", tr("Число действий:"), {16, 240, 85, 13});
     numWorkEdit = spinEdit(Panel3, "numWorkEdit", {112, 240, 65, 22}, 1000000, 0);
     chkBlock = place<QCheckBox>(Panel3, "chkBlock", {16, 264, 97, 17});
-    chkBlock->setText(QStringLiteral("Заблокировано"));
+    chkBlock->setText(tr("Заблокировано"));
     auto* checkBoxStyle =
         new CompactCheckBoxStyle(QStyleFactory::create(QApplication::style()->name()));
     checkBoxStyle->setParent(chkBlock);
     chkBlock->setStyle(checkBoxStyle);
-    btnSave = button(Panel3, "btnSave", QStringLiteral("Сохранить изменения"), {16, 288, 161, 25});
+    btnSave = button(Panel3, "btnSave", tr("Сохранить изменения"), {16, 288, 161, 25});
 
     const QWidget* keyboardOrder[] = {
         txtName,          numOpCount,  numPriority,     btnAddTask,  btnPauseTask, btnStopTask,
@@ -255,49 +253,47 @@ void TForm1::buildLayout() {
 
 void TForm1::describeControls() {
     const QString priorityHint =
-        QStringLiteral("Приоритет от 0 до 1000: выполняется задача с большим приоритетом");
+        tr("Приоритет от 0 до 1000: выполняется задача с большим приоритетом");
     const struct {
         const char* label;
         QWidget* field;
         QString name;
         QString hint;
     } fields[] = {
-        {"Label2", txtName, QStringLiteral("Имя новой задачи"),
-         QStringLiteral("Имя новой задачи; без имени задача не добавляется")},
-        {"Label3", numOpCount, QStringLiteral("Число действий новой задачи"),
-         QStringLiteral("Сколько действий у задачи: за один такт выполняется одно действие")},
-        {"Label4", numPriority, QStringLiteral("Приоритет новой задачи"),
-         priorityHint + QStringLiteral(", а задача с приоритетом 0 снимается без выполнения")},
-        {"Label9", numInterval, QStringLiteral("Длительность действия, мс"),
-         QStringLiteral("Длительность одного действия (такта) в миллисекундах")},
-        {"Label7", listTasks, QStringLiteral("Список запущенных задач:"),
-         QStringLiteral("Запущенные задачи; выберите задачу, чтобы изменить её или снять")},
-        {"Label13", numPriorityDoing, QStringLiteral("Приоритет выполняемой задачи"),
-         QStringLiteral("Приоритет выполняемой задачи")},
-        {"Label14", numTasksCurrent, QStringLiteral("Осталось действий выполняемой задаче"),
-         QStringLiteral("Сколько действий осталось выполняемой задаче")},
-        {"Label15", txtNameEdit, QStringLiteral("Имя выбранной задачи"),
-         QStringLiteral("Имя выбранной задачи")},
-        {"Label16", numPriorityEdit, QStringLiteral("Приоритет выбранной задачи"), priorityHint},
-        {"Label17", numWorkEdit, QStringLiteral("Число действий выбранной задачи"),
-         QStringLiteral("Сколько действий осталось выбранной задаче")},
+        {"Label2", txtName, tr("Имя новой задачи"),
+         tr("Имя новой задачи; без имени задача не добавляется")},
+        {"Label3", numOpCount, tr("Число действий новой задачи"),
+         tr("Сколько действий у задачи: за один такт выполняется одно действие")},
+        {"Label4", numPriority, tr("Приоритет новой задачи"),
+         tr("Приоритет от 0 до 1000: выполняется задача с большим приоритетом, а задача с "
+            "приоритетом 0 снимается без выполнения")},
+        {"Label9", numInterval, tr("Длительность действия, мс"),
+         tr("Длительность одного действия (такта) в миллисекундах")},
+        {"Label7", listTasks, tr("Список запущенных задач:"),
+         tr("Запущенные задачи; выберите задачу, чтобы изменить её или снять")},
+        {"Label13", numPriorityDoing, tr("Приоритет выполняемой задачи"),
+         tr("Приоритет выполняемой задачи")},
+        {"Label14", numTasksCurrent, tr("Осталось действий выполняемой задаче"),
+         tr("Сколько действий осталось выполняемой задаче")},
+        {"Label15", txtNameEdit, tr("Имя выбранной задачи"), tr("Имя выбранной задачи")},
+        {"Label16", numPriorityEdit, tr("Приоритет выбранной задачи"), priorityHint},
+        {"Label17", numWorkEdit, tr("Число действий выбранной задачи"),
+         tr("Сколько действий осталось выбранной задаче")},
     };
     for (const auto& entry : fields) {
         nameField(findChild<QLabel*>(QString::fromLatin1(entry.label)), entry.field, entry.name);
         setHint(entry.field, entry.hint);
     }
     // The window has no menu: the buttons' hints tell the keys of its commands.
-    setHint(btnAddTask, QStringLiteral("Добавить задачу в конец списка. Задачи из файла "
-                                       "упражнения — Ctrl+O, сохранить их в файл — Ctrl+S"));
-    setHint(btnname, QStringLiteral("Такт за тактом по таймеру. Один такт, пока моделирование "
-                                    "остановлено, — F10; журнал выполнения — F2"));
-    setHint(btnStop, QStringLiteral("Остановить таймер; дальше по одному такту — F10"));
-    StringGrid1->setAccessibleName(QStringLiteral("Состояние задач"));
-    setHint(StringGrid1,
-            QStringLiteral("Статус: «Выполняется» — текущая задача, «Ожидает» — заблокированная, "
-                           "«Готов» — остальные; «Время» — время последнего такта"));
-    setHint(chkBlock,
-            QStringLiteral("Заблокированная задача ждёт, пока есть незаблокированные задачи"));
+    setHint(btnAddTask, tr("Добавить задачу в конец списка. Задачи из файла "
+                           "упражнения — Ctrl+O, сохранить их в файл — Ctrl+S"));
+    setHint(btnname, tr("Такт за тактом по таймеру. Один такт, пока моделирование "
+                        "остановлено, — F10; журнал выполнения — F2"));
+    setHint(btnStop, tr("Остановить таймер; дальше по одному такту — F10"));
+    StringGrid1->setAccessibleName(tr("Состояние задач"));
+    setHint(StringGrid1, tr("Статус: «Выполняется» — текущая задача, «Ожидает» — заблокированная, "
+                            "«Готов» — остальные; «Время» — время последнего такта"));
+    setHint(chkBlock, tr("Заблокированная задача ждёт, пока есть незаблокированные задачи"));
 }
 
 void TForm1::connectHandlers() {
@@ -320,16 +316,16 @@ void TForm1::connectHandlers() {
 // The window's commands live in its own actions, which its right-click menu lists (the panels
 // pass the click up; the fields keep their own menus), so commands added later join the menu.
 void TForm1::addJournalActions() {
-    journalAction_ = new QAction(QStringLiteral("Журнал выполнения"), this);
+    journalAction_ = new QAction(tr("Журнал выполнения"), this);
     journalAction_->setObjectName(QStringLiteral("actionJournal"));
     journalAction_->setShortcut(Qt::Key_F2);
     connect(journalAction_, &QAction::triggered, this, [this] { showJournal(); });
     addAction(journalAction_);
 
-    stepAction_ = new QAction(QStringLiteral("Шаг"), this);
+    stepAction_ = new QAction(tr("Шаг"), this);
     stepAction_->setObjectName(QStringLiteral("actionStep"));
     stepAction_->setShortcut(Qt::Key_F10);
-    stepAction_->setToolTip(QStringLiteral("Один такт, пока моделирование остановлено"));
+    stepAction_->setToolTip(tr("Один такт, пока моделирование остановлено"));
     connect(stepAction_, &QAction::triggered, this, [this] { step(); });
     addAction(stepAction_);
     setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -6,6 +6,7 @@
 #include "ui/journal/timeline_painter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -21,14 +22,19 @@
 namespace {
 
 // The report's words.
-const QString tasksHeading = QStringLiteral("Задачи");
-const QString timelineHeading = QStringLiteral("Диаграмма");
-const QString reasonsHeading = QStringLiteral("Причины");
-const QString statisticsHeading = QStringLiteral("Статистика");
-const QString comparisonHeading = QStringLiteral("Сравнение политик");
-const QString policyWord = QStringLiteral("Политика: ");
-const QString taskColumns[] = {QStringLiteral("Задача"), QStringLiteral("Действий"),
-                               QStringLiteral("Приоритет")};
+// The report's words, in the program's language.
+QString word(const char* source) {
+    return QCoreApplication::translate("RunDocument", source);
+}
+constexpr const char* tasksHeading = QT_TRANSLATE_NOOP("RunDocument", "Задачи");
+constexpr const char* timelineHeading = QT_TRANSLATE_NOOP("RunDocument", "Диаграмма");
+constexpr const char* reasonsHeading = QT_TRANSLATE_NOOP("RunDocument", "Причины");
+constexpr const char* statisticsHeading = QT_TRANSLATE_NOOP("RunDocument", "Статистика");
+constexpr const char* comparisonHeading = QT_TRANSLATE_NOOP("RunDocument", "Сравнение политик");
+constexpr const char* policyWord = QT_TRANSLATE_NOOP("RunDocument", "Политика: ");
+constexpr const char* taskColumns[] = {QT_TRANSLATE_NOOP("RunDocument", "Задача"),
+                                       QT_TRANSLATE_NOOP("RunDocument", "Действий"),
+                                       QT_TRANSLATE_NOOP("RunDocument", "Приоритет")};
 
 // The width of an A4 page less its margins, in the document's pixels (96 to the inch).
 constexpr int pageWidth = 680;
@@ -112,13 +118,13 @@ RunDocument runDocument(const ReportContents& contents) {
     if (!exercise.description.empty())
         html += QStringLiteral("<p>") + escaped(exercise.description) + QStringLiteral("</p>");
     const std::string policy(contents.policy);
-    html += QStringLiteral("<p>") + policyWord + escaped(policy) + QStringLiteral(" (") +
+    html += QStringLiteral("<p>") + word(policyWord) + escaped(policy) + QStringLiteral(" (") +
             escaped(policyTitle(policy)) + QStringLiteral(")</p>");
 
-    html += QStringLiteral("<h2>") + tasksHeading +
+    html += QStringLiteral("<h2>") + word(tasksHeading) +
             QStringLiteral("</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>");
-    for (const QString& column : taskColumns)
-        html += QStringLiteral("<th>") + column + QStringLiteral("</th>");
+    for (const char* column : taskColumns)
+        html += QStringLiteral("<th>") + word(column) + QStringLiteral("</th>");
     html += QStringLiteral("</tr>");
     std::vector<ExerciseTask> tasks = exercise.tasks;
     for (const ExerciseEvent& event : exercise.events) {
@@ -132,18 +138,18 @@ RunDocument runDocument(const ReportContents& contents) {
                     .arg(task.priority);
     html += QStringLiteral("</table>");
 
-    html += QStringLiteral("<h2>") + timelineHeading + QStringLiteral("</h2>");
+    html += QStringLiteral("<h2>") + word(timelineHeading) + QStringLiteral("</h2>");
     addTimeline(contents.record.history(), document);
 
-    html += QStringLiteral("<h2>") + reasonsHeading + QStringLiteral("</h2><p>");
+    html += QStringLiteral("<h2>") + word(reasonsHeading) + QStringLiteral("</h2><p>");
     const RunJournal& journal = contents.record.journal();
     for (std::size_t i = 0; i < journal.size(); ++i)
         html += escaped(journal.lineText(i)) + QStringLiteral("<br>");
-    html += QStringLiteral("</p><h2>") + statisticsHeading + QStringLiteral("</h2>") + tableText +
-            escaped(contents.statistics) + QStringLiteral("</pre>");
+    html += QStringLiteral("</p><h2>") + word(statisticsHeading) + QStringLiteral("</h2>") +
+            tableText + escaped(contents.statistics) + QStringLiteral("</pre>");
     if (!contents.comparison.empty())
-        html += QStringLiteral("<h2>") + comparisonHeading + QStringLiteral("</h2>") + tableText +
-                escaped(contents.comparison) + QStringLiteral("</pre>");
+        html += QStringLiteral("<h2>") + word(comparisonHeading) + QStringLiteral("</h2>") +
+                tableText + escaped(contents.comparison) + QStringLiteral("</pre>");
     html += QStringLiteral("</body></html>");
     return document;
 }

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window at a scale factor above 1 (QT_SCALE_FACTOR, set by the test's environment):
-// every label's and button's text fits whole inside its control, across and down, and the
-// right panel hides the edge of the middle one where they overlap.
+// The window at a scale factor (QT_SCALE_FACTOR, set by the test's environment), in Russian
+// or, with SCHEDULER_LANGUAGE=en, in English: every label's and button's text fits whole
+// inside its control, across and down, and the right panel hides the edge of the middle one
+// where they overlap.
 
+#include "ui/common/program_language.h"
 #include "ui/main_window/form1.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QtTest>
 #include <memory>
@@ -36,6 +39,10 @@ QString shownText(QWidget* control) {
     return qobject_cast<QAbstractButton*>(control)->text();
 }
 
+bool english() {
+    return qEnvironmentVariable("SCHEDULER_LANGUAGE") == QLatin1String("en");
+}
+
 } // namespace
 
 class Form1ScaleTest : public QObject {
@@ -55,6 +62,8 @@ private:
 };
 
 void Form1ScaleTest::initTestCase() {
+    if (english())
+        useWindowLanguage(*QCoreApplication::instance(), Language::English);
     form_ = std::make_unique<TForm1>([] { return LocalTime{12, 34, 56}; });
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -62,7 +71,7 @@ void Form1ScaleTest::initTestCase() {
 
 void Form1ScaleTest::windowIsScaled() {
     const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
-    QVERIFY2(scale > 1, "the test runs with QT_SCALE_FACTOR above 1");
+    QVERIFY2(scale >= 1, "the test runs with QT_SCALE_FACTOR set");
     QCOMPARE(form_->devicePixelRatioF(), scale);
     // The layout keeps its size in device-independent pixels.
     QCOMPARE(form_->size(), QSize(625, 367));
@@ -86,6 +95,10 @@ void Form1ScaleTest::textsFitTheirControls() {
     const QString text = shownText(control);
     const QFontMetricsF metrics(control->font(), control);
     const QRectF room = textRoom(control);
+    // The English texts are measured, not the Russian ones left in by mistake.
+    if (english())
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))),
+                 qPrintable(text));
     const double width = metrics.horizontalAdvance(text);
     QVERIFY2(width <= room.width(), qPrintable(QStringLiteral("«%1» needs %2 px across, has %3")
                                                    .arg(text)
