@@ -39,6 +39,15 @@ std::optional<std::string> chosenPolicy(const QCommandLineParser& parser) {
     return name;
 }
 
+// The tick model asked for; nothing, said on standard error, for a name it does not know.
+std::optional<TickModel> chosenTickModel(const QCommandLineParser& parser) {
+    const QString modelName = parser.value(QStringLiteral("tick-model"));
+    const std::optional<TickModel> model = tickModelNamed(modelName.toStdString());
+    if (!model)
+        badUsage(said(words::command_line::badTickModel(modelName.toStdString())));
+    return model;
+}
+
 std::optional<Exercise> exerciseOf(const QString& path) {
     std::variant<Exercise, QString> reading = readExerciseFile(path);
     if (const auto* message = std::get_if<QString>(&reading)) {
@@ -86,10 +95,9 @@ int showProblem(const QCommandLineParser& parser) {
     const std::optional<std::string> policy = chosenPolicy(parser);
     if (!policy)
         return exitBadUsage;
-    const QString modelName = parser.value(QStringLiteral("tick-model"));
-    const std::optional<TickModel> model = tickModelNamed(modelName.toStdString());
+    const std::optional<TickModel> model = chosenTickModel(parser);
     if (!model)
-        return badUsage(said(words::command_line::badTickModel(modelName.toStdString())));
+        return exitBadUsage;
     const QString format = parser.value(QStringLiteral("format"));
     if (format != QLatin1String("text") && format != QLatin1String("csv"))
         return badUsage(said(words::command_line::badFormat(format.toStdString())));
@@ -108,8 +116,9 @@ int checkAnswer(const QCommandLineParser& parser) {
     const std::optional<std::string> policy = chosenPolicy(parser);
     if (!policy)
         return exitBadUsage;
-    if (parser.value(QStringLiteral("tick-model")) != QLatin1String("program"))
-        return badUsage(said(words::command_line::checkCountsProgramTicks()));
+    const std::optional<TickModel> model = chosenTickModel(parser);
+    if (!model)
+        return exitBadUsage;
     const QString exercisePath = parser.value(QStringLiteral("check"));
     const std::optional<Exercise> exercise = exerciseOf(exercisePath);
     if (!exercise)
@@ -118,7 +127,7 @@ int checkAnswer(const QCommandLineParser& parser) {
     if (!text)
         return exitBadFile;
 
-    const AnswerKey key(*exercise, *policy);
+    const AnswerKey key(*exercise, *policy, *model);
     std::vector<std::string> figureNames;
     for (const KeyFigure& figure : key.figures())
         figureNames.push_back(figure.name);
@@ -127,7 +136,8 @@ int checkAnswer(const QCommandLineParser& parser) {
         complain(answers.front() + QStringLiteral(": ") + QString::fromStdString(describe(*fault)));
         return exitBadFile;
     }
-    const Grade grade = gradeAnswer(key, std::get<AnswerSheet>(reading));
+    Grade grade = gradeAnswer(key, std::get<AnswerSheet>(reading));
+    explainWrongTicks(*exercise, *policy, *model, grade);
     writeOut(gradeText(grade, key.ticks()));
     if (!finishOutput(words::command_line::Output::Check))
         return exitBadFile;

@@ -111,10 +111,6 @@
         <translation>--check FILE ANSWER: one answer file is needed</translation>
     </message>
     <message>
-        <source>--check проверяет такты, как их считает программа: --tick-model program</source>
-        <translation>--check grades ticks as the program counts them: --tick-model program</translation>
-    </message>
-    <message>
         <source>ответ больше 64 МиБ</source>
         <translation>the answer is larger than 64 MiB</translation>
     </message>

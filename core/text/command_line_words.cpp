@@ -215,11 +215,6 @@ std::string oneAnswerFile() {
     return usage(QT_TRANSLATE_NOOP("CommandLine", "--check ФАЙЛ ОТВЕТ: нужен один файл ответа"));
 }
 
-std::string checkCountsProgramTicks() {
-    return usage(QT_TRANSLATE_NOOP(
-        "CommandLine", "--check проверяет такты, как их считает программа: --tick-model program"));
-}
-
 std::string answerTooLarge() {
     return usage(QT_TRANSLATE_NOOP("CommandLine", "ответ больше 64 МиБ"));
 }

@@ -43,7 +43,6 @@ std::string onePolicyToGenerate();
 std::string badReportName(std::string_view text);
 std::string oneWindowFile();
 std::string oneAnswerFile();
-std::string checkCountsProgramTicks();
 std::string answerTooLarge();
 std::string generateReadsNoFiles(std::string_view files);
 std::string notANumber(std::string_view option, std::string_view text);
