@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -235,6 +236,7 @@ private slots:
 
     void windowsCarryNoRussian();
     void dialogsCarryNoRussian();
+    void messagesCarryNoRussian();
     void helpIsTheEnglishReadme();
 };
 
@@ -336,6 +338,31 @@ void EnglishWindowsTest::dialogsCarryNoRussian() {
         readAction(action, menuTexts);
     QVERIFY(menuTexts.contains(QStringLiteral("Paste")));
     expectNoRussian(menuTexts);
+}
+
+// A refused file tells why in English: the exercise reader's words come from the catalogue.
+void EnglishWindowsTest::messagesCarryNoRussian() {
+    JournalDriver driver;
+    QTemporaryDir folder;
+    const QString broken = write(folder, QStringLiteral("broken.toml"),
+                                 "title = \"Вытеснение\"\n[[task]]\nname = 5\nactions = -1\n"
+                                 "[[event]]\ntick = \"soon\"\n[[task]\n");
+    Texts texts;
+    QStringList seen;
+    const auto readAndClose = [&texts, &seen](QWidget* dialog) {
+        seen << whereIs(dialog);
+        readWindow(dialog, texts);
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            texts.add(QStringLiteral("message"), box->text() + u'\n' + box->informativeText());
+        dialog->close();
+    };
+    Dialogs dialogs;
+    dialogs.expect(readAndClose);
+    dropFile(driver.form.get(), broken);
+    QTRY_COMPARE(seen.size(), 1);
+    QVERIFY2(texts.contains(QStringLiteral("Could not open the exercise")),
+             qPrintable(texts.russian().join(u'\n')));
+    expectNoRussian(texts);
 }
 
 // F1 shows the README's English sections for help, and none of the Russian ones.
