@@ -369,6 +369,7 @@ std::variant<int, WindowRequest> carriedOut(int& argc, char** argv) {
 } // namespace
 
 std::variant<int, WindowRequest> handleCommandLine(int& argc, char** argv) {
+    holdClosedStandardStreams();
     try {
         return carriedOut(argc, argv);
     } catch (const std::bad_alloc&) {

@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +20,19 @@ bool noteFailure() {
 }
 
 } // namespace
+
+void holdClosedStandardStreams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free descriptor: this one.
+        const int held = ::open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (held >= 0 && held != stream)
+            ::close(held);
+        if (stream == STDOUT_FILENO)
+            outputError = EBADF;
+    }
+}
 
 bool writeOut(std::string_view text) {
     if (outputError != 0)

@@ -11,6 +11,11 @@ constexpr int exitDone = 0;
 constexpr int exitBadFile = 1;
 constexpr int exitBadUsage = 2;
 
+// Gives a standard stream that the program was started without to /dev/null, so that no file
+// the program opens takes its place and receives the journal; output to a closed standard
+// output then fails as it would have, with "Bad file descriptor". Called first.
+void holdClosedStandardStreams();
+
 // Writes to standard output as it is; false once the output has failed (no space, the reader
 // gone), and from then on without trying.
 bool writeOut(std::string_view text);

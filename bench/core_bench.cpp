@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the scheduling core: the kinds of tick that a run meets (steady; selecting again
-// at every tick; after a long random use; removing a task; with an observer of the events),
+// at every tick; after a long random use; removing a task; after an interrupt or an add;
+// with an observer of the events),
 // appending a task, and the heap memory a task takes with its entry and row.
 
 #include "core/model/task_scheduler.h"
@@ -267,6 +268,60 @@ void BM_TickAfterRemoval(benchmark::State& state) {
     removalTicks(state, false);
 }
 BENCHMARK(BM_TickAfterRemoval)->Apply(removalSizes);
+
+// Times one tick, as the iteration's time.
+void timedTick(benchmark::State& state, TaskScheduler& scheduler) {
+    const auto start = std::chrono::steady_clock::now();
+    scheduler.tick();
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+}
+
+// The user interrupts the running task; timed is the tick after it, which does no action
+// and writes every row. The task is then unblocked, and the next tick gives it its turn back.
+void BM_TickAfterInterrupt(benchmark::State& state) {
+    const std::int64_t tasks = state.range(0);
+    TaskScheduler scheduler(steppingClock());
+    scheduler.writeHeader();
+    addSteadyTasks(scheduler, tasks);
+    scheduler.tick();
+    for (auto _ : state) {
+        scheduler.blockCurrent();
+        timedTick(state, scheduler);
+        scheduler.editTask(0, {"", 1000, INT32_MAX, false});
+        scheduler.tick();
+    }
+    if (scheduler.positionOfCurrentTask() != 0 || !scheduler.taskActive())
+        state.SkipWithError("the first task did not get its turn back");
+    perTask(state, tasks);
+}
+
+// A task of the highest priority is added at the bottom; timed is the tick after it, which
+// preempts the running task, does the new task's one action and writes every row. The ticks
+// after it remove the finished task and give the first its turn back.
+void BM_TickAfterAdd(benchmark::State& state) {
+    const std::int64_t tasks = state.range(0);
+    TaskScheduler scheduler(steppingClock());
+    scheduler.writeHeader();
+    addSteadyTasks(scheduler, tasks);
+    scheduler.tick();
+    std::uint64_t next = static_cast<std::uint64_t>(tasks);
+    for (auto _ : state) {
+        scheduler.addTask(cyrillicName(next++), 1, 1001);
+        timedTick(state, scheduler);
+        scheduler.tick();
+        scheduler.tick();
+    }
+    if (scheduler.taskList().count() != tasks || scheduler.shownPriority() != 1000)
+        state.SkipWithError("the ticks left steady state");
+    perTask(state, tasks);
+}
+
+void eventSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(1000)->Arg(100000)->Arg(1000000)->UseManualTime()->Apply(tickSizes);
+}
+BENCHMARK(BM_TickAfterInterrupt)->Apply(eventSizes);
+BENCHMARK(BM_TickAfterAdd)->Apply(eventSizes);
 
 // Counts the events by kind, as a statistics view would.
 class CountingObserver final : public SchedulerObserver {

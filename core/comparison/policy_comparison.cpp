@@ -19,7 +19,7 @@ public:
             if (id >= indexOfId_.size())
                 indexOfId_.resize(id + 1);
             indexOfId_[id] = static_cast<std::uint32_t>(++added_);
-            names_.push_back(*added->task->name);
+            names_.emplace_back(*added->task->name);
         } else if (const auto* done = std::get_if<event::ActionDone>(&event.detail)) {
             if (event.tick <= bound_) {
                 ticks_.resize(event.tick, 0);

@@ -122,7 +122,7 @@ Exercise ExerciseRunner::rest(std::size_t* leftOut) const {
     rest.tasks.reserve(static_cast<std::size_t>(list.count()) + arrivals_.size() - nextArrival_);
     for (int position = 0; position < list.count(); ++position) {
         const TTask& task = list.taskAt(position);
-        rest.tasks.push_back({*task.name, task.opCount, task.priority, task.blocked});
+        rest.tasks.push_back({std::string(*task.name), task.opCount, task.priority, task.blocked});
     }
     // Time now is the tick count: the next tick, tick 1 of the rest, starts there.
     const std::uint64_t now = scheduler_.tickCount();

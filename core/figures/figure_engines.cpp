@@ -131,7 +131,7 @@ const std::vector<FigureColumn>& programTaskColumns() {
 }
 
 std::vector<FigureValue> programTaskRow(const RunStatistics& statistics, int row) {
-    return rowOf(programColumns, statistics.figures(row), statistics.name(row));
+    return rowOf(programColumns, statistics.figures(row), std::string(statistics.name(row)));
 }
 
 std::vector<Figure> programRunFigures(const RunStatistics& statistics,

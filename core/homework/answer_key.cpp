@@ -28,7 +28,7 @@ public:
                 } else if constexpr (std::is_same_v<Detail, event::IdleTick>) {
                     acted_.resize(event.tick);
                 } else if constexpr (std::is_same_v<Detail, event::TaskAdded>) {
-                    names_.push_back(*detail.task->name);
+                    names_.emplace_back(*detail.task->name);
                 }
             },
             event.detail);

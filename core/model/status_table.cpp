@@ -48,7 +48,7 @@ std::string StatusTable::taskCell(const TaskRow& row, int column, std::string_vi
         return {};
     switch (column) {
     case NameColumn:
-        return row.name->substr(0, maxBytes);
+        return std::string((*row.name).substr(0, maxBytes));
     case PriorityColumn:
         return std::to_string(row.priority);
     case StatusColumn:

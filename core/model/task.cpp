@@ -3,19 +3,27 @@
 
 #include <algorithm>
 #include <limits>
-
-TaskName makeName(std::string_view text) {
-    return std::make_shared<const std::string>(text);
-}
+#include <new>
+#include <utility>
 
 std::int16_t clampPriority(std::int64_t value) noexcept {
     using Limits = std::numeric_limits<std::int16_t>;
     return static_cast<std::int16_t>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
 }
 
-TTask::TTask(std::string_view name, std::int32_t opCount, std::int64_t priority)
-    : name(makeName(name)), opCount(opCount), priority(clampPriority(priority)) {}
+TTask::TTask(TaskName name, std::int32_t opCount, std::int64_t priority)
+    : name(std::move(name)), opCount(opCount), priority(clampPriority(priority)) {}
 
 TaskRef makeTask(std::string_view name, std::int32_t opCount, std::int64_t priority) {
-    return std::make_shared<TTask>(name, opCount, priority);
+    SharedBlock* const block = allocateBlock(sizeof(TTask), name);
+    // Nothing below can fail.
+    new (TaskRef::taskIn(block)) TTask(TaskName(block), opCount, priority);
+    return TaskRef(block, TaskRef::Adopt{});
+}
+
+void TaskRef::destroyTask(SharedBlock* block) noexcept {
+    // Held as a name while the task goes, so that the task's own name, let go of in its
+    // destructor, does not free the block under it.
+    const TaskName keep(block);
+    taskIn(block)->~TTask();
 }

@@ -2,16 +2,11 @@
 #pragma once
 // One task of the simulation: what the scheduler chooses from and counts down.
 
+#include "core/model/task_name.h"
+
+#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <string_view>
-
-// A name is never changed in place: a rename gives the task a new one. The list entry and
-// the table rows that show a name share its text instead of copying it.
-using TaskName = std::shared_ptr<const std::string>;
-
-TaskName makeName(std::string_view text);
 
 class TTask {
 public:
@@ -23,12 +18,70 @@ public:
     // of the run can tell them apart after they are gone; 0 for a task made elsewhere.
     std::uint64_t id = 0;
 
-    TTask(std::string_view name, std::int32_t opCount, std::int64_t priority);
+    TTask(TaskName name, std::int32_t opCount, std::int64_t priority);
 };
 
-// Tasks are shared between the task list and the scheduler's current task.
-using TaskRef = std::shared_ptr<TTask>;
+// A holder of a task, shared between the task list and the scheduler's current task. The
+// task lies in one block with the name it was made with (task_name.h), which lasts while
+// either the task or that name is held.
+class TaskRef {
+public:
+    TaskRef() noexcept = default;
+    TaskRef(std::nullptr_t) noexcept {}
+    TaskRef(const TaskRef& other) noexcept : block_(other.block_) { hold(); }
+    TaskRef(TaskRef&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
+    TaskRef& operator=(const TaskRef& other) noexcept {
+        TaskRef copy(other);
+        swap(copy);
+        return *this;
+    }
+    TaskRef& operator=(TaskRef&& other) noexcept {
+        TaskRef taken(static_cast<TaskRef&&>(other));
+        swap(taken);
+        return *this;
+    }
+    ~TaskRef() { release(); }
 
+    TTask* get() const noexcept { return block_ ? taskIn(block_) : nullptr; }
+    TTask& operator*() const noexcept { return *get(); }
+    TTask* operator->() const noexcept { return get(); }
+    explicit operator bool() const noexcept { return block_ != nullptr; }
+    long use_count() const noexcept { return block_ ? long{block_->taskHolders} : 0; }
+    friend bool operator==(const TaskRef& a, const TaskRef& b) noexcept {
+        return a.block_ == b.block_;
+    }
+    friend bool operator==(const TaskRef& a, std::nullptr_t) noexcept { return !a.block_; }
+
+private:
+    friend TaskRef makeTask(std::string_view name, std::int32_t opCount, std::int64_t priority);
+
+    static_assert(sizeof(SharedBlock) % alignof(TTask) == 0);
+    static TTask* taskIn(SharedBlock* block) noexcept {
+        return reinterpret_cast<TTask*>(reinterpret_cast<char*>(block) + sizeof(SharedBlock));
+    }
+    // Takes the block's first holder of the task.
+    struct Adopt {};
+    TaskRef(SharedBlock* block, Adopt) noexcept : block_(block) { ++block_->taskHolders; }
+
+    void swap(TaskRef& other) noexcept {
+        SharedBlock* const mine = block_;
+        block_ = other.block_;
+        other.block_ = mine;
+    }
+    void hold() noexcept {
+        if (block_)
+            ++block_->taskHolders;
+    }
+    void release() noexcept {
+        if (block_ && --block_->taskHolders == 0)
+            destroyTask(block_);
+    }
+    static void destroyTask(SharedBlock* block) noexcept;
+
+    SharedBlock* block_ = nullptr;
+};
+
+// The task and its name in one allocation.
 TaskRef makeTask(std::string_view name, std::int32_t opCount, std::int64_t priority);
 
 // Priorities are 16-bit; a wider value saturates instead of wrapping round.

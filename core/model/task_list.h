@@ -41,7 +41,7 @@ public:
     void removeAt(int position);
 
     const TTask& taskAt(int position) const { return *tasks_[checked(position)]; }
-    const std::string& textAt(int position) const { return *texts_[checked(position)]; }
+    std::string_view textAt(int position) const { return *texts_[checked(position)]; }
     const TaskName& sharedTextAt(int position) const { return texts_[checked(position)]; }
     std::span<const ScanKey> scanKeys() const noexcept { return keys_; }
 

@@ -255,7 +255,7 @@ void TaskScheduler::clear() {
     for (int position = taskList_.count() - 1; position >= 0; --position)
         taskList_.removeAt(position);
     resizeTable();
-    currentTask_.reset();
+    currentTask_ = nullptr;
     taskActive_ = false;
     shownName_ = placeholder_->name;
     // The shown name changes.

@@ -47,7 +47,7 @@ public:
     // None until the first selection.
     const TTask* currentTask() const noexcept { return currentTask_.get(); }
     bool taskActive() const noexcept { return taskActive_; }
-    const std::string& shownName() const noexcept { return *shownName_; }
+    std::string_view shownName() const noexcept { return *shownName_; }
     int shownPriority() const noexcept { return shownPriority_; }
     int shownRemaining() const noexcept { return shownRemaining_; }
     // Ticks run so far.

@@ -26,10 +26,7 @@ constexpr TaskMark unpackMark(std::uint64_t mark) noexcept {
 
 // A name's own bytes: the string in its shared block and what it holds outside it.
 std::size_t nameBytes(const TaskName& name) noexcept {
-    if (!name)
-        return 0;
-    constexpr std::size_t sharedBlock = 16 + sizeof(std::string);
-    return sharedBlock + (name->capacity() > 15 ? name->capacity() + 1 : 0);
+    return name.bytesHeld();
 }
 
 } // namespace

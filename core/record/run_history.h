@@ -55,9 +55,9 @@ public:
     int rowOfTask(std::uint64_t taskId) const noexcept;
     std::uint64_t taskId(int row) const { return rowAt(row).id; }
     // The task's whole name, the latest after renames.
-    const std::string& name(int row) const { return *rowAt(row).name; }
+    std::string_view name(int row) const { return *rowAt(row).name; }
     // The list entry's text, which a rename does not change.
-    const std::string& entryText(int row) const { return *rowAt(row).text; }
+    std::string_view entryText(int row) const { return *rowAt(row).text; }
     std::uint64_t arrivalTick(int row) const { return rowAt(row).arrival; }
     // The first tick it was no longer listed at (its Ending tick, or the tick a removal by
     // the user carries); 0 while it is listed.

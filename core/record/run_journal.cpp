@@ -23,10 +23,7 @@ constexpr LocalTime timeOfDay(std::uint32_t second) noexcept {
 }
 
 std::size_t nameBytes(const TaskName& name) noexcept {
-    if (!name)
-        return 0;
-    constexpr std::size_t sharedBlock = 16 + sizeof(std::string);
-    return sharedBlock + (name->capacity() > 15 ? name->capacity() + 1 : 0);
+    return name.bytesHeld();
 }
 
 } // namespace

@@ -86,7 +86,7 @@ public:
     int rowCount() const noexcept { return static_cast<int>(tasks_.size()); }
     int rowOfTask(std::uint64_t taskId) const noexcept;
     // The latest whole name.
-    const std::string& name(int row) const { return *taskAt(row).name; }
+    std::string_view name(int row) const { return *taskAt(row).name; }
     // As of the last tick told of.
     TaskFigures figures(int row) const;
     RunFigures run() const;

@@ -38,7 +38,7 @@ void TextbookFigures::schedulerEvent(const SchedulerEvent& event) {
                     return;
                 if (id >= indexOfId_.size())
                     indexOfId_.resize(id + 1);
-                tasks_.push_back({id, *detail.task->name, tick - 1, {}, {}, 0, false});
+                tasks_.push_back({id, std::string(*detail.task->name), tick - 1, {}, {}, 0, false});
                 progress_.emplace_back();
                 indexOfId_[id] = static_cast<std::uint32_t>(tasks_.size());
             } else if constexpr (std::is_same_v<Detail, event::TaskEdited>) {

@@ -159,7 +159,7 @@ void GuessJudge::schedulerEvent(const SchedulerEvent& event) {
                 tickBegins();
                 done_.actedId = detail.task->id;
                 done_.acted = {detail.remaining + 1, detail.task->priority, false};
-                tickEnds(event.tick, detail.task->id, *detail.task->name);
+                tickEnds(event.tick, detail.task->id, std::string(*detail.task->name));
             } else if constexpr (std::is_same_v<Detail, event::IdleTick>) {
                 tickBegins();
                 done_.idle = detail.reason;

@@ -2,6 +2,8 @@
 // The program as a user starts it from a shell: exit codes, what goes to standard output
 // and to standard error, and that a run needs no display.
 
+#include "core/text/system_reason.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -234,6 +236,145 @@ private slots:
         QCOMPARE(process.exitCode(), 1);
         QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
                  QStringLiteral("task-scheduler: ") + errors + QLatin1Char('\n'));
+    }
+
+    // Every writer of the command line against every way its writing can fail: it says what
+    // failed with the system's reason, ends with 1, and an old file stays as it was, with
+    // nothing half-written beside it. "OUT" stands for the file a writer writes.
+    void writersSayWhyAndKeepTheOldFile_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("errors");
+        QTest::addColumn<int>("code");
+        const QString preemption = example("preemption.toml");
+        struct Output {
+            const char* name;
+            QStringList arguments;
+            const char* what;
+        };
+        const Output outputs[] = {
+            {"--run", {"--run", preemption}, "журнал"},
+            {"--compare", {"--run", preemption, "--compare"}, "таблицу сравнения"},
+            {"--generate", {"--generate", "--seed", "1"}, "упражнение"},
+        };
+        const std::pair<const char*, int> outputFaults[] = {
+            {"full disk", EFBIG}, {"closed output", EBADF}, {"reader gone", EPIPE}};
+        for (const Output& output : outputs) {
+            for (const auto& [fault, code] : outputFaults)
+                QTest::addRow("%s, %s", output.name, fault)
+                    << output.arguments << QString::fromLatin1(fault)
+                    << QStringLiteral("не удалось вывести ") + QString::fromUtf8(output.what)
+                    << code;
+        }
+        struct File {
+            const char* name;
+            QStringList arguments;
+        };
+        const File files[] = {
+            {"--generate --output", {"--generate", "--seed", "1", "--output", "OUT.toml"}},
+            {"--report pdf", {"--run", preemption, "--report", "OUT.pdf"}},
+            {"--report svg", {"--run", preemption, "--report", "OUT.svg"}},
+            {"--report html", {"--run", preemption, "--report", "OUT.html"}},
+            {"--report png", {"--run", preemption, "--report", "OUT.png"}},
+        };
+        const std::pair<const char*, int> fileFaults[] = {
+            {"full disk", EFBIG}, {"read-only folder", EACCES}, {"folder is a file", ENOTDIR}};
+        for (const File& file : files) {
+            for (const auto& [fault, code] : fileFaults)
+                QTest::addRow("%s, %s", file.name, fault)
+                    << file.arguments << QString::fromLatin1(fault) << "OUT" << code;
+        }
+    }
+
+    void writersSayWhyAndKeepTheOldFile() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, fault);
+        QFETCH(QString, errors);
+        QFETCH(int, code);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray oldText = "старый файл\n";
+        const auto writeOld = [&oldText](const QString& path) {
+            QFile old(path);
+            return old.open(QIODevice::WriteOnly) && old.write(oldText) == oldText.size();
+        };
+        // The old file in the place written to; or, where the place is in a "folder" that is a
+        // file, that file.
+        QString output;
+        QString old;
+        for (QString& argument : arguments) {
+            if (!argument.startsWith(QLatin1String("OUT")))
+                continue;
+            const QString name = argument.replace(QLatin1String("OUT"), QLatin1String("old"));
+            old = folder.filePath(name);
+            output =
+                fault == QLatin1String("folder is a file") ? old + QStringLiteral("/") + name : old;
+            argument = output;
+        }
+        if (!old.isEmpty())
+            QVERIFY(writeOld(old));
+        errors.replace(QLatin1String("OUT"), output);
+        if (fault == QLatin1String("read-only folder")) {
+            if (geteuid() == 0)
+                QSKIP("permissions do not bind the superuser");
+            QVERIFY(QFile::setPermissions(folder.path(),
+                                          QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+
+        int pipeEnds[2] = {-1, -1};
+        if (fault == QLatin1String("reader gone")) {
+            QVERIFY(pipe2(pipeEnds, O_CLOEXEC) == 0);
+            close(pipeEnds[0]);
+        }
+        QProcess process;
+        process.setProcessEnvironment(withoutDisplay(QStringLiteral("offscreen")));
+        if (old.isEmpty() && fault == QLatin1String("full disk"))
+            process.setStandardOutputFile(folder.filePath(QStringLiteral("output.txt")));
+        const bool fullDisk = fault == QLatin1String("full disk");
+        const bool closed = fault == QLatin1String("closed output");
+        process.setChildProcessModifier([fullDisk, closed, writeEnd = pipeEnds[1]] {
+            std::signal(SIGPIPE, SIG_IGN);
+            if (fullDisk) {
+                // A file may grow to 16 bytes: a write beyond fails with EFBIG, as a full disk
+                // fails with ENOSPC, rather than ending the program.
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit limit{};
+                getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = 16;
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            if (closed)
+                close(STDOUT_FILENO);
+            if (writeEnd >= 0)
+                dup2(writeEnd, STDOUT_FILENO);
+        });
+        process.start(QStringLiteral(PROGRAM), arguments);
+        const bool started = process.waitForStarted();
+        if (pipeEnds[1] >= 0)
+            close(pipeEnds[1]);
+        QVERIFY(started);
+        QVERIFY(process.waitForFinished(60000));
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner);
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        // Qt may say something of its own before. The reason in the C library's words or the
+        // program's own; where Qt opens the file, in Qt's.
+        const QString complained = QString::fromUtf8(process.readAllStandardError());
+        const QString told = QStringLiteral("task-scheduler: ") + errors + QStringLiteral(": ");
+        const qsizetype at = complained.lastIndexOf(told);
+        QVERIFY2(at >= 0 && complained.endsWith('\n'), qPrintable(complained));
+        const QString reason = complained.mid(at + told.size()).chopped(1);
+        if (code != EACCES)
+            QVERIFY2(reason == QString::fromLocal8Bit(std::strerror(code)) ||
+                         reason == QString::fromStdString(words::systemReason(code)),
+                     qPrintable(complained));
+        QVERIFY2(!reason.isEmpty(), qPrintable(complained));
+        if (!old.isEmpty()) {
+            QCOMPARE(contents(old), oldText);
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                     QStringList{QFileInfo(old).fileName()});
+        }
     }
 
     void exitCodesAndMessages_data() {

@@ -56,7 +56,7 @@ void MirrorView::entryAboutToBeAppended(int position) {
 void MirrorView::entryAppended(int position) {
     finish(Kind::Append, position, position, list_.count() == position + 1);
     if (position >= 0 && position <= static_cast<int>(texts_.size()) && position < list_.count())
-        texts_.insert(texts_.begin() + position, list_.textAt(position));
+        texts_.emplace(texts_.begin() + position, list_.textAt(position));
 }
 
 void MirrorView::entryAboutToBeRemoved(int position) {

@@ -118,8 +118,7 @@ struct Record {
 } // namespace
 
 recorded::Values recordValues(const TaskValues& values) {
-    return {values.name ? *values.name : std::string(), values.opCount, values.priority,
-            values.blocked};
+    return {std::string(*values.name), values.opCount, values.priority, values.blocked};
 }
 
 RecordedEvent recordEvent(const SchedulerEvent& event) {

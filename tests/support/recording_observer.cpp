@@ -61,7 +61,7 @@ void RecordingObserver::entryAboutToBeRemoved(int position) {
     // The entry is still there to be read.
     const bool listed = position >= 0 && position < list_->count();
     listCall("about to remove", position);
-    calls_.back() += " (" + (listed ? list_->textAt(position) : std::string("?")) + ")";
+    calls_.back() += " (" + std::string(listed ? list_->textAt(position) : "?") + ")";
 }
 
 void RecordingObserver::entryRemoved(int position) {

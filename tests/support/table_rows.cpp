@@ -23,7 +23,7 @@ std::vector<std::string> listTexts(const TaskList& list) {
     std::vector<std::string> texts;
     texts.reserve(static_cast<std::size_t>(list.count()));
     for (int position = 0; position < list.count(); ++position)
-        texts.push_back(list.textAt(position));
+        texts.emplace_back(list.textAt(position));
     return texts;
 }
 
@@ -31,7 +31,8 @@ std::vector<ListedTask> listedTasks(const TaskList& list) {
     std::vector<ListedTask> states;
     for (int i = 0; i < list.count(); ++i) {
         const TTask& task = list.taskAt(i);
-        states.push_back({&task, *task.name, task.opCount, task.priority, task.blocked});
+        states.push_back(
+            {&task, std::string(*task.name), task.opCount, task.priority, task.blocked});
     }
     return states;
 }

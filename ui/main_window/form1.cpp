@@ -469,7 +469,7 @@ void TForm1::reopenJournalForNewRun() {
 void TForm1::showProgress() {
     if (scheduler_.selectionCount() != labelledSelection_) {
         labelledSelection_ = scheduler_.selectionCount();
-        const std::string& name = scheduler_.shownName();
+        const std::string_view name = scheduler_.shownName();
         // The label lays out only what it can show; assistive technology reads the whole name.
         lbName->setAccessibleName(textFromCore(name));
         const QString shown = displayText(name);

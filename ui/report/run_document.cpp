@@ -45,8 +45,8 @@ constexpr int rowsPerPicture = 36;
 // Pixels of a picture per pixel of the document: sharp when printed at 300 dpi.
 constexpr qreal pictureResolution = 3;
 
-QString escaped(const std::string& text) {
-    return QString::fromStdString(text).toHtmlEscaped();
+QString escaped(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
 }
 
 QString imageTag(const QString& name, const QImage& image) {
@@ -69,7 +69,7 @@ void addTimeline(const RunHistory& history, RunDocument& document) {
     for (int row = 0; row < history.rowCount(); ++row)
         layout.namesWidth =
             std::max(layout.namesWidth,
-                     timeline::namesWidth(metrics, QString::fromStdString(history.name(row))));
+                     timeline::namesWidth(metrics, QString::fromUtf8(history.name(row))));
     layout.namesWidth = std::min(layout.namesWidth, pageWidth / 3);
     const auto ticksPerPicture =
         static_cast<std::uint64_t>(std::max(1, (pageWidth - layout.namesWidth) / layout.cellWidth));

@@ -36,25 +36,27 @@ public:
     std::vector<std::string> lines;
 
 private:
-    static std::string describe(const event::TaskAdded& e) { return "added " + *e.task->name; }
+    static std::string describe(const event::TaskAdded& e) {
+        return "added " + std::string(*e.task->name);
+    }
     static std::string describe(const event::TaskSelected& e) {
         static const char* const kinds[] = {"", " preempting", " taking the turn", " unblocked"};
-        return "chose " + *e.task->name + kinds[static_cast<int>(e.kind)];
+        return "chose " + std::string(*e.task->name) + kinds[static_cast<int>(e.kind)];
     }
     static std::string describe(const event::ActionDone& e) {
-        return "ran " + *e.task->name + " " + std::to_string(e.remaining);
+        return "ran " + std::string(*e.task->name) + " " + std::to_string(e.remaining);
     }
     static std::string describe(const event::TaskBlocked& e) {
-        return "interrupted " + *e.task->name;
+        return "interrupted " + std::string(*e.task->name);
     }
     static std::string describe(const event::TaskEdited& e) {
-        return "edited " + *e.before.name + " to " + *e.after.name + " " +
+        return "edited " + std::string(*e.before.name) + " to " + std::string(*e.after.name) + " " +
                std::to_string(e.after.opCount) + " " + std::to_string(e.after.priority) +
                (e.after.blocked ? " blocked" : "");
     }
     static std::string describe(const event::TaskRemoved& e) {
         static const char* const reasons[] = {"finished", "no actions", "priority 0", "by user"};
-        return "removed " + *e.task->name + " " + reasons[static_cast<int>(e.reason)];
+        return "removed " + std::string(*e.task->name) + " " + reasons[static_cast<int>(e.reason)];
     }
     static std::string describe(const event::IdleTick& e) {
         static const char* const reasons[] = {"empty", "negative priorities", "removal",

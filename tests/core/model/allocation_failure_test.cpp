@@ -121,15 +121,16 @@ Snapshot snapshotOf(const TaskScheduler& scheduler) {
     const TaskList& list = scheduler.taskList();
     for (int i = 0; i < list.count(); ++i) {
         const TTask& task = list.taskAt(i);
-        snapshot.tasks.push_back(std::to_string(task.id) + " " + *task.name + " " +
+        snapshot.tasks.push_back(std::to_string(task.id) + " " + std::string(*task.name) + " " +
                                  std::to_string(task.opCount) + " " +
                                  std::to_string(task.priority) + (task.blocked ? " blocked" : ""));
     }
     const TTask* current = scheduler.currentTask();
     snapshot.progress = "current " + (current ? std::to_string(current->id) : "none") +
                         ", active " + std::to_string(scheduler.taskActive()) + ", shown " +
-                        scheduler.shownName() + " " + std::to_string(scheduler.shownPriority()) +
-                        " " + std::to_string(scheduler.shownRemaining()) + ", tick " +
+                        std::string(scheduler.shownName()) + " " +
+                        std::to_string(scheduler.shownPriority()) + " " +
+                        std::to_string(scheduler.shownRemaining()) + ", tick " +
                         std::to_string(scheduler.tickCount()) + ", selections " +
                         std::to_string(scheduler.selectionCount());
     return snapshot;
@@ -320,5 +321,25 @@ INSTANTIATE_TEST_SUITE_P(Steps, AllocationFailure, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
                          });
+
+// A task and its name are one allocation, however long the name; adding one to a list and a
+// table with room takes no other.
+TEST(TaskStorage, OneAllocationPerTask) {
+    for (const char* name : {"A", "Длинное название задачи, длиннее любой строки на месте"}) {
+        {
+            const Armed counting(0);
+            const TaskRef task = makeTask(name, 3, 5);
+            EXPECT_EQ(injector.count, 1) << name;
+        }
+        TaskScheduler scheduler;
+        scheduler.writeHeader();
+        // Five tasks leave room for a sixth in the list and in the table.
+        for (int i = 0; i < 5; ++i)
+            scheduler.addTask("Отчёт", 3, 5);
+        const Armed counting(0);
+        scheduler.addTask(name, 3, 5);
+        EXPECT_EQ(injector.count, 1) << name;
+    }
+}
 
 } // namespace

@@ -144,7 +144,7 @@ bool applies(const UserAction& action, int count) {
 void checkPlaceholder(const TaskScheduler& scheduler) {
     const TTask& placeholder = scheduler.placeholder();
     RC_ASSERT(scheduler.taskList().positionOfTask(&placeholder) == -1);
-    RC_ASSERT(placeholder.name->empty());
+    RC_ASSERT((*placeholder.name).empty());
     RC_ASSERT(placeholder.priority == -1);
     RC_ASSERT(placeholder.opCount == 0);
     RC_ASSERT(!placeholder.blocked);

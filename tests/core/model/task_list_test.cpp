@@ -128,7 +128,6 @@ TEST(TaskList, RemovalClosesTheGap) {
         list.append(name, tasks.back());
     }
     const TaskRef removed = tasks[1];
-    const std::weak_ptr<TTask> watch = removed;
     tasks.erase(tasks.begin() + 1);
 
     list.removeAt(1);

@@ -333,9 +333,9 @@ void ExerciseActionsTest::scriptHappensWhileTheWindowTicks() {
         const TaskList& list = headless.taskList();
         QStringList texts;
         for (int i = 0; i < list.count(); ++i)
-            texts << QString::fromStdString(list.textAt(i));
+            texts << QString::fromStdString(std::string(list.textAt(i)));
         QCOMPARE(ui.listTexts(), texts);
-        QCOMPARE(ui.shown(), (QStringList{QString::fromStdString(headless.shownName()),
+        QCOMPARE(ui.shown(), (QStringList{QString::fromStdString(std::string(headless.shownName())),
                                           QString::number(headless.shownPriority()),
                                           QString::number(headless.shownRemaining())}));
     }

@@ -134,8 +134,8 @@ void Form1BadInputTest::unusualNames() {
     QFETCH(QByteArray, stored);
     if (stored.isEmpty())
         stored = name.toUtf8();
-    const auto storedAs = [&stored](const std::string& text) {
-        return QByteArray::fromStdString(text) == stored;
+    const auto storedAs = [&stored](std::string_view text) {
+        return QByteArray(text.data(), static_cast<qsizetype>(text.size())) == stored;
     };
     FormDriver ui;
     const TaskScheduler& core = ui.form->scheduler();
@@ -419,7 +419,7 @@ void Form1BadInputTest::burstsOfClicksWhileTheTimerRuns() {
                 if (state.task != picked.get())
                     expected.push_back(state);
                 else if (handler == std::string_view("btnSave"))
-                    expected.push_back({picked.get(), *picked->name, picked->opCount,
+                    expected.push_back({picked.get(), std::string(*picked->name), picked->opCount,
                                         picked->priority, picked->blocked});
             }
             const std::vector<ListedTask> after = listedTasks(core.taskList());
