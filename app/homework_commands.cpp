@@ -36,6 +36,16 @@ std::optional<std::string> chosenPolicy(const QCommandLineParser& parser) {
     return name;
 }
 
+// The tick model asked for; nothing, said on standard error, for a name it does not know.
+std::optional<TickModel> chosenTickModel(const QCommandLineParser& parser) {
+    const QString modelName = parser.value(QStringLiteral("tick-model"));
+    const std::optional<TickModel> model = tickModelNamed(modelName.toStdString());
+    if (!model)
+        badUsage(QStringLiteral("--tick-model: program или textbook, а не «") + modelName +
+                 QStringLiteral("»"));
+    return model;
+}
+
 std::optional<Exercise> exerciseOf(const QString& path) {
     std::variant<Exercise, QString> reading = readExerciseFile(path);
     if (const auto* message = std::get_if<QString>(&reading)) {
@@ -76,11 +86,9 @@ int showProblem(const QCommandLineParser& parser) {
     const std::optional<std::string> policy = chosenPolicy(parser);
     if (!policy)
         return exitBadUsage;
-    const QString modelName = parser.value(QStringLiteral("tick-model"));
-    const std::optional<TickModel> model = tickModelNamed(modelName.toStdString());
+    const std::optional<TickModel> model = chosenTickModel(parser);
     if (!model)
-        return badUsage(QStringLiteral("--tick-model: program или textbook, а не «") + modelName +
-                        QStringLiteral("»"));
+        return exitBadUsage;
     const QString format = parser.value(QStringLiteral("format"));
     if (format != QLatin1String("text") && format != QLatin1String("csv"))
         return badUsage(QStringLiteral("--format: text или csv, а не «") + format +
@@ -100,9 +108,9 @@ int checkAnswer(const QCommandLineParser& parser) {
     const std::optional<std::string> policy = chosenPolicy(parser);
     if (!policy)
         return exitBadUsage;
-    if (parser.value(QStringLiteral("tick-model")) != QLatin1String("program"))
-        return badUsage(QStringLiteral("--check проверяет такты, как их считает программа: "
-                                       "--tick-model program"));
+    const std::optional<TickModel> model = chosenTickModel(parser);
+    if (!model)
+        return exitBadUsage;
     const QString exercisePath = parser.value(QStringLiteral("check"));
     const std::optional<Exercise> exercise = exerciseOf(exercisePath);
     if (!exercise)
@@ -111,7 +119,7 @@ int checkAnswer(const QCommandLineParser& parser) {
     if (!text)
         return exitBadFile;
 
-    const AnswerKey key(*exercise, *policy);
+    const AnswerKey key(*exercise, *policy, *model);
     std::vector<std::string> figureNames;
     for (const KeyFigure& figure : key.figures())
         figureNames.push_back(figure.name);
@@ -120,7 +128,8 @@ int checkAnswer(const QCommandLineParser& parser) {
         complain(answers.front() + QStringLiteral(": ") + QString::fromStdString(describe(*fault)));
         return exitBadFile;
     }
-    const Grade grade = gradeAnswer(key, std::get<AnswerSheet>(reading));
+    Grade grade = gradeAnswer(key, std::get<AnswerSheet>(reading));
+    explainWrongTicks(*exercise, *policy, *model, grade);
     writeOut(gradeText(grade, key.ticks()));
     if (!finishOutput(QStringLiteral("проверку")))
         return exitBadFile;

@@ -58,4 +58,38 @@ void BM_CheckAnswer(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckAnswer)->Unit(benchmark::kMillisecond);
 
+// The worst answer to explain: every tick names a task that did not act, so that every tick
+// is run again with a guess judged. Argument 1 explains, 0 grades alone.
+void BM_CheckWrongAnswer(benchmark::State& state) {
+    Exercise exercise;
+    for (int i = 0; i < 100; ++i)
+        exercise.tasks.push_back({generatedTaskName(static_cast<std::size_t>(i)), 1000,
+                                  static_cast<std::int16_t>(1 + i % 10), false});
+    std::string answer;
+    {
+        const AnswerKey key(exercise, "rr:3");
+        for (std::uint64_t tick = 1; tick <= key.ticks(); ++tick) {
+            const std::string& acted = key.actedAt(tick);
+            answer += std::to_string(tick) + " " +
+                      (acted == exercise.tasks.front().name ? exercise.tasks.back().name
+                                                            : exercise.tasks.front().name) +
+                      "\n";
+        }
+    }
+    std::size_t explained = 0;
+    for (auto _ : state) {
+        const AnswerKey key(exercise, "rr:3");
+        const auto sheet = readAnswerSheet(answer, {});
+        Grade grade = gradeAnswer(key, std::get<AnswerSheet>(sheet));
+        if (state.range(0) != 0)
+            explainWrongTicks(exercise, "rr:3", TickModel::Program, grade);
+        explained = 0;
+        for (const TickVerdict& verdict : grade.wrongTicks)
+            explained += verdict.whyNot.empty() ? 0 : 1;
+        benchmark::DoNotOptimize(grade.rightTicks);
+    }
+    state.counters["explained"] = static_cast<double>(explained);
+}
+BENCHMARK(BM_CheckWrongAnswer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/homework/answer_check.h"
 
+#include "core/exercise/exercise_runner.h"
 #include "core/homework/homework_words.h"
+#include "core/model/task_scheduler.h"
+#include "core/policies/policy_names.h"
+#include "core/run/tick_guess.h"
+#include "core/text/guess_words.h"
+#include "core/text/journal_words.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 namespace hw = homework_words;
 
@@ -40,7 +47,85 @@ std::string reasonAfterTick(const std::string& reason) {
                                                                           : reason;
 }
 
+// The numbers of the tasks added so far by name, the latest of a name, for answers that name
+// a task gone by then.
+class AddedTasks final : public SchedulerObserver {
+public:
+    void schedulerEvent(const SchedulerEvent& event) override {
+        if (const auto* added = std::get_if<event::TaskAdded>(&event.detail))
+            ids_[*added->task->name] = added->task->id;
+    }
+    std::uint64_t idOf(const std::string& name) const {
+        const auto found = ids_.find(name);
+        return found == ids_.end() ? 0 : found->second;
+    }
+
+private:
+    std::unordered_map<std::string, std::uint64_t> ids_;
+};
+
+// The answer as a guess of the next tick: the listed task of that name, else one of the
+// exercise still to arrive, else the last one of that name, gone by now.
+TickGuess guessOf(const std::string& name, const TaskScheduler& scheduler, const AddedTasks& added,
+                  const Exercise& exercise) {
+    TickGuess guess;
+    guess.name = name;
+    if (name.empty())
+        return guess;
+    const TaskList& list = scheduler.taskList();
+    for (int position = 0; position < list.count(); ++position) {
+        if (*list.taskAt(position).name == name) {
+            guess.taskId = list.taskAt(position).id;
+            return guess;
+        }
+    }
+    for (const Arrival& arrival : arrivalsFrom(exercise, scheduler.tickCount() + 1)) {
+        if (arrival.name == name) {
+            guess.arrivesAt = arrival.tick;
+            return guess;
+        }
+    }
+    guess.taskId = added.idOf(name);
+    return guess;
+}
+
 } // namespace
+
+void explainWrongTicks(const Exercise& exercise, std::string_view policy, TickModel model,
+                       Grade& grade) {
+    TaskScheduler scheduler;
+    scheduler.setPolicy(makePolicy(policy));
+    scheduler.setTickModel(model);
+    scheduler.keepNoTable();
+    AddedTasks added;
+    GuessJudge judge(scheduler, turnRuleOf(policy));
+    scheduler.addObserver(added);
+    scheduler.addObserver(judge);
+    ExerciseRunner runner(scheduler);
+    runner.load(exercise);
+    for (TickVerdict& verdict : grade.wrongTicks) {
+        if (!verdict.answered || verdict.reason.empty())
+            continue;
+        bool stopped = false;
+        while (!stopped && scheduler.tickCount() + 1 < verdict.tick)
+            stopped = runner.step() == ExerciseRunner::Step::Stopped;
+        if (stopped)
+            break;
+        const TickGuess guess = guessOf(verdict.answer, scheduler, added, exercise);
+        // A name no task of the run has had: nothing to explain.
+        if (!guess.nobody() && guess.taskId == 0 && guess.arrivesAt == 0)
+            continue;
+        judge.guess(guess);
+        if (runner.step() == ExerciseRunner::Step::Stopped)
+            break;
+        const std::optional<GuessVerdict> judged = judge.takeVerdict();
+        if (judged && judged->why)
+            verdict.whyNot =
+                words::guess::whyNot(words::journal::quotedName(verdict.answer), *judged->why);
+    }
+    scheduler.removeObserver(judge);
+    scheduler.removeObserver(added);
+}
 
 Grade gradeAnswer(const AnswerKey& key, const AnswerSheet& sheet) {
     Grade grade;
@@ -52,7 +137,7 @@ Grade gradeAnswer(const AnswerKey& key, const AnswerSheet& sheet) {
             byTick[answered.tick - 1] = &answered;
         } else if (!answered.task.empty()) {
             // After the run's end no task acts; «—» there is no fault.
-            beyond.push_back({answered.tick, answered.tick, true, answered.task, {}, {}});
+            beyond.push_back({answered.tick, answered.tick, true, answered.task, {}, {}, {}});
         }
     }
     for (std::uint64_t tick = 1; tick <= key.ticks(); ++tick) {
@@ -63,12 +148,12 @@ Grade gradeAnswer(const AnswerKey& key, const AnswerSheet& sheet) {
                 grade.wrongTicks.back().last + 1 == tick)
                 grade.wrongTicks.back().last = tick;
             else
-                grade.wrongTicks.push_back({tick, tick, false, {}, acted, key.reasonAt(tick)});
+                grade.wrongTicks.push_back({tick, tick, false, {}, acted, key.reasonAt(tick), {}});
         } else if (answered->task == acted) {
             ++grade.rightTicks;
         } else {
             grade.wrongTicks.push_back(
-                {tick, tick, true, answered->task, acted, key.reasonAt(tick)});
+                {tick, tick, true, answered->task, acted, key.reasonAt(tick), {}});
         }
     }
     std::sort(beyond.begin(), beyond.end(),
@@ -111,6 +196,12 @@ std::string gradeText(const Grade& grade, std::uint64_t lastTickOfRun) {
                    reasonAfterTick(verdict.reason);
         }
         out += '\n';
+        if (!verdict.whyNot.empty()) {
+            // Under the verdict, indented, so that it reads as its part.
+            out += "    ";
+            out += verdict.whyNot;
+            out += '\n';
+        }
     }
     for (const FigureVerdict& verdict : grade.wrongFigures)
         out += verdict.name + ": " + std::string(hw::answerIs) + verdict.answer + ", " +

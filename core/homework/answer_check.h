@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TickVerdict {
@@ -20,6 +21,8 @@ struct TickVerdict {
     std::string acted;
     // The journal's line of the tick, empty past the run's end.
     std::string reason;
+    // Why the task answered did not act, when explained.
+    std::string whyNot;
 };
 
 struct FigureVerdict {
@@ -41,6 +44,12 @@ struct Grade {
 };
 
 Grade gradeAnswer(const AnswerKey& key, const AnswerSheet& sheet);
+
+// Tells, for every tick of the run answered wrong, why the task answered did not act (or why
+// a task did act, where the answer was none): the exercise runs once more under the same
+// policy and tick model, with the answers as guesses.
+void explainWrongTicks(const Exercise& exercise, std::string_view policy, TickModel model,
+                       Grade& grade);
 
 // In Russian, one line per wrong tick or figure, then the score.
 std::string gradeText(const Grade& grade, std::uint64_t lastTickOfRun);

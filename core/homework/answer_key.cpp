@@ -41,16 +41,20 @@ private:
 
 } // namespace
 
-AnswerKey::AnswerKey(const Exercise& exercise, std::string_view policy,
+AnswerKey::AnswerKey(const Exercise& exercise, std::string_view policy, TickModel model,
                      std::optional<std::uint64_t> tickLimit) {
     // Time is counted by ticks, as in the printed run, so the reasons read the same.
     const JournalClock clock = countedClock(static_cast<std::uint32_t>(exercise.durationMs));
     TaskScheduler scheduler([&scheduler, &clock] { return clock(scheduler.tickCount() + 1); });
     scheduler.setPolicy(makePolicy(policy));
+    scheduler.setTickModel(model);
     record_ = std::make_unique<RunRecord>(clock);
     ActionFollower follower(acted_, taskNames_);
+    TextbookFigures textbook;
     scheduler.addObserver(*record_);
     scheduler.addObserver(follower);
+    if (model == TickModel::Textbook)
+        scheduler.addObserver(textbook);
     ExerciseRunner runner(scheduler);
     runner.setRecord(record_.get());
     runner.load(exercise);
@@ -66,12 +70,16 @@ AnswerKey::AnswerKey(const Exercise& exercise, std::string_view policy,
         }
     }
     acted_.resize(scheduler.tickCount());
-    const FigureTable table =
-        programFigureTable(record_->statistics(), RunEnding{end, scheduler.tickCount()});
+    const RunEnding ending{end, scheduler.tickCount()};
+    const FigureTable table = model == TickModel::Textbook
+                                  ? textbookFigureTable(textbook, ending)
+                                  : programFigureTable(record_->statistics(), ending);
     for (const Figure& figure : table.run) {
         if (figure.id != FigureId::RunEnd)
             figures_.push_back({words::figure(figure.id), figureText(figure.value)});
     }
+    if (model == TickModel::Textbook)
+        scheduler.removeObserver(textbook);
     scheduler.removeObserver(follower);
     scheduler.removeObserver(*record_);
 }

@@ -5,6 +5,7 @@
 // the program's own run under the policy gives them.
 
 #include "core/exercise/exercise.h"
+#include "core/model/tick_model.h"
 #include "core/record/run_record.h"
 
 #include <cstdint>
@@ -24,8 +25,10 @@ struct KeyFigure {
 class AnswerKey {
 public:
     // The policy must be one makePolicy() knows. The run stops at a stop event, at the end of
-    // the exercise, or after `tickLimit` ticks.
+    // the exercise, or after `tickLimit` ticks. Under the textbook's tick model the figures
+    // are the textbook's, in time from 0.
     AnswerKey(const Exercise& exercise, std::string_view policy,
+              TickModel model = TickModel::Program,
               std::optional<std::uint64_t> tickLimit = std::nullopt);
 
     std::uint64_t ticks() const noexcept { return acted_.size(); }

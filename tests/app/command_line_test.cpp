@@ -80,6 +80,9 @@ private slots:
         write("right.txt", "1 Фон\n2 Фон\n3 Сеть\n4 Сеть\n5 —\n6 Фон\n7 Фон\n8 Диск\n9 Диск\n"
                            "10 —\n11 Фон\n12 Фон\n13 —\nСредний оборот 7.67\n");
         write("wrong.csv", "такт,задача\r\n1,Фон\r\n2,Фон\r\n3,Фон\r\n");
+        // As a textbook counts them: no removal ticks.
+        write("textbook.txt", "1 Фон\n2 Фон\n3 Сеть\n4 Сеть\n5 Фон\n6 Фон\n7 Фон\n8 Диск\n"
+                              "9 Диск\n10 Фон\n");
         write("slip.txt", "1 Фон\nтри Сеть\n");
         write("far_event.toml", "[[task]]\nname = \"A\"\n[[event]]\ntick = 9223372036854775807\n"
                                 "action = \"stop\"\n");
@@ -582,8 +585,8 @@ private slots:
         QTest::newRow("check: wrong, with the reason")
             << QStringList{"--check", preemption, path("wrong.csv")} << 3
             << "Такт 3: в ответе «Фон», верно «Сеть»: выполняется «Сеть» — вытеснила «Фон» "
-               "(приоритет 500 > 100)\nТакты 4–13: нет ответа\nВерно тактов: 2 из 13\n"
-               "Есть ошибки.\n"
+               "(приоритет 500 > 100)\n    у «Фон» приоритет ниже: 100 < 500\nТакты 4–13: нет "
+               "ответа\nВерно тактов: 2 из 13\nЕсть ошибки.\n"
             << "";
         QTest::newRow("check: another policy's answer")
             << QStringList{"--check", preemption, right, "--policy", "fcfs"} << 3
@@ -601,8 +604,17 @@ private slots:
         QTest::newRow("check: no answer given") << QStringList{"--check", preemption} << 2 << ""
                                                 << "нужен один файл ответа";
         QTest::newRow("check: textbook ticks")
-            << QStringList{"--check", preemption, right, "--tick-model", "textbook"} << 2 << ""
-            << "--tick-model program";
+            << QStringList{"--check", preemption, path("textbook.txt"), "--tick-model", "textbook"}
+            << 0 << "Верно тактов: 10 из 10\nВсё верно.\n"
+            << "";
+        QTest::newRow("check: the program's ticks against the textbook's")
+            << QStringList{"--check", preemption, right, "--tick-model", "textbook"} << 3
+            << "Такт 5: в ответе —, верно «Фон»: выполняется «Фон» — выбрана (приоритет 100)\n"
+               "    такт не пустой: есть задача, которая может выполнить действие\n"
+            << "";
+        QTest::newRow("check: an unknown tick model")
+            << QStringList{"--check", preemption, right, "--tick-model", "book"} << 2 << ""
+            << "--tick-model: program или textbook, а не «book»";
         QTest::newRow("check: a tick limit")
             << QStringList{"--check", preemption, right, "--ticks", "3"} << 2 << ""
             << "--ticks";

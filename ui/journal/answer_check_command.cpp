@@ -100,7 +100,8 @@ void AnswerCheckCommand::checkFile(const QString& path) {
         say(tr(unreadable).arg(name), QString::fromStdString(describe(*fault)), true);
         return;
     }
-    const Grade grade = gradeAnswer(key, std::get<AnswerSheet>(reading));
+    Grade grade = gradeAnswer(key, std::get<AnswerSheet>(reading));
+    explainWrongTicks(exercise, "priority", TickModel::Program, grade);
     const QString verdict = QString::fromStdString(gradeText(grade, key.ticks()));
     timeline_.setTickVerdicts(
         marksOf(grade, std::min(key.ticks(), simulation_.scheduler().tickCount())));

@@ -186,13 +186,17 @@ TEST(AnswerCheck, WrongTicksSayWhatRanAndWhy) {
         answerOf(answer) + "20 Фон\n21 —\n" + queued + " 4,30\n" + turnaround + " 7.67\n";
     auto sheet = readAnswerSheet(text, {queued, turnaround});
     ASSERT_TRUE(std::holds_alternative<AnswerSheet>(sheet));
-    const Grade grade = gradeAnswer(key, std::get<AnswerSheet>(sheet));
+    Grade grade = gradeAnswer(key, std::get<AnswerSheet>(sheet));
     EXPECT_FALSE(grade.allRight());
     EXPECT_EQ(grade.rightTicks, 8U);
+    explainWrongTicks(exerciseOf(preemption), "priority", TickModel::Program, grade);
     EXPECT_EQ(gradeText(grade, key.ticks()),
               "Такт 3: в ответе «Фон», верно «Сеть»: выполняется «Сеть» — вытеснила «Фон» "
               "(приоритет 500 > 100)\n"
+              "    у «Фон» приоритет ниже: 100 < 500\n"
               "Такт 5: в ответе «Фон», верно —: «Сеть» завершена и снята\n"
+              "    на этом такте ни одна задача не выполняет действие: такт уходит на снятие "
+              "задачи\n"
               "Такты 11–13: нет ответа\n"
               "Такт 20: в ответе «Фон», а выполнение кончилось на такте 13\n" +
                   queued +
@@ -200,6 +204,36 @@ TEST(AnswerCheck, WrongTicksSayWhatRanAndWhy) {
                   "Верно тактов: 8 из 13\n"
                   "Верно показателей: 1 из 2\n"
                   "Есть ошибки.\n");
+}
+
+// As a textbook counts: no removal ticks, so the run is three ticks shorter, and its figures
+// are the textbook's.
+TEST(AnswerCheck, TextbookTicksHaveAKeyOfTheirOwn) {
+    const AnswerKey key(exerciseOf(preemption), "priority", TickModel::Textbook);
+    const std::vector<std::string> acted = {"Фон", "Фон", "Сеть", "Сеть", "Фон",
+                                            "Фон", "Фон", "Диск", "Диск", "Фон"};
+    ASSERT_EQ(key.ticks(), acted.size());
+    for (std::uint64_t tick = 1; tick <= key.ticks(); ++tick)
+        EXPECT_EQ(key.actedAt(tick), acted[tick - 1]) << tick;
+    const AnswerKey program(exerciseOf(preemption), "priority");
+    const std::string turnaround = words::figure(FigureId::AverageTurnaround);
+    const auto valueOf = [&](const AnswerKey& of) {
+        for (const KeyFigure& figure : of.figures()) {
+            if (figure.name == turnaround)
+                return figure.value;
+        }
+        return std::string("none");
+    };
+    EXPECT_NE(valueOf(key), valueOf(program));
+
+    // A tick a textbook gives to Фон is wrong as the program's removal tick, and says so.
+    auto sheet = readAnswerSheet(answerOf(rightAnswer), {});
+    Grade grade = gradeAnswer(key, std::get<AnswerSheet>(sheet));
+    explainWrongTicks(exerciseOf(preemption), "priority", TickModel::Textbook, grade);
+    ASSERT_FALSE(grade.wrongTicks.empty());
+    EXPECT_EQ(grade.wrongTicks.front().tick, 5U);
+    EXPECT_EQ(grade.wrongTicks.front().whyNot,
+              "такт не пустой: есть задача, которая может выполнить действие");
 }
 
 TEST(ProblemText, TellsTheProblemWithoutTheAnswer) {
