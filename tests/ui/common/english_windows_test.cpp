@@ -4,8 +4,11 @@
 // screen reader says. No Cyrillic is left but what the exercise and the user wrote: the
 // task names, the exercise's title and its description.
 
+#include "core/exercise/exercise_writer.h"
+#include "core/text/catalogue.h"
 #include "exercise_driver.h"
 #include "journal_driver.h"
+#include "ui/common/catalogue_translation.h"
 #include "ui/common/program_language.h"
 #include "ui/comparison/comparison_strips.h"
 #include "ui/comparison/comparison_view.h"
@@ -237,6 +240,7 @@ private slots:
     void windowsCarryNoRussian();
     void dialogsCarryNoRussian();
     void messagesCarryNoRussian();
+    void savedExerciseIsTheSameFile();
     void helpIsTheEnglishReadme();
 };
 
@@ -363,6 +367,30 @@ void EnglishWindowsTest::messagesCarryNoRussian() {
     QVERIFY2(texts.contains(QStringLiteral("Could not open the exercise")),
              qPrintable(texts.russian().join(u'\n')));
     expectNoRussian(texts);
+}
+
+// Ctrl+S in English writes the very bytes the program writes in Russian: an exercise file
+// does not depend on the language it was saved in.
+void EnglishWindowsTest::savedExerciseIsTheSameFile() {
+    JournalDriver driver;
+    QVERIFY(dropFile(driver.form.get(), QStringLiteral(EXAMPLES "/preemption.toml")));
+    driver.addTask(QStringLiteral("Драйвер"), 4, 50);
+    driver.step(2);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("saved.toml"));
+    Dialogs dialogs;
+    dialogs.expect(typePath(path));
+    QTest::keyClick(driver.form.get(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(dialogs.allAnswered());
+    QFile saved(path);
+    QTRY_VERIFY(saved.exists());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+
+    // The same exercise written with the catalogue's own, Russian, words.
+    text::installTranslator(nullptr);
+    const std::string russian = writeExercise(driver.form->exerciseActions().currentExercise());
+    installCatalogueTranslation();
+    QCOMPARE(saved.readAll(), QByteArray::fromStdString(russian));
 }
 
 // F1 shows the README's English sections for help, and none of the Russian ones.
