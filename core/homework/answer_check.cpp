@@ -53,7 +53,7 @@ class AddedTasks final : public SchedulerObserver {
 public:
     void schedulerEvent(const SchedulerEvent& event) override {
         if (const auto* added = std::get_if<event::TaskAdded>(&event.detail))
-            ids_[*added->task->name] = added->task->id;
+            ids_[std::string(*added->task->name)] = added->task->id;
     }
     std::uint64_t idOf(const std::string& name) const {
         const auto found = ids_.find(name);
