@@ -4,11 +4,8 @@
 // screen reader says. No Cyrillic is left but what the exercise and the user wrote: the
 // task names, the exercise's title and its description.
 
-#include "core/exercise/exercise_writer.h"
-#include "core/text/catalogue.h"
 #include "exercise_driver.h"
 #include "journal_driver.h"
-#include "ui/common/catalogue_translation.h"
 #include "ui/common/program_language.h"
 #include "ui/comparison/comparison_strips.h"
 #include "ui/comparison/comparison_view.h"
@@ -369,28 +366,33 @@ void EnglishWindowsTest::messagesCarryNoRussian() {
     expectNoRussian(texts);
 }
 
-// Ctrl+S in English writes the very bytes the program writes in Russian: an exercise file
-// does not depend on the language it was saved in.
+// Ctrl+S in English writes the very bytes that Ctrl+S in Russian writes at the same moment of
+// the run: an exercise file does not depend on the language it was saved in.
 void EnglishWindowsTest::savedExerciseIsTheSameFile() {
     JournalDriver driver;
     QVERIFY(dropFile(driver.form.get(), QStringLiteral(EXAMPLES "/preemption.toml")));
     driver.addTask(QStringLiteral("Драйвер"), 4, 50);
     driver.step(2);
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("saved.toml"));
-    Dialogs dialogs;
-    dialogs.expect(typePath(path));
-    QTest::keyClick(driver.form.get(), Qt::Key_S, Qt::ControlModifier);
-    QTRY_VERIFY(dialogs.allAnswered());
-    QFile saved(path);
-    QTRY_VERIFY(saved.exists());
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-
-    // The same exercise written with the catalogue's own, Russian, words.
-    text::installTranslator(nullptr);
-    const std::string russian = writeExercise(driver.form->exerciseActions().currentExercise());
-    installCatalogueTranslation();
-    QCOMPARE(saved.readAll(), QByteArray::fromStdString(russian));
+    const auto save = [&](const QString& name) -> QByteArray {
+        const QString path = folder.filePath(name);
+        Dialogs dialogs;
+        dialogs.expect(typePath(path));
+        driver.activateMain();
+        QTest::keyClick(driver.form.get(), Qt::Key_S, Qt::ControlModifier);
+        QFile saved(path);
+        if (!QTest::qWaitFor([&] { return dialogs.allAnswered() && saved.exists(); }) ||
+            !saved.open(QIODevice::ReadOnly))
+            return {};
+        return saved.readAll();
+    };
+    const QByteArray english = save(QStringLiteral("english.toml"));
+    // The same moment of the run saved with the program's own, Russian, words.
+    useLanguage(Language::Russian);
+    const QByteArray russian = save(QStringLiteral("russian.toml"));
+    useLanguage(Language::English);
+    QVERIFY(!english.isEmpty());
+    QVERIFY2(english == russian, english.constData());
 }
 
 // F1 shows the README's English sections for help, and none of the Russian ones.
