@@ -50,11 +50,19 @@ int runExercise(const QString& path, const RunChoice& choice) {
     // The journal goes out as it grows, entry by entry, never held whole.
     RunReport report(format, exercise.title);
     writeOut(report.header());
-    writeOut(report.newEntries(record.journal()));
-    // A reader gone or a full disk ends the run at the first failed write, not after its
-    // last tick.
-    const RunEnd end =
-        run.play(choice.tickLimit, [&] { return writeOut(report.newEntries(record.journal())); });
+    // In pieces, so that the lines of a million tasks added at the start are never held at
+    // once; a reader gone or a full disk ends the run at the first failed write, not after
+    // its last tick.
+    const auto writeNewEntries = [&] {
+        constexpr std::uint64_t piece = 4096;
+        for (std::string text; !(text = report.newEntries(record.journal(), piece)).empty();) {
+            if (!writeOut(text))
+                return false;
+        }
+        return true;
+    };
+    writeNewEntries();
+    const RunEnd end = run.play(choice.tickLimit, writeNewEntries);
     const RunEnding ending{end, run.scheduler().tickCount()};
     const TextbookFigures* textbook = run.textbook();
     writeOut(report.statistics(textbook ? textbookFigureTable(*textbook, ending)

@@ -15,33 +15,40 @@ namespace {
 // every column off the screen; the journal lines show them whole.
 constexpr std::size_t maxNameColumn = 40;
 
+// The cells are kept end to end in one string until the widths are known: a table of a
+// million tasks as a string per cell would take many times its text.
 void appendTaskTable(std::string& out, const FigureTable& figures) {
-    std::vector<std::vector<std::string>> table;
-    std::vector<std::string>& header = table.emplace_back();
-    for (const FigureColumn& column : figures.taskColumns)
-        header.push_back(words::figure(column.id));
+    const std::size_t columns = figures.taskColumns.size();
+    const std::string none = words::noValue();
+    std::string cells;
+    std::vector<std::size_t> ends;
+    ends.reserve((figures.taskRows.size() + 1) * columns);
+    std::vector<std::size_t> widths(columns, 0);
+    const auto keep = [&](std::size_t column, std::string_view text) {
+        cells += text;
+        ends.push_back(cells.size());
+        widths[column] = std::max(widths[column], characterCount(text));
+    };
+    for (std::size_t column = 0; column < columns; ++column)
+        keep(column, words::figure(figures.taskColumns[column].id));
     for (const std::vector<FigureValue>& values : figures.taskRows) {
-        std::vector<std::string>& row = table.emplace_back();
         for (std::size_t column = 0; column < values.size(); ++column) {
             std::string text = figureText(values[column]);
             if (std::holds_alternative<std::string>(values[column]))
                 text = cut(oneLine(text), maxNameColumn);
-            row.push_back(text.empty() ? words::noValue() : std::move(text));
+            keep(column, text.empty() ? std::string_view(none) : std::string_view(text));
         }
     }
-    std::vector<std::size_t> widths(figures.taskColumns.size(), 0);
-    for (const auto& row : table) {
-        for (std::size_t column = 0; column < row.size(); ++column)
-            widths[column] = std::max(widths[column], characterCount(row[column]));
-    }
-    for (const auto& row : table) {
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            if (column > 0)
-                out += "  ";
-            pad(out, row[column], widths[column],
-                figures.taskColumns[column].alignment == FigureAlignment::Right);
-        }
-        out += '\n';
+    std::size_t start = 0;
+    for (std::size_t cell = 0; cell < ends.size(); ++cell) {
+        const std::size_t column = cell % columns;
+        if (column > 0)
+            out += "  ";
+        pad(out, std::string_view(cells).substr(start, ends[cell] - start), widths[column],
+            figures.taskColumns[column].alignment == FigureAlignment::Right);
+        start = ends[cell];
+        if (column + 1 == columns)
+            out += '\n';
     }
 }
 
@@ -80,11 +87,13 @@ std::string RunReport::header() const {
     return out;
 }
 
-std::string RunReport::newEntries(const RunJournal& journal) {
+std::string RunReport::newEntries(const RunJournal& journal, std::uint64_t most) {
     std::string out;
-    const std::uint64_t total = journal.droppedEntries() + journal.size();
     // Entries dropped before they were printed are lost; start with the oldest kept.
     printed_ = std::max(printed_, journal.droppedEntries());
+    const std::uint64_t total =
+        printed_ +
+        std::min<std::uint64_t>(most, journal.droppedEntries() + journal.size() - printed_);
     const std::string section = words::csvJournalSection();
     const std::string entry = words::csvEntry();
     for (; printed_ < total; ++printed_) {

@@ -11,6 +11,7 @@
 #include "core/record/run_journal.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 enum class ReportFormat : std::uint8_t { Text, Csv };
@@ -21,9 +22,11 @@ public:
 
     // Before the first entry.
     std::string header() const;
-    // The entries the journal gained since the last call; call it at least once every
-    // journal bound's worth of ticks, before old entries are dropped.
-    std::string newEntries(const RunJournal& journal);
+    // The entries the journal gained since the last call, at most `most` of them (the others
+    // wait for the next calls); call it at least once every journal bound's worth of ticks,
+    // before old entries are dropped.
+    std::string newEntries(const RunJournal& journal,
+                           std::uint64_t most = std::numeric_limits<std::uint64_t>::max());
     // After the last entry: the figures of the run as the tick model counts them.
     std::string statistics(const FigureTable& figures, TickModel model) const;
 
