@@ -6,6 +6,10 @@
 // The exercise: 800 tasks at the start and 200 arriving by events over the first 10 000
 // ticks, 1-50 actions and priorities 1-1000 each, from a fixed seed; an interrupt every 500
 // ticks. About 26 000 actions in all, so each policy's run lasts about 27 000 ticks.
+//
+// And the proportional-share and feedback-queue policies on 10 000 tasks of 1-30 actions and
+// priorities 1-1000, all at the start: each run lasts about 165 000 ticks and must take under
+// a second, as `--compare --policy` with that one policy does.
 
 #include "core/comparison/policy_comparison.h"
 #include "core/policies/policy_names.h"
@@ -42,6 +46,29 @@ Exercise thousandTasks() {
     return exercise;
 }
 
+Exercise tenThousandTasks() {
+    std::mt19937 random(10000);
+    const auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    Exercise exercise;
+    for (int i = 0; i < 10000; ++i)
+        exercise.tasks.push_back({"Задача " + std::to_string(i + 1), between(1, 30),
+                                  static_cast<std::int16_t>(between(1, 1000)), false});
+    return exercise;
+}
+
+void tenThousand(benchmark::State& state, const char* policy) {
+    const Exercise exercise = tenThousandTasks();
+    std::uint64_t ticks = 0;
+    for (auto _ : state) {
+        const Comparison comparison = comparePolicies(exercise, {policy}, {TickModel::Program, {}});
+        ticks = comparison.outcomes.front().ranByTick.size();
+        benchmark::DoNotOptimize(ticks);
+    }
+    state.counters["ticks"] = static_cast<double>(ticks);
+}
+
 void allPolicies(benchmark::State& state, TickModel model) {
     const Exercise exercise = thousandTasks();
     std::uint64_t ticks = 0;
@@ -74,3 +101,8 @@ BENCHMARK_CAPTURE(onePolicy, rr1, "rr:1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(onePolicy, aging5, "aging:5")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(onePolicy, stride, "stride")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(onePolicy, lottery1, "lottery:1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tenThousand, stride, "stride")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tenThousand, lottery1, "lottery:1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tenThousand, mlfq248boost100, "mlfq:2,4,8/boost=100")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(onePolicy, mlfq124, "mlfq:1,2,4")->Unit(benchmark::kMillisecond);

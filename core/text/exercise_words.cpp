@@ -142,6 +142,13 @@ std::string fileTooLarge() {
     return fault(QT_TRANSLATE_NOOP("ExerciseErrors", "файл больше 16 МиБ"));
 }
 
+std::string savedTooLarge(std::uint64_t bytes) {
+    return fault(QT_TRANSLATE_NOOP("ExerciseErrors",
+                                   "упражнение заняло бы %1 байт, а открыть можно файл не больше "
+                                   "16 МиБ"),
+                 {std::to_string(bytes)});
+}
+
 std::string notUtf8() {
     return fault(QT_TRANSLATE_NOOP("ExerciseErrors", "текст не в кодировке UTF-8"));
 }

@@ -38,6 +38,8 @@ std::string noSuchTask(std::string_view quotedName);
 std::string nameTwice(std::string_view quotedName, int firstLine, int eventLine);
 
 std::string fileTooLarge();
+// An exercise that would be saved as a file too large to open again.
+std::string savedTooLarge(std::uint64_t bytes);
 std::string notUtf8();
 
 // A fault in the TOML itself: where the parser was, in the parser's own English words
