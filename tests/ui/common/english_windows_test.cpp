@@ -341,13 +341,16 @@ void EnglishWindowsTest::dialogsCarryNoRussian() {
     expectNoRussian(menuTexts);
 }
 
-// A refused file tells why in English: the exercise reader's words come from the catalogue.
+// A refused file tells why, and a checked answer its verdict, in English: the exercise
+// reader's and the grading's words come from the catalogue.
 void EnglishWindowsTest::messagesCarryNoRussian() {
     JournalDriver driver;
     QTemporaryDir folder;
     const QString broken = write(folder, QStringLiteral("broken.toml"),
                                  "title = \"Вытеснение\"\n[[task]]\nname = 5\nactions = -1\n"
                                  "[[event]]\ntick = \"soon\"\n[[task]\n");
+    const QString answer =
+        write(folder, QStringLiteral("answer.txt"), "1 Диск\n2 Фон\n3 Фон\n4 —\n");
     Texts texts;
     QStringList seen;
     const auto readAndClose = [&texts, &seen](QWidget* dialog) {
@@ -363,6 +366,19 @@ void EnglishWindowsTest::messagesCarryNoRussian() {
     QTRY_COMPARE(seen.size(), 1);
     QVERIFY2(texts.contains(QStringLiteral("Could not open the exercise")),
              qPrintable(texts.russian().join(u'\n')));
+
+    // «File» → «Check an answer…»: Qt's file dialog, then the verdict.
+    QVERIFY(dropFile(driver.form.get(), QStringLiteral(EXAMPLES "/preemption.toml")));
+    driver.activateMain();
+    JournalWindow* journal = driver.openJournal();
+    dialogs.expect(typePath(answer));
+    dialogs.expect(readAndClose);
+    auto* bar = journal->findChild<QMenuBar*>(QStringLiteral("journalMenuBar"));
+    QVERIFY(bar);
+    clickMenuEntry(bar, QStringLiteral("&File"), QStringLiteral("Check an answer…"));
+    QTRY_COMPARE(seen.size(), 2);
+    QTRY_VERIFY(dialogs.allAnswered());
+    QVERIFY2(texts.contains(QStringLiteral("Tick 1")), qPrintable(texts.russian().join(u'\n')));
     expectNoRussian(texts);
 }
 
