@@ -117,14 +117,16 @@ const std::vector<ProgramOption>& programOptions() {
           QStringLiteral("Политика планирования: priority (правило программы, по умолчанию), "
                          "priority-np, fcfs, sjf, srtf, rr:Q (квант Q тактов), aging:K (+1 к "
                          "приоритету за K тактов ожидания), stride (доли по билетам = приоритету), "
-                         "lottery:SEED (жребий по билетам с зерном SEED). С --compare — список "
-                         "через запятую."),
+                         "lottery:SEED (жребий по билетам с зерном SEED), mlfq:Q1,Q2,… "
+                         "(многоуровневая очередь: кванты уровней сверху вниз, /allot=A — "
+                         "квантов на уровень, /boost=S — подъём всех наверх каждые S тактов). С "
+                         "--compare — список через запятую."),
           QStringLiteral("имя[:число]")},
          Place::Run | Place::Generate | Place::Problem | Place::Check,
          policyOptionsWithoutRun},
         {{QStringLiteral("compare"),
           QStringLiteral("Выполнить упражнение при каждой политике (rr при квантах 1, 2, 4; "
-                         "aging при K = 5, stride) и вывести одну таблицу сравнения.")},
+                         "aging при K = 5, stride, mlfq:1,2,4) и вывести одну таблицу сравнения.")},
          Place::Run,
          policyOptionsWithoutRun},
         {{QStringLiteral("tick-model"),
