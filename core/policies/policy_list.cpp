@@ -4,6 +4,8 @@
 #include "core/policies/policy_names.h"
 #include "core/text/policy_list_words.h"
 
+#include <utility>
+
 namespace {
 
 std::string_view trimmed(std::string_view text) {
@@ -19,27 +21,24 @@ std::string_view trimmed(std::string_view text) {
 PolicyList parsePolicyList(std::string_view text) {
     // Split at the commas, but a piece that starts with a digit goes on the name before it:
     // no name starts with one, and a policy's own parameters may be a list ("mlfq:1,2,4").
-    std::vector<std::string_view> pieces;
+    std::vector<std::string> pieces;
     std::size_t from = 0;
     while (true) {
         const std::size_t comma = text.find(',', from);
-        const std::string_view piece =
-            text.substr(from, comma == std::string_view::npos ? comma : comma - from);
-        const std::string_view name = trimmed(piece);
+        const std::string_view name =
+            trimmed(text.substr(from, comma == std::string_view::npos ? comma : comma - from));
         if (!pieces.empty() && !name.empty() && name.front() >= '0' && name.front() <= '9') {
-            const std::string_view& last = pieces.back();
-            pieces.back() =
-                text.substr(static_cast<std::size_t>(last.data() - text.data()),
-                            static_cast<std::size_t>(name.data() - last.data()) + name.size());
+            pieces.back() += ',';
+            pieces.back() += name;
         } else {
-            pieces.push_back(name);
+            pieces.emplace_back(name);
         }
         if (comma == std::string_view::npos)
             break;
         from = comma + 1;
     }
     PolicyList list;
-    for (const std::string_view name : pieces) {
+    for (const std::string& name : pieces) {
         if (name.empty()) {
             list.error = words::emptyPolicyName(policyNamesHelp());
             return list;
@@ -49,7 +48,6 @@ PolicyList parsePolicyList(std::string_view text) {
             return list;
         }
     }
-    for (const std::string_view name : pieces)
-        list.names.emplace_back(name);
+    list.names = std::move(pieces);
     return list;
 }

@@ -150,7 +150,8 @@ TEST(PolicyNames, ListsAreCheckedNameByName) {
         {"fcfs, rr:0, aging:x", {}, "нет политики «rr:0»; есть priority, "},
         {"RR:2", {}, "нет политики «RR:2»"},
         // A piece that starts with a digit is the parameter list of the name before it.
-        {"fcfs, rr:2, 3", {}, "нет политики «rr:2, 3»"},
+        {"mlfq:1,2,4, rr:2,mlfq:2, 4/boost=9", {"mlfq:1,2,4", "rr:2", "mlfq:2,4/boost=9"}, ""},
+        {"fcfs, rr:2, 3", {}, "нет политики «rr:2,3»"},
         {"1,fcfs", {}, "нет политики «1»"},
     };
     for (const auto& each : cases) {
