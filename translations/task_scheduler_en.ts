@@ -1127,6 +1127,14 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
         <source>Временная диаграмма выполнения задач по тактам</source>
         <translation>Timeline of the tasks&apos; run, tick by tick</translation>
     </message>
+    <message>
+        <source>Цвета уровней очереди</source>
+        <translation>Queue level colours</translation>
+    </message>
+    <message>
+        <source>Полосы сравнения — в цветах уровней очереди, на которых шли задачи (mlfq): верхний уровень тёмный, ниже светлее</source>
+        <translation>The comparison strips in the colours of the queue levels the tasks ran on (mlfq): the top level dark, lower ones lighter</translation>
+    </message>
 </context>
 <context>
     <name>PolicyList</name>
