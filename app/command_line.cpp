@@ -56,152 +56,95 @@ int showHelp(const QCommandLineParser& parser);
 int showVersion(const QCommandLineParser& parser);
 int run(const QCommandLineParser& parser);
 
-const QString policyOptionsWithoutRun =
-    QStringLiteral("--policy, --compare и --tick-model нужны только вместе с --run");
-const QString generateOptionsAlone =
-    QStringLiteral("--seed, --tasks, --actions, --priorities, --arrivals, --interrupts и --output "
-                   "нужны только вместе с --generate");
-const QString reportOptionsWithoutRun =
-    QStringLiteral("--ticks, --format и --report нужны только вместе с --run");
+QString helpOf(const char* option) {
+    return said(words::command_line::optionHelp(option));
+}
+
+QString valueOf(const char* value) {
+    return said(words::command_line::valueName(value));
+}
 
 // Every option, in the order of the help; the first command given is the one carried out.
-const std::vector<ProgramOption>& programOptions() {
-    static const std::vector<ProgramOption> options{
-        {{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Показать эту справку.")},
+// Made after the language is chosen: the help and the complaints speak it.
+std::vector<ProgramOption> programOptions() {
+    const QString policyOptionsWithoutRun = said(words::command_line::policyOptionsWithoutRun());
+    const QString generateOptionsAlone = said(words::command_line::generateOptionsAlone());
+    const QString reportOptionsWithoutRun = said(words::command_line::reportOptionsWithoutRun());
+    std::vector<ProgramOption> options{
+        {{{QStringLiteral("h"), QStringLiteral("help")}, helpOf("help")},
          Place::Anywhere,
          {},
          showHelp},
-        {{{QStringLiteral("v"), QStringLiteral("version")},
-          QStringLiteral("Показать версию программы.")},
+        {{{QStringLiteral("v"), QStringLiteral("version")}, helpOf("version")},
          Place::Anywhere,
          {},
          showVersion},
-        {{QStringLiteral("run"),
-          QStringLiteral("Выполнить упражнение из файла без окна и вывести журнал и статистику."),
-          QStringLiteral("файл")},
-         Place::Run,
-         {},
-         run},
-        {{QStringLiteral("problem"),
-          QStringLiteral("Вывести условие упражнения без ответа: задачи, их поступление, "
-                         "события, политику и что найти (с --format csv — таблицей)."),
-          QStringLiteral("файл")},
+        {{QStringLiteral("run"), helpOf("run"), valueOf("file")}, Place::Run, {}, run},
+        {{QStringLiteral("problem"), helpOf("problem"), valueOf("file")},
          Place::Problem,
          {},
          showProblem},
-        {{QStringLiteral("check"),
-          QStringLiteral("Проверить ответ ученика: --check ФАЙЛ ОТВЕТ, где в ответе строки «такт "
-                         "задача» (или «—») и, если нужно, показатели; подходит и вывод --run. "
-                         "Код выхода 0 — всё верно, 3 — есть ошибки, 1 — файл не прочесть."),
-          QStringLiteral("файл")},
+        {{QStringLiteral("check"), helpOf("check"), valueOf("file")},
          Place::Check,
          {},
          checkAnswer},
-        {{QStringLiteral("report"),
-          QStringLiteral("С --run: записать один документ для печати — PDF (страницы A4), SVG, "
-                         "HTML или PNG по расширению файла: задачи, диаграмма, причины и "
-                         "статистика."),
-          QStringLiteral("файл")},
+        {{QStringLiteral("report"), helpOf("report"), valueOf("file")},
          Place::Run,
          reportOptionsWithoutRun},
-        {{QStringLiteral("ticks"), QStringLiteral("Выполнить не больше N тактов."),
-          QStringLiteral("N")},
+        {{QStringLiteral("ticks"), helpOf("ticks"), QStringLiteral("N")},
          Place::Run,
          reportOptionsWithoutRun},
-        {{QStringLiteral("format"),
-          QStringLiteral("Вид вывода: text (столбцы, по умолчанию) или csv."),
-          QStringLiteral("text|csv"), QStringLiteral("text")},
+        {{QStringLiteral("format"), helpOf("format"), QStringLiteral("text|csv"),
+          QStringLiteral("text")},
          Place::Run | Place::Problem,
          reportOptionsWithoutRun},
-        {{QStringLiteral("policy"),
-          QStringLiteral("Политика планирования: priority (правило программы, по умолчанию), "
-                         "priority-np, fcfs, sjf, srtf, rr:Q (квант Q тактов), aging:K (+1 к "
-                         "приоритету за K тактов ожидания), stride (доли по билетам = приоритету), "
-                         "lottery:SEED (жребий по билетам с зерном SEED), mlfq:Q1,Q2,… "
-                         "(многоуровневая очередь: кванты уровней сверху вниз, /allot=A — "
-                         "квантов на уровень, /boost=S — подъём всех наверх каждые S тактов). С "
-                         "--compare — список через запятую."),
-          QStringLiteral("имя[:число]")},
+        {{QStringLiteral("policy"), helpOf("policy"), valueOf("policy")},
          Place::Run | Place::Generate | Place::Problem | Place::Check,
          policyOptionsWithoutRun},
-        {{QStringLiteral("compare"),
-          QStringLiteral("Выполнить упражнение при каждой политике (rr при квантах 1, 2, 4; "
-                         "aging при K = 5, stride, mlfq:1,2,4) и вывести одну таблицу сравнения.")},
-         Place::Run,
-         policyOptionsWithoutRun},
-        {{QStringLiteral("tick-model"),
-          QStringLiteral("Счёт тактов: program (как в программе: такт снятия после последнего "
-                         "действия, по умолчанию) или textbook (как в учебниках: без такта "
-                         "снятия, время от 0)."),
-          QStringLiteral("program|textbook"), QStringLiteral("program")},
+        {{QStringLiteral("compare"), helpOf("compare")}, Place::Run, policyOptionsWithoutRun},
+        {{QStringLiteral("tick-model"), helpOf("tick-model"), QStringLiteral("program|textbook"),
+          QStringLiteral("program")},
          Place::Run | Place::Problem | Place::Check,
          policyOptionsWithoutRun},
-        {{QStringLiteral("generate"),
-          QStringLiteral("Вывести случайное упражнение: то же зерно и те же параметры дают тот "
-                         "же файл. Параметры: --seed, --tasks, --actions, --priorities, "
-                         "--arrivals, --interrupts, --policy, --output.")},
-         Place::Generate,
-         {},
-         generate},
-        {{QStringLiteral("seed"),
-          QStringLiteral("С --generate: зерно случайной последовательности (по умолчанию новое, "
-                         "его видно в заголовке файла)."),
-          QStringLiteral("N")},
+        {{QStringLiteral("generate"), helpOf("generate")}, Place::Generate, {}, generate},
+        {{QStringLiteral("seed"), helpOf("seed"), QStringLiteral("N")},
          Place::Generate,
          generateOptionsAlone},
-        {{QStringLiteral("tasks"), QStringLiteral("С --generate: число задач (5)."),
-          QStringLiteral("K")},
+        {{QStringLiteral("tasks"), helpOf("tasks"), QStringLiteral("K")},
          Place::Generate,
          generateOptionsAlone},
-        {{QStringLiteral("actions"),
-          QStringLiteral("С --generate: число действий задачи, от и до (1-8)."),
-          QStringLiteral("МИН-МАКС")},
+        {{QStringLiteral("actions"), helpOf("actions"), valueOf("range")},
          Place::Generate,
          generateOptionsAlone},
-        {{QStringLiteral("priorities"),
-          QStringLiteral("С --generate: приоритеты задач, от и до (1-10)."),
-          QStringLiteral("МИН-МАКС")},
+        {{QStringLiteral("priorities"), helpOf("priorities"), valueOf("range")},
          Place::Generate,
          generateOptionsAlone},
-        {{QStringLiteral("arrivals"),
-          QStringLiteral("С --generate: задачи поступают в моменты от 0 до T (0: все сразу)."),
-          QStringLiteral("T")},
+        {{QStringLiteral("arrivals"), helpOf("arrivals"), QStringLiteral("T")},
          Place::Generate,
          generateOptionsAlone},
-        {{QStringLiteral("interrupts"),
-          QStringLiteral("С --generate: число прерываний выполняемой задачи (0)."),
-          QStringLiteral("K")},
+        {{QStringLiteral("interrupts"), helpOf("interrupts"), QStringLiteral("K")},
          Place::Generate,
          generateOptionsAlone},
-        {{QStringLiteral("output"),
-          QStringLiteral("С --generate: записать упражнение в файл, а не выводить."),
-          QStringLiteral("файл")},
+        {{QStringLiteral("output"), helpOf("output"), valueOf("file")},
          Place::Generate,
          generateOptionsAlone},
-        {{QStringLiteral("language"),
-          QStringLiteral("Язык программы: ru (по умолчанию) или en; без него окно говорит на "
-                         "языке, выбранном в журнале (Вид → Язык)."),
-          QStringLiteral("ru|en")},
+        {{QStringLiteral("language"), helpOf("language"), QStringLiteral("ru|en")},
          Place::Anywhere,
          {}},
-        {{QStringLiteral("journal"),
-          QStringLiteral("Открыть окно с журналом выполнения рядом с главным окном.")},
+        {{QStringLiteral("journal"), helpOf("journal")},
          Place::Window,
-         QStringLiteral("--journal открывает окно, а с --run окна нет")},
+         said(words::command_line::journalWithoutWindow())},
     };
     return options;
 }
 
-void describe(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Планировщик заданий: учебная модель вытесняющего планирования по "
-                       "приоритетам.\nБез --run открывает окно и в нём файл упражнения, если "
-                       "он указан."));
-    for (const ProgramOption& entry : programOptions())
+void describe(QCommandLineParser& parser, const std::vector<ProgramOption>& options) {
+    parser.setApplicationDescription(said(words::command_line::programHelp()));
+    for (const ProgramOption& entry : options)
         parser.addOption(entry.option);
-    parser.addPositionalArgument(QStringLiteral("файл"),
-                                 QStringLiteral("Файл упражнения (.toml), открыть в окне."),
-                                 QStringLiteral("[файл]"));
+    parser.addPositionalArgument(said(words::command_line::fileArgument()),
+                                 said(words::command_line::fileArgumentHelp()),
+                                 said(words::command_line::fileArgumentSyntax()));
 }
 
 QStringList argumentsOf(int argc, char** argv) {
@@ -212,8 +155,9 @@ QStringList argumentsOf(int argc, char** argv) {
 }
 
 // The first option given that names a command; none for the window.
-const ProgramOption* commandOf(const QCommandLineParser& parser) {
-    for (const ProgramOption& entry : programOptions()) {
+const ProgramOption* commandOf(const QCommandLineParser& parser,
+                               const std::vector<ProgramOption>& options) {
+    for (const ProgramOption& entry : options) {
         if (entry.command && parser.isSet(entry.option.names().constLast()))
             return &entry;
     }
@@ -221,10 +165,11 @@ const ProgramOption* commandOf(const QCommandLineParser& parser) {
 }
 
 // What is wrong with an option given on a command line of the place given, if anything.
-std::optional<QString> misplacedOption(const QCommandLineParser& parser, unsigned place) {
+std::optional<QString> misplacedOption(const QCommandLineParser& parser,
+                                       const std::vector<ProgramOption>& options, unsigned place) {
     if (place == Place::Anywhere)
         return std::nullopt;
-    for (const ProgramOption& entry : programOptions()) {
+    for (const ProgramOption& entry : options) {
         if (entry.places != Place::Anywhere && (entry.places & place) == 0 &&
             parser.isSet(entry.option.names().constLast()))
             return entry.misplaced;
@@ -234,13 +179,13 @@ std::optional<QString> misplacedOption(const QCommandLineParser& parser, unsigne
 
 int showHelp(const QCommandLineParser& parser) {
     writeOut(parser.helpText());
-    return finishOutput(QStringLiteral("справку")) ? exitDone : exitBadFile;
+    return finishOutput(words::command_line::Output::Help) ? exitDone : exitBadFile;
 }
 
 int showVersion(const QCommandLineParser&) {
     writeOut(QStringLiteral("task-scheduler ") + QCoreApplication::applicationVersion() +
              QLatin1Char('\n'));
-    return finishOutput(QStringLiteral("версию")) ? exitDone : exitBadFile;
+    return finishOutput(words::command_line::Output::Version) ? exitDone : exitBadFile;
 }
 
 // A count of ticks from 0, spelt as digits alone.
@@ -257,31 +202,28 @@ std::optional<std::uint64_t> tickCount(const QString& text) {
 
 int run(const QCommandLineParser& parser) {
     if (!parser.positionalArguments().isEmpty())
-        return badUsage(QStringLiteral("с --run файл указывают только после --run: ") +
-                        parser.positionalArguments().join(QLatin1Char(' ')));
+        return badUsage(said(words::command_line::filesAfterCommand(
+            "--run", parser.positionalArguments().join(QLatin1Char(' ')).toStdString())));
     if (parser.values(QStringLiteral("run")).size() > 1)
-        return badUsage(QStringLiteral("--run: выполняется только одно упражнение за раз"));
+        return badUsage(said(words::command_line::oneRunAtATime()));
     if (parser.value(QStringLiteral("run")).isEmpty())
-        return badUsage(QStringLiteral("--run: пустое имя файла"));
+        return badUsage(said(words::command_line::emptyFileName("--run")));
     RunChoice choice;
     if (parser.isSet(QStringLiteral("ticks"))) {
         const QString text = parser.value(QStringLiteral("ticks"));
         choice.tickLimit = tickCount(text);
         if (!choice.tickLimit)
-            return badUsage(QStringLiteral("--ticks: нужно целое число тактов от 0, а не «") +
-                            text + QStringLiteral("»"));
+            return badUsage(said(words::command_line::badTicks(text.toStdString())));
     }
     const QString format = parser.value(QStringLiteral("format"));
     if (format != QLatin1String("text") && format != QLatin1String("csv"))
-        return badUsage(QStringLiteral("--format: text или csv, а не «") + format +
-                        QStringLiteral("»"));
+        return badUsage(said(words::command_line::badFormat(format.toStdString())));
     choice.format = format == QLatin1String("csv") ? ReportFormat::Csv : ReportFormat::Text;
 
     const QString model = parser.value(QStringLiteral("tick-model"));
     const std::optional<TickModel> tickModel = tickModelNamed(model.toStdString());
     if (!tickModel)
-        return badUsage(QStringLiteral("--tick-model: program или textbook, а не «") + model +
-                        QStringLiteral("»"));
+        return badUsage(said(words::command_line::badTickModel(model.toStdString())));
     choice.model = *tickModel;
 
     std::vector<std::string> policies;
@@ -295,14 +237,13 @@ int run(const QCommandLineParser& parser) {
     if (parser.isSet(QStringLiteral("compare")))
         choice.compared = policies.empty() ? comparedPolicies() : policies;
     else if (policies.size() > 1)
-        return badUsage(QStringLiteral("--policy: без --compare — одна политика"));
+        return badUsage(said(words::command_line::onePolicyWithoutCompare()));
     else if (policies.size() == 1)
         choice.policy = policies.front();
     if (parser.isSet(QStringLiteral("report"))) {
         const QString report = parser.value(QStringLiteral("report"));
         if (!isReportName(report))
-            return badUsage(QStringLiteral("--report: файл .pdf, .svg, .html или .png, а не «") +
-                            report + QStringLiteral("»"));
+            return badUsage(said(words::command_line::badReportName(report.toStdString())));
         return writeRunReport(parser.value(QStringLiteral("run")), choice, report);
     }
     return runExercise(parser.value(QStringLiteral("run")), choice);
@@ -313,15 +254,14 @@ int run(const QCommandLineParser& parser) {
 std::optional<QString> toolkitOptionsWithoutWindow(const QStringList& names) {
     if (names.isEmpty())
         return std::nullopt;
-    return names.join(QStringLiteral(", ")) +
-           QStringLiteral(": параметры окна Qt, а с --run, --generate, --problem и --check "
-                          "окна нет");
+    return said(words::command_line::toolkitOptionsWithoutWindow(
+        names.join(QStringLiteral(", ")).toStdString()));
 }
 
 std::variant<int, WindowRequest> windowRequest(const QCommandLineParser& parser) {
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return badUsage(QStringLiteral("в окне открывается только один файл упражнения"));
+        return badUsage(said(words::command_line::oneWindowFile()));
     WindowRequest request{files.isEmpty() ? QString() : files.first(),
                           parser.isSet(QStringLiteral("journal")), std::nullopt};
     if (parser.isSet(QStringLiteral("language")))
@@ -332,22 +272,30 @@ std::variant<int, WindowRequest> windowRequest(const QCommandLineParser& parser)
 std::variant<int, WindowRequest> carriedOut(int& argc, char** argv) {
     // Qt's own options are the window's application's to read, later; ours are read here.
     const SplitCommandLine split = splitToolkitOptions(argumentsOf(argc, argv));
+    // Read once for the language alone, which the help and every complaint speak; without
+    // the option, Russian: a command's output depends on its command line alone. A command
+    // line that cannot be read still names its language, if it does.
+    std::optional<Language> language;
+    {
+        QCommandLineParser first;
+        describe(first, programOptions());
+        first.parse(split.program);
+        if (first.isSet(QStringLiteral("language")))
+            language = languageNamed(first.value(QStringLiteral("language")));
+    }
+    speakBeforeApplication(language.value_or(Language::Russian));
+    const std::vector<ProgramOption> options = programOptions();
     QCommandLineParser parser;
-    describe(parser);
+    describe(parser, options);
     if (!parser.parse(split.program))
         return badUsage(parser.errorText());
-    const ProgramOption* command = commandOf(parser);
+    const ProgramOption* command = commandOf(parser, options);
     if (const std::optional<QString> misplaced =
-            misplacedOption(parser, command ? command->places : Place::Window))
+            misplacedOption(parser, options, command ? command->places : Place::Window))
         return badUsage(*misplaced);
-    std::optional<Language> language;
-    if (parser.isSet(QStringLiteral("language"))) {
-        const QString name = parser.value(QStringLiteral("language"));
-        language = languageNamed(name);
-        if (!language)
-            return badUsage(QStringLiteral("--language: ru или en, а не «") + name +
-                            QStringLiteral("»"));
-    }
+    if (parser.isSet(QStringLiteral("language")) && !language)
+        return badUsage(said(words::command_line::badLanguage(
+            parser.value(QStringLiteral("language")).toStdString())));
     if (!command)
         return windowRequest(parser);
     // Help and version answer whatever else was given.
@@ -359,7 +307,6 @@ std::variant<int, WindowRequest> carriedOut(int& argc, char** argv) {
     // more: no display, no platform plugin; a report's draws, offscreen.
     const std::unique_ptr<QCoreApplication> application =
         commandApplication(parser.isSet(QStringLiteral("report")), argc, argv);
-    // Without the option, Russian: a command's output depends on its command line alone.
     useLanguage(language.value_or(Language::Russian));
     // The help's own headings ("Usage:", "Options:") are Qt's, English unless translated.
     if (language.value_or(Language::Russian) == Language::Russian)
@@ -376,7 +323,7 @@ std::variant<int, WindowRequest> handleCommandLine(int& argc, char** argv) {
         return carriedOut(argc, argv);
     } catch (const std::bad_alloc&) {
         // A run too large for the memory there is ends with a word, not an abort.
-        complain(QStringLiteral("не хватило памяти"));
+        complain(said(words::command_line::outOfMemory()));
         return exitBadFile;
     }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/console.h"
 
+#include "core/text/system_reason.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -47,15 +49,18 @@ bool writeOut(const QString& text) {
     return writeOut(text.toStdString());
 }
 
-bool finishOutput(const QString& what) {
+bool finishOutput(words::command_line::Output what) {
     errno = 0;
     if (outputError == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout)))
         noteFailure();
     if (outputError == 0)
         return true;
-    complain(QStringLiteral("не удалось вывести %1: %2")
-                 .arg(what, QString::fromLocal8Bit(std::strerror(outputError))));
+    complain(said(words::command_line::outputFailed(what, words::systemReason(outputError))));
     return false;
+}
+
+QString said(const std::string& words) {
+    return QString::fromStdString(words);
 }
 
 void complain(const QString& message) {
@@ -64,6 +69,6 @@ void complain(const QString& message) {
 }
 
 int badUsage(const QString& message) {
-    complain(message + QStringLiteral("\nСправка: task-scheduler --help"));
+    complain(message + QLatin1Char('\n') + said(words::command_line::seeHelp()));
     return exitBadUsage;
 }

@@ -3,7 +3,10 @@
 // What the program says on its standard output and standard error when it runs without a
 // window, and the exit codes it ends with.
 
+#include "core/text/command_line_words.h"
+
 #include <QString>
+#include <string>
 #include <string_view>
 
 constexpr int exitDone = 0;
@@ -20,9 +23,12 @@ void holdClosedStandardStreams();
 // gone), and from then on without trying.
 bool writeOut(std::string_view text);
 bool writeOut(const QString& text);
-// Flushes standard output; false, with a message on standard error naming `what` was lost
-// («журнал», «таблицу», «справку») and why, if anything of it was.
-bool finishOutput(const QString& what);
+// Flushes standard output; false, with a message on standard error naming what was lost
+// (the journal, the table, the help) and why, if anything of it was.
+bool finishOutput(words::command_line::Output what);
+
+// A word of the catalogue, for Qt.
+QString said(const std::string& words);
 
 // One line on standard error, after the program's name.
 void complain(const QString& message);

@@ -40,22 +40,19 @@ std::optional<Range> rangeOf(const QString& text, std::uint64_t limit) {
 }
 
 QString notANumber(const char* option, const QString& text) {
-    return QString::fromLatin1(option) + QStringLiteral(": нужно целое число от 0, а не «") + text +
-           QStringLiteral("»");
+    return said(words::command_line::notANumber(option, text.toStdString()));
 }
 
 QString notARange(const char* option, const QString& text) {
-    return QString::fromLatin1(option) +
-           QStringLiteral(": нужны два целых числа через дефис (МИН-МАКС), а не «") + text +
-           QStringLiteral("»");
+    return said(words::command_line::notARange(option, text.toStdString()));
 }
 
 } // namespace
 
 int generate(const QCommandLineParser& parser) {
     if (!parser.positionalArguments().isEmpty())
-        return badUsage(QStringLiteral("--generate не читает файлов: ") +
-                        parser.positionalArguments().join(QLatin1Char(' ')));
+        return badUsage(said(words::command_line::generateReadsNoFiles(
+            parser.positionalArguments().join(QLatin1Char(' ')).toStdString())));
     GeneratorOptions options;
     // Out of range in the generator's own terms, but within the types it fills.
     constexpr std::uint64_t anyCount = std::numeric_limits<std::int32_t>::max();
@@ -113,11 +110,11 @@ int generate(const QCommandLineParser& parser) {
     if (parser.isSet(QStringLiteral("policy"))) {
         const QStringList policies = parser.values(QStringLiteral("policy"));
         if (policies.size() > 1)
-            return badUsage(QStringLiteral("--policy: с --generate — одна политика"));
+            return badUsage(said(words::command_line::onePolicyToGenerate()));
         options.policy = policies.front().trimmed().toStdString();
         if (!makePolicy(options.policy))
-            return badUsage(QStringLiteral("--policy: нет политики «") + policies.front() +
-                            QStringLiteral("»; есть ") + QString::fromStdString(policyNamesHelp()));
+            return badUsage(said(words::command_line::unknownPolicy(policies.front().toStdString(),
+                                                                    policyNamesHelp())));
     }
     if (const std::optional<std::string> fault = generatorOptionsFault(options))
         return badUsage(QString::fromStdString(*fault));
@@ -132,5 +129,5 @@ int generate(const QCommandLineParser& parser) {
         return exitDone;
     }
     writeOut(text);
-    return finishOutput(QStringLiteral("упражнение")) ? exitDone : exitBadFile;
+    return finishOutput(words::command_line::Output::Exercise) ? exitDone : exitBadFile;
 }

@@ -5,11 +5,14 @@
 #include "core/homework/answer_check.h"
 #include "core/homework/problem_text.h"
 #include "core/policies/policy_names.h"
+#include "core/text/exercise_words.h"
+#include "core/text/system_reason.h"
 #include "ui/exercise/exercise_file.h"
 
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <optional>
 #include <variant>
 
@@ -24,13 +27,13 @@ std::optional<std::string> chosenPolicy(const QCommandLineParser& parser) {
     if (names.isEmpty())
         return "priority";
     if (names.size() > 1 || names.front().contains(QLatin1Char(','))) {
-        badUsage(QStringLiteral("--policy: здесь — одна политика"));
+        badUsage(said(words::command_line::onePolicyHere()));
         return std::nullopt;
     }
     const std::string name = names.front().trimmed().toStdString();
     if (!makePolicy(name)) {
-        badUsage(QStringLiteral("--policy: нет политики «") + names.front() +
-                 QStringLiteral("»; есть ") + QString::fromStdString(policyNamesHelp()));
+        badUsage(said(
+            words::command_line::unknownPolicy(names.front().toStdString(), policyNamesHelp())));
         return std::nullopt;
     }
     return name;
@@ -41,8 +44,7 @@ std::optional<TickModel> chosenTickModel(const QCommandLineParser& parser) {
     const QString modelName = parser.value(QStringLiteral("tick-model"));
     const std::optional<TickModel> model = tickModelNamed(modelName.toStdString());
     if (!model)
-        badUsage(QStringLiteral("--tick-model: program или textbook, а не «") + modelName +
-                 QStringLiteral("»"));
+        badUsage(said(words::command_line::badTickModel(modelName.toStdString())));
     return model;
 }
 
@@ -57,21 +59,28 @@ std::optional<Exercise> exerciseOf(const QString& path) {
 
 std::optional<std::string> answerText(const QString& path) {
     if (QFileInfo(path).isDir()) {
-        complain(path + QStringLiteral(": это папка, а не файл"));
+        complain(path + QStringLiteral(": ") + said(words::exercise::folder()));
         return std::nullopt;
     }
+    // The system's reason in the program's words: Qt's would follow the locale.
+    const auto failed = [&path](const QFile& file, int code) {
+        complain(path + QStringLiteral(": ") +
+                 (code != 0 ? said(words::systemReason(code)) : file.errorString()));
+    };
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        complain(path + QStringLiteral(": ") + file.errorString());
+        failed(file, errno);
         return std::nullopt;
     }
+    errno = 0;
     const QByteArray bytes = file.read(maxAnswerBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        complain(path + QStringLiteral(": ") + file.errorString());
+        failed(file, errno);
         return std::nullopt;
     }
     if (bytes.size() > maxAnswerBytes) {
-        complain(path + QStringLiteral(": ответ больше 64 МиБ"));
+        complain(path + QStringLiteral(": ") + said(words::command_line::answerTooLarge()));
         return std::nullopt;
     }
     return bytes.toStdString();
@@ -81,8 +90,8 @@ std::optional<std::string> answerText(const QString& path) {
 
 int showProblem(const QCommandLineParser& parser) {
     if (!parser.positionalArguments().isEmpty())
-        return badUsage(QStringLiteral("с --problem файл указывают только после --problem: ") +
-                        parser.positionalArguments().join(QLatin1Char(' ')));
+        return badUsage(said(words::command_line::filesAfterCommand(
+            "--problem", parser.positionalArguments().join(QLatin1Char(' ')).toStdString())));
     const std::optional<std::string> policy = chosenPolicy(parser);
     if (!policy)
         return exitBadUsage;
@@ -91,20 +100,19 @@ int showProblem(const QCommandLineParser& parser) {
         return exitBadUsage;
     const QString format = parser.value(QStringLiteral("format"));
     if (format != QLatin1String("text") && format != QLatin1String("csv"))
-        return badUsage(QStringLiteral("--format: text или csv, а не «") + format +
-                        QStringLiteral("»"));
+        return badUsage(said(words::command_line::badFormat(format.toStdString())));
     const std::optional<Exercise> exercise = exerciseOf(parser.value(QStringLiteral("problem")));
     if (!exercise)
         return exitBadFile;
     writeOut(problemText(*exercise, *policy, *model,
                          format == QLatin1String("csv") ? ReportFormat::Csv : ReportFormat::Text));
-    return finishOutput(QStringLiteral("условие")) ? exitDone : exitBadFile;
+    return finishOutput(words::command_line::Output::Problem) ? exitDone : exitBadFile;
 }
 
 int checkAnswer(const QCommandLineParser& parser) {
     const QStringList answers = parser.positionalArguments();
     if (answers.size() != 1)
-        return badUsage(QStringLiteral("--check ФАЙЛ ОТВЕТ: нужен один файл ответа"));
+        return badUsage(said(words::command_line::oneAnswerFile()));
     const std::optional<std::string> policy = chosenPolicy(parser);
     if (!policy)
         return exitBadUsage;
@@ -131,7 +139,7 @@ int checkAnswer(const QCommandLineParser& parser) {
     Grade grade = gradeAnswer(key, std::get<AnswerSheet>(reading));
     explainWrongTicks(*exercise, *policy, *model, grade);
     writeOut(gradeText(grade, key.ticks()));
-    if (!finishOutput(QStringLiteral("проверку")))
+    if (!finishOutput(words::command_line::Output::Check))
         return exitBadFile;
     return grade.allRight() ? exitDone : exitWrongAnswer;
 }

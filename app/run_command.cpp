@@ -16,7 +16,7 @@
 namespace {
 
 // Output failures are told once, at the end, by finishOutput(), naming what was lost.
-int finish(const QString& what) {
+int finish(words::command_line::Output what) {
     return finishOutput(what) ? exitDone : exitBadFile;
 }
 
@@ -34,7 +34,7 @@ int runExercise(const QString& path, const RunChoice& choice) {
         const Comparison comparison =
             comparePolicies(exercise, *choice.compared, {choice.model, choice.tickLimit});
         writeOut(comparisonReport(comparison, format, choice.model, exercise.title));
-        return finish(QStringLiteral("таблицу сравнения"));
+        return finish(words::command_line::Output::Comparison);
     }
 
     // Time is counted by ticks from 00:00:00, never read from the clock, so that a run gives
@@ -68,5 +68,5 @@ int runExercise(const QString& path, const RunChoice& choice) {
     writeOut(report.statistics(textbook ? textbookFigureTable(*textbook, ending)
                                         : programFigureTable(record.statistics(), ending),
                                choice.model));
-    return finish(QStringLiteral("журнал"));
+    return finish(words::command_line::Output::Journal);
 }

@@ -2,6 +2,7 @@
 #include "app/window_program.h"
 
 #include "app/console.h"
+#include "core/text/system_reason.h"
 
 #include <QString>
 #include <cerrno>
@@ -39,8 +40,7 @@ int handOverToWindowProgram() {
     if (!program.empty() && startArguments)
         ::execv(program.c_str(), startArguments);
     const int error = errno;
-    complain(QStringLiteral("не удалось запустить окно программы ") +
-             QString::fromStdString(program.string()) + QStringLiteral(": ") +
-             QString::fromLocal8Bit(std::strerror(error)));
+    complain(said(
+        words::command_line::windowProgramFailed(program.string(), words::systemReason(error))));
     return exitBadFile;
 }

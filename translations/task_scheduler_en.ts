@@ -29,6 +29,141 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Справка: task-scheduler --help</source>
+        <translation>Help: task-scheduler --help</translation>
+    </message>
+    <message>
+        <source>--policy, --compare и --tick-model нужны только вместе с --run</source>
+        <translation>--policy, --compare and --tick-model go with --run only</translation>
+    </message>
+    <message>
+        <source>--seed, --tasks, --actions, --priorities, --arrivals, --interrupts и --output нужны только вместе с --generate</source>
+        <translation>--seed, --tasks, --actions, --priorities, --arrivals, --interrupts and --output go with --generate only</translation>
+    </message>
+    <message>
+        <source>--ticks, --format и --report нужны только вместе с --run</source>
+        <translation>--ticks, --format and --report go with --run only</translation>
+    </message>
+    <message>
+        <source>--journal открывает окно, а с --run окна нет</source>
+        <translation>--journal opens a window, and --run has none</translation>
+    </message>
+    <message>
+        <source>%1: параметры окна Qt, а с --run, --generate, --problem и --check окна нет</source>
+        <translation>%1: Qt’s window options, and --run, --generate, --problem and --check have no window</translation>
+    </message>
+    <message>
+        <source>с %1 файл указывают только после %1: %2</source>
+        <translation>with %1 the file goes right after %1: %2</translation>
+    </message>
+    <message>
+        <source>--run: выполняется только одно упражнение за раз</source>
+        <translation>--run: one exercise runs at a time</translation>
+    </message>
+    <message>
+        <source>%1: пустое имя файла</source>
+        <translation>%1: empty file name</translation>
+    </message>
+    <message>
+        <source>--ticks: нужно целое число тактов от 0, а не «%1»</source>
+        <translation>--ticks: a whole number of ticks from 0 is needed, not “%1”</translation>
+    </message>
+    <message>
+        <source>--format: text или csv, а не «%1»</source>
+        <translation>--format: text or csv, not “%1”</translation>
+    </message>
+    <message>
+        <source>--tick-model: program или textbook, а не «%1»</source>
+        <translation>--tick-model: program or textbook, not “%1”</translation>
+    </message>
+    <message>
+        <source>--language: ru или en, а не «%1»</source>
+        <translation>--language: ru or en, not “%1”</translation>
+    </message>
+    <message>
+        <source>--policy: нет политики «%1»; есть %2</source>
+        <translation>--policy: no policy “%1”; there are %2</translation>
+    </message>
+    <message>
+        <source>--policy: без --compare — одна политика</source>
+        <translation>--policy: one policy without --compare</translation>
+    </message>
+    <message>
+        <source>--policy: здесь — одна политика</source>
+        <translation>--policy: one policy here</translation>
+    </message>
+    <message>
+        <source>--policy: с --generate — одна политика</source>
+        <translation>--policy: one policy with --generate</translation>
+    </message>
+    <message>
+        <source>--report: файл .pdf, .svg, .html или .png, а не «%1»</source>
+        <translation>--report: a .pdf, .svg, .html or .png file, not “%1”</translation>
+    </message>
+    <message>
+        <source>в окне открывается только один файл упражнения</source>
+        <translation>the window opens one exercise file only</translation>
+    </message>
+    <message>
+        <source>--check ФАЙЛ ОТВЕТ: нужен один файл ответа</source>
+        <translation>--check FILE ANSWER: one answer file is needed</translation>
+    </message>
+    <message>
+        <source>ответ больше 64 МиБ</source>
+        <translation>the answer is larger than 64 MiB</translation>
+    </message>
+    <message>
+        <source>--generate не читает файлов: %1</source>
+        <translation>--generate reads no files: %1</translation>
+    </message>
+    <message>
+        <source>%1: нужно целое число от 0, а не «%2»</source>
+        <translation>%1: a whole number from 0 is needed, not “%2”</translation>
+    </message>
+    <message>
+        <source>%1: нужны два целых числа через дефис (МИН-МАКС), а не «%2»</source>
+        <translation>%1: two whole numbers joined by a hyphen (MIN-MAX) are needed, not “%2”</translation>
+    </message>
+    <message>
+        <source>не удалось вывести справку: %1</source>
+        <translation>could not write the help: %1</translation>
+    </message>
+    <message>
+        <source>не удалось вывести версию: %1</source>
+        <translation>could not write the version: %1</translation>
+    </message>
+    <message>
+        <source>не удалось вывести журнал: %1</source>
+        <translation>could not write the journal: %1</translation>
+    </message>
+    <message>
+        <source>не удалось вывести таблицу сравнения: %1</source>
+        <translation>could not write the comparison table: %1</translation>
+    </message>
+    <message>
+        <source>не удалось вывести условие: %1</source>
+        <translation>could not write the problem: %1</translation>
+    </message>
+    <message>
+        <source>не удалось вывести проверку: %1</source>
+        <translation>could not write the check: %1</translation>
+    </message>
+    <message>
+        <source>не удалось вывести упражнение: %1</source>
+        <translation>could not write the exercise: %1</translation>
+    </message>
+    <message>
+        <source>не удалось запустить окно программы %1: %2</source>
+        <translation>could not start the program’s window %1: %2</translation>
+    </message>
+    <message>
+        <source>не хватило памяти</source>
+        <translation>out of memory</translation>
+    </message>
+</context>
+<context>
     <name>ComparisonStrips</name>
     <message>
         <source>По полосе на политику (%1), по клетке на такт: в клетке — метка задачи, которая выполнялась в этом такте, серая клетка — простой. Тактов: %2. Стрелки и щелчок выбирают такт; подсказка над клеткой называет задачу; Ctrl+плюс и Ctrl+минус меняют масштаб.</source>
@@ -207,10 +342,6 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     <message>
         <source>Планировщик заданий</source>
         <translation>Task Scheduler</translation>
-    </message>
-    <message>
-        <source>упражнение заняло бы %1 байт, а открыть можно файл не больше 16 МиБ</source>
-        <translation>the exercise would take %1 bytes, and no file over 16 MiB can be opened</translation>
     </message>
 </context>
 <context>
@@ -462,6 +593,14 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     <message>
         <source>это не обычный файл (канал или устройство)</source>
         <translation>this is not a regular file (a pipe or a device)</translation>
+    </message>
+    <message>
+        <source>упражнение заняло бы %1 байт, а открыть можно файл не больше 16 МиБ</source>
+        <translation>the exercise would take %1 bytes, and no file over 16 MiB can be opened</translation>
+    </message>
+    <message>
+        <source>ключ «predict»: неизвестное значение %1; допустимы: %2</source>
+        <translation>key “predict”: unknown value %1; allowed: %2</translation>
     </message>
 </context>
 <context>
@@ -740,6 +879,374 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     <message>
         <source>предсказание неверно</source>
         <translation>prediction wrong</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Планировщик заданий: учебная модель вытесняющего планирования по приоритетам.
+Без --run открывает окно и в нём файл упражнения, если он указан.</source>
+        <translation>Task Scheduler: a teaching model of preemptive priority scheduling.
+Without --run it opens the window, and in it the exercise file, if one is given.</translation>
+    </message>
+    <message>
+        <source>Показать эту справку.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Показать версию программы.</source>
+        <translation>Show the program’s version.</translation>
+    </message>
+    <message>
+        <source>Выполнить упражнение из файла без окна и вывести журнал и статистику.</source>
+        <translation>Run the exercise of a file without a window and print the journal and the statistics.</translation>
+    </message>
+    <message>
+        <source>Вывести условие упражнения без ответа: задачи, их поступление, события, политику и что найти (с --format csv — таблицей).</source>
+        <translation>Print the exercise’s problem without its answer: the tasks, their arrivals, the events, the policy and what to find (with --format csv, as a table).</translation>
+    </message>
+    <message>
+        <source>Проверить ответ ученика: --check ФАЙЛ ОТВЕТ, где в ответе строки «такт задача» (или «—») и, если нужно, показатели; подходит и вывод --run. Код выхода 0 — всё верно, 3 — есть ошибки, 1 — файл не прочесть.</source>
+        <translation>Check a student’s answer: --check FILE ANSWER, where the answer has lines “tick task” (or “—”) and, if needed, figures; the output of --run will do too. Exit code 0: all right, 3: mistakes, 1: a file cannot be read.</translation>
+    </message>
+    <message>
+        <source>С --run: записать один документ для печати — PDF (страницы A4), SVG, HTML или PNG по расширению файла: задачи, диаграмма, причины и статистика.</source>
+        <translation>With --run: write one document for printing, PDF (A4 pages), SVG, HTML or PNG by the file’s extension: the tasks, the chart, the reasons and the statistics.</translation>
+    </message>
+    <message>
+        <source>Выполнить не больше N тактов.</source>
+        <translation>Run at most N ticks.</translation>
+    </message>
+    <message>
+        <source>Вид вывода: text (столбцы, по умолчанию) или csv.</source>
+        <translation>Output form: text (columns, the default) or csv.</translation>
+    </message>
+    <message>
+        <source>Политика планирования: priority (правило программы, по умолчанию), priority-np, fcfs, sjf, srtf, rr:Q (квант Q тактов), aging:K (+1 к приоритету за K тактов ожидания), stride (доли по билетам = приоритету), lottery:SEED (жребий по билетам с зерном SEED). С --compare — список через запятую.</source>
+        <translation>Scheduling policy: priority (the program’s rule, the default), priority-np, fcfs, sjf, srtf, rr:Q (a quantum of Q ticks), aging:K (+1 to the priority per K ticks of waiting), stride (shares by tickets = priority), lottery:SEED (a draw by tickets with the seed SEED). With --compare, a comma-separated list.</translation>
+    </message>
+    <message>
+        <source>Выполнить упражнение при каждой политике (rr при квантах 1, 2, 4; aging при K = 5, stride) и вывести одну таблицу сравнения.</source>
+        <translation>Run the exercise under every policy (rr with quanta 1, 2, 4; aging with K = 5; stride) and print one comparison table.</translation>
+    </message>
+    <message>
+        <source>Счёт тактов: program (как в программе: такт снятия после последнего действия, по умолчанию) или textbook (как в учебниках: без такта снятия, время от 0).</source>
+        <translation>Tick counting: program (as in the program: a removal tick after the last action, the default) or textbook (as in textbooks: no removal tick, time from 0).</translation>
+    </message>
+    <message>
+        <source>Вывести случайное упражнение: то же зерно и те же параметры дают тот же файл. Параметры: --seed, --tasks, --actions, --priorities, --arrivals, --interrupts, --policy, --output.</source>
+        <translation>Print a random exercise: the same seed and options give the same file. Options: --seed, --tasks, --actions, --priorities, --arrivals, --interrupts, --policy, --output.</translation>
+    </message>
+    <message>
+        <source>С --generate: зерно случайной последовательности (по умолчанию новое, его видно в заголовке файла).</source>
+        <translation>With --generate: the seed of the random sequence (a new one by default, shown in the file’s header).</translation>
+    </message>
+    <message>
+        <source>С --generate: число задач (5).</source>
+        <translation>With --generate: the number of tasks (5).</translation>
+    </message>
+    <message>
+        <source>С --generate: число действий задачи, от и до (1-8).</source>
+        <translation>With --generate: a task’s number of actions, from and to (1-8).</translation>
+    </message>
+    <message>
+        <source>С --generate: приоритеты задач, от и до (1-10).</source>
+        <translation>With --generate: the tasks’ priorities, from and to (1-10).</translation>
+    </message>
+    <message>
+        <source>С --generate: задачи поступают в моменты от 0 до T (0: все сразу).</source>
+        <translation>With --generate: tasks arrive at times from 0 to T (0: all at once).</translation>
+    </message>
+    <message>
+        <source>С --generate: число прерываний выполняемой задачи (0).</source>
+        <translation>With --generate: the number of interrupts of the running task (0).</translation>
+    </message>
+    <message>
+        <source>С --generate: записать упражнение в файл, а не выводить.</source>
+        <translation>With --generate: write the exercise to a file instead of printing it.</translation>
+    </message>
+    <message>
+        <source>Язык программы: ru (по умолчанию) или en; без него окно говорит на языке, выбранном в журнале (Вид → Язык).</source>
+        <translation>The program’s language: ru (the default) or en; without it the window speaks the language chosen in the journal (View → Language).</translation>
+    </message>
+    <message>
+        <source>Открыть окно с журналом выполнения рядом с главным окном.</source>
+        <translation>Open the window of the run’s journal beside the main window.</translation>
+    </message>
+    <message>
+        <source>файл</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>имя[:число]</source>
+        <translation>name[:number]</translation>
+    </message>
+    <message>
+        <source>МИН-МАКС</source>
+        <translation>MIN-MAX</translation>
+    </message>
+    <message>
+        <source>Файл упражнения (.toml), открыть в окне.</source>
+        <translation>An exercise file (.toml), to open in the window.</translation>
+    </message>
+    <message>
+        <source>[файл]</source>
+        <translation>[file]</translation>
+    </message>
+</context>
+<context>
+    <name>Homework</name>
+    <message>
+        <source>Упражнение для «Планировщика заданий».</source>
+        <translation>An exercise for “Task Scheduler”.</translation>
+    </message>
+    <message>
+        <source>Случайное упражнение, зерно </source>
+        <translation>Random exercise, seed </translation>
+    </message>
+    <message>
+        <source>Какая задача выполняется на каждом такте? Посчитайте и статистику.</source>
+        <translation>Which task runs at each tick? Work out the statistics too.</translation>
+    </message>
+    <message>
+        <source>Сделано командой (та же команда даёт тот же файл):</source>
+        <translation>Made by the command (the same command gives the same file):</translation>
+    </message>
+    <message>
+        <source>Ответ: task-scheduler --run ЭТОТ_ФАЙЛ</source>
+        <translation>Answer: task-scheduler --run THIS_FILE</translation>
+    </message>
+    <message>
+        <source>--tasks: число задач от 1 до </source>
+        <translation>--tasks: a number of tasks from 1 to </translation>
+    </message>
+    <message>
+        <source>--actions: действий от 1 до </source>
+        <translation>--actions: actions from 1 to </translation>
+    </message>
+    <message>
+        <source>--priorities: приоритеты от 0 до </source>
+        <translation>--priorities: priorities from 0 to </translation>
+    </message>
+    <message>
+        <source>--arrivals: время поступления от 0 до </source>
+        <translation>--arrivals: arrival times from 0 to </translation>
+    </message>
+    <message>
+        <source>--interrupts: прерываний от 0 до </source>
+        <translation>--interrupts: interrupts from 0 to </translation>
+    </message>
+    <message>
+        <source>, и меньшее не больше большего</source>
+        <translation>, and the smaller no larger than the larger</translation>
+    </message>
+    <message>
+        <source>Зерно: целое число от 0 до 18446744073709551615</source>
+        <translation>Seed: a whole number from 0 to 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>--interrupts: прерываний больше, чем тактов с действием, самое большее </source>
+        <translation>--interrupts: more interrupts than ticks with an action, at most </translation>
+    </message>
+    <message>
+        <source>строка </source>
+        <translation>line </translation>
+    </message>
+    <message>
+        <source>ответ на такт дан дважды: </source>
+        <translation>a tick is answered twice: </translation>
+    </message>
+    <message>
+        <source>не понять строку: нужно «такт задача», например «3 A» или «3 —», или показатель</source>
+        <translation>cannot read the line: “tick task” is needed, for example “3 A” or “3 —”, or a figure</translation>
+    </message>
+    <message>
+        <source>в ответе нет ни одного такта: нужны строки «такт задача», например «3 A» или «3 —»</source>
+        <translation>the answer has no tick: lines “tick task” are needed, for example “3 A” or “3 —”</translation>
+    </message>
+    <message>
+        <source>нет ответа</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>в ответе </source>
+        <translation>answered </translation>
+    </message>
+    <message>
+        <source>верно </source>
+        <translation>right is </translation>
+    </message>
+    <message>
+        <source>а выполнение кончилось на такте </source>
+        <translation>but the run ended at tick </translation>
+    </message>
+    <message>
+        <source>Верно тактов: </source>
+        <translation>Ticks right: </translation>
+    </message>
+    <message>
+        <source>Верно показателей: </source>
+        <translation>Figures right: </translation>
+    </message>
+    <message>
+        <source> из </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>Всё верно.</source>
+        <translation>All right.</translation>
+    </message>
+    <message>
+        <source>Есть ошибки.</source>
+        <translation>There are mistakes.</translation>
+    </message>
+    <message>
+        <source>Упражнение: </source>
+        <translation>Exercise: </translation>
+    </message>
+    <message>
+        <source>Политика: </source>
+        <translation>Policy: </translation>
+    </message>
+    <message>
+        <source>Счёт тактов: </source>
+        <translation>Tick counting: </translation>
+    </message>
+    <message>
+        <source>Длительность действия, мс: </source>
+        <translation>Duration of an action, ms: </translation>
+    </message>
+    <message>
+        <source>такт снятия после последнего действия задачи</source>
+        <translation>a removal tick after a task’s last action</translation>
+    </message>
+    <message>
+        <source>без такта снятия, время от 0</source>
+        <translation>no removal tick, time from 0</translation>
+    </message>
+    <message>
+        <source>Задачи</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>События (перед тактом)</source>
+        <translation>Events (before the tick)</translation>
+    </message>
+    <message>
+        <source>Задача</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Поступление</source>
+        <translation>Arrival</translation>
+    </message>
+    <message>
+        <source>Действий</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Приоритет</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Заблокирована</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>Такт</source>
+        <translation>Tick</translation>
+    </message>
+    <message>
+        <source>Событие</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>добавить </source>
+        <translation>add </translation>
+    </message>
+    <message>
+        <source>прервать выполняемую задачу</source>
+        <translation>interrupt the running task</translation>
+    </message>
+    <message>
+        <source>снять </source>
+        <translation>remove </translation>
+    </message>
+    <message>
+        <source>изменить </source>
+        <translation>edit </translation>
+    </message>
+    <message>
+        <source>остановить моделирование</source>
+        <translation>stop the simulation</translation>
+    </message>
+    <message>
+        <source>действий </source>
+        <translation>actions </translation>
+    </message>
+    <message>
+        <source>приоритет </source>
+        <translation>priority </translation>
+    </message>
+    <message>
+        <source>имя </source>
+        <translation>name </translation>
+    </message>
+    <message>
+        <source>заблокирована</source>
+        <translation>blocked</translation>
+    </message>
+    <message>
+        <source>Найдите: какая задача выполняет действие на каждом такте (или «—», если ни одна), и показатели выполнения: среднее ожидание, средний оборот, средний отклик.</source>
+        <translation>Find: which task performs an action at each tick (or “—” if none), and the run’s figures: average waiting, average turnaround, average response.</translation>
+    </message>
+    <message>
+        <source>Ответ: строка на такт, «такт задача», например «1 A» или «4 —»; проверка: task-scheduler --check ФАЙЛ ОТВЕТ</source>
+        <translation>Answer: a line per tick, “tick task”, for example “1 A” or “4 —”; to check: task-scheduler --check FILE ANSWER</translation>
+    </message>
+    <message>
+        <source>раздел,1,2,3,4,5</source>
+        <translation>section,1,2,3,4,5</translation>
+    </message>
+    <message>
+        <source>упражнение</source>
+        <translation>exercise</translation>
+    </message>
+    <message>
+        <source>политика</source>
+        <translation>policy</translation>
+    </message>
+    <message>
+        <source>счёт тактов</source>
+        <translation>tick counting</translation>
+    </message>
+    <message>
+        <source>задача</source>
+        <translation>task</translation>
+    </message>
+    <message>
+        <source>событие</source>
+        <translation>event</translation>
+    </message>
+    <message>
+        <source>найти</source>
+        <translation>find</translation>
+    </message>
+    <message>
+        <source>Такт %1</source>
+        <translation>Tick %1</translation>
+    </message>
+    <message>
+        <source>Такты %1–%2</source>
+        <translation>Ticks %1–%2</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,7 @@ namespace {
 std::string rangeFault(std::string_view what, long long low, long long high, long long limit,
                        long long least) {
     if (low < least || high > limit || low > high)
-        return std::string(what) + std::to_string(limit) + std::string(words::rangeOrder);
+        return std::string(what) + std::to_string(limit) + std::string(words::rangeOrder());
     return {};
 }
 
@@ -42,22 +42,22 @@ std::vector<std::uint64_t> distinctTicks(SeededRandom& random, std::uint64_t fir
 
 std::optional<std::string> generatorOptionsFault(const GeneratorOptions& options) {
     if (options.tasks < 1 || options.tasks > maxGeneratedTasks)
-        return std::string(words::badTaskCount) + std::to_string(maxGeneratedTasks);
+        return std::string(words::badTaskCount()) + std::to_string(maxGeneratedTasks);
     for (const std::string& fault :
-         {rangeFault(words::badActions, options.minActions, options.maxActions, maxActions, 1),
-          rangeFault(words::badPriorities, options.minPriority, options.maxPriority, maxPriority,
+         {rangeFault(words::badActions(), options.minActions, options.maxActions, maxActions, 1),
+          rangeFault(words::badPriorities(), options.minPriority, options.maxPriority, maxPriority,
                      0)}) {
         if (!fault.empty())
             return fault;
     }
     if (options.arrivals > maxGeneratedArrival)
-        return std::string(words::badArrivals) + std::to_string(maxGeneratedArrival);
+        return std::string(words::badArrivals()) + std::to_string(maxGeneratedArrival);
     if (options.interrupts < 0 || options.interrupts > maxGeneratedInterrupts)
-        return std::string(words::badInterrupts) + std::to_string(maxGeneratedInterrupts);
+        return std::string(words::badInterrupts()) + std::to_string(maxGeneratedInterrupts);
     // Interrupts go from tick 2 on: at tick 1 nothing runs yet.
     const std::int64_t interruptTicks = fewestActionTicks(options) - 1;
     if (options.interrupts > interruptTicks)
-        return std::string(words::interruptsBeyondTicks) + std::to_string(interruptTicks);
+        return std::string(words::interruptsBeyondTicks()) + std::to_string(interruptTicks);
     return std::nullopt;
 }
 
@@ -81,8 +81,8 @@ Exercise generateExercise(const GeneratorOptions& options) {
     std::sort(arrivals.begin(), arrivals.end());
 
     Exercise exercise;
-    exercise.title = std::string(words::generatedTitle) + std::to_string(options.seed);
-    exercise.description = std::string(words::generatedDescription);
+    exercise.title = std::string(words::generatedTitle()) + std::to_string(options.seed);
+    exercise.description = std::string(words::generatedDescription());
     std::int64_t totalActions = 0;
     for (std::size_t i = 0; i < count; ++i) {
         ExerciseTask task;
@@ -123,9 +123,10 @@ std::string generatorCommand(const GeneratorOptions& options) {
 }
 
 std::string generatedExerciseText(const GeneratorOptions& options) {
-    std::string comment = std::string(words::madeBy) + "\n  " + generatorCommand(options) + "\n" +
-                          std::string(words::answerKey);
+    std::string comment = std::string(words::madeBy()) + "\n  " + generatorCommand(options) + "\n" +
+                          std::string(words::answerKey());
     if (!options.policy.empty())
         comment += " --policy " + options.policy;
-    return writeExercise(generateExercise(options), comment);
+    // Made for a reader of the language asked for, unlike a saved file.
+    return writeExercise(generateExercise(options), comment, words::generatedHeading());
 }

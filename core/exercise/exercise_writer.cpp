@@ -65,11 +65,12 @@ void appendTaskValues(std::string& out, const ExerciseTask& task) {
 
 } // namespace
 
-std::string writeExercise(const Exercise& exercise, std::string_view comment) {
+std::string writeExercise(const Exercise& exercise, std::string_view comment,
+                          std::string_view heading) {
     std::string out;
     // Names are most of a large file; a task's keys add about 60 bytes.
     out.reserve(256 + exercise.tasks.size() * 72);
-    out += "# Упражнение для «Планировщика заданий».\n";
+    out.append("# ").append(heading).push_back('\n');
     if (!comment.empty()) {
         out += "#\n";
         while (!comment.empty()) {
@@ -84,6 +85,8 @@ std::string writeExercise(const Exercise& exercise, std::string_view comment) {
     if (!exercise.description.empty())
         appendText(out, "description", exercise.description);
     appendNumber(out, "duration_ms", exercise.durationMs);
+    if (exercise.prediction != Prediction::Off)
+        appendText(out, "predict", predictionKey(exercise.prediction));
 
     for (const ExerciseTask& task : exercise.tasks) {
         out += "\n[[task]]\n";

@@ -7,5 +7,11 @@
 #include <string>
 #include <string_view>
 
-// `comment` goes under the file's first line, each of its lines as a TOML comment.
-std::string writeExercise(const Exercise& exercise, std::string_view comment = {});
+// The first line of a saved exercise, the same in every language of the program, so that a
+// file saved in either is the same file.
+inline constexpr std::string_view savedHeading = "Упражнение для «Планировщика заданий».";
+
+// `heading` is the file's first line and `comment` goes under it, each of its lines as a TOML
+// comment.
+std::string writeExercise(const Exercise& exercise, std::string_view comment = {},
+                          std::string_view heading = savedHeading);

@@ -37,14 +37,13 @@ bool sameFigure(const std::string& answer, const std::string& right) {
 }
 
 std::string named(const std::string& name) {
-    return name.empty() ? std::string(hw::noTask) : "«" + name + "»";
+    return name.empty() ? std::string(hw::noTask) : words::journal::quotedName(name);
 }
 
 // The reason without its own «Такт N: », which the verdict's line starts with already.
-std::string reasonAfterTick(const std::string& reason) {
-    const std::size_t colon = reason.find(": ");
-    return reason.starts_with(hw::tickWord) && colon != std::string::npos ? reason.substr(colon + 2)
-                                                                          : reason;
+std::string reasonAfterTick(const std::string& reason, std::uint64_t tick) {
+    const std::string lead = words::journal::tickLine(tick, {});
+    return reason.starts_with(lead) ? reason.substr(lead.size()) : reason;
 }
 
 // The numbers of the tasks added so far by name, the latest of a name, for answers that name
@@ -177,23 +176,20 @@ std::string gradeText(const Grade& grade, std::uint64_t lastTickOfRun) {
     std::string out;
     for (const TickVerdict& verdict : grade.wrongTicks) {
         if (!verdict.answered) {
-            out += verdict.last == verdict.tick
-                       ? std::string(hw::tickWord) + std::to_string(verdict.tick)
-                       : std::string(hw::ticksWord) + std::to_string(verdict.tick) + "–" +
-                             std::to_string(verdict.last);
-            out += ": " + std::string(hw::notAnswered);
+            out += verdict.last == verdict.tick ? hw::tick(verdict.tick)
+                                                : hw::ticks(verdict.tick, verdict.last);
+            out += ": " + std::string(hw::notAnswered());
             if (verdict.last == verdict.tick)
-                out += ", " + std::string(hw::rightIs) + named(verdict.acted) + ": " +
-                       reasonAfterTick(verdict.reason);
+                out += ", " + std::string(hw::rightIs()) + named(verdict.acted) + ": " +
+                       reasonAfterTick(verdict.reason, verdict.tick);
         } else if (verdict.tick > lastTickOfRun) {
-            out += std::string(hw::tickWord) + std::to_string(verdict.tick) + ": " +
-                   std::string(hw::answerIs) + named(verdict.answer) + ", " +
-                   std::string(hw::pastTheEnd) + std::to_string(lastTickOfRun);
+            out += hw::tick(verdict.tick) + ": " + std::string(hw::answerIs()) +
+                   named(verdict.answer) + ", " + std::string(hw::pastTheEnd()) +
+                   std::to_string(lastTickOfRun);
         } else {
-            out += std::string(hw::tickWord) + std::to_string(verdict.tick) + ": " +
-                   std::string(hw::answerIs) + named(verdict.answer) + ", " +
-                   std::string(hw::rightIs) + named(verdict.acted) + ": " +
-                   reasonAfterTick(verdict.reason);
+            out += hw::tick(verdict.tick) + ": " + std::string(hw::answerIs()) +
+                   named(verdict.answer) + ", " + std::string(hw::rightIs()) +
+                   named(verdict.acted) + ": " + reasonAfterTick(verdict.reason, verdict.tick);
         }
         out += '\n';
         if (!verdict.whyNot.empty()) {
@@ -204,14 +200,14 @@ std::string gradeText(const Grade& grade, std::uint64_t lastTickOfRun) {
         }
     }
     for (const FigureVerdict& verdict : grade.wrongFigures)
-        out += verdict.name + ": " + std::string(hw::answerIs) + verdict.answer + ", " +
-               std::string(hw::rightIs) + verdict.right + "\n";
-    out += std::string(hw::rightTicks) + std::to_string(grade.rightTicks) + std::string(hw::outOf) +
-           std::to_string(grade.ticks) + "\n";
+        out += verdict.name + ": " + std::string(hw::answerIs()) + verdict.answer + ", " +
+               std::string(hw::rightIs()) + verdict.right + "\n";
+    out += std::string(hw::rightTicks()) + std::to_string(grade.rightTicks) +
+           std::string(hw::outOf()) + std::to_string(grade.ticks) + "\n";
     if (grade.figuresAnswered > 0)
-        out += std::string(hw::rightFigures) +
+        out += std::string(hw::rightFigures()) +
                std::to_string(grade.figuresAnswered - grade.wrongFigures.size()) +
-               std::string(hw::outOf) + std::to_string(grade.figuresAnswered) + "\n";
-    out += std::string(grade.allRight() ? hw::allRight : hw::someWrong) + "\n";
+               std::string(hw::outOf()) + std::to_string(grade.figuresAnswered) + "\n";
+    out += std::string(grade.allRight() ? hw::allRight() : hw::someWrong()) + "\n";
     return out;
 }

@@ -175,7 +175,7 @@ std::optional<AnsweredFigure> figureLine(std::string_view line,
 std::string describe(const AnswerFault& fault) {
     if (fault.line == 0)
         return fault.message;
-    return std::string(hw::lineWord) + std::to_string(fault.line) + ": " + fault.message;
+    return std::string(hw::lineWord()) + std::to_string(fault.line) + ": " + fault.message;
 }
 
 // The lines of the text, trimmed.
@@ -239,7 +239,8 @@ readAnswerSheet(std::string_view text, const std::vector<std::string>& figureNam
         }
         if (tick) {
             if (!seen.insert(tick->tick).second)
-                return AnswerFault{number, std::string(hw::tickTwice) + std::to_string(tick->tick)};
+                return AnswerFault{number,
+                                   std::string(hw::tickTwice()) + std::to_string(tick->tick)};
             tick->line = number;
             sheet.ticks.push_back(std::move(*tick));
         } else if (figure) {
@@ -248,10 +249,10 @@ readAnswerSheet(std::string_view text, const std::vector<std::string>& figureNam
         } else if (!ownOutput && !sheet.ticks.empty()) {
             // Before the first tick a line may be a heading; after it, a line that says
             // nothing readable is a slip the student should hear of.
-            return AnswerFault{number, std::string(hw::unreadableLine)};
+            return AnswerFault{number, std::string(hw::unreadableLine())};
         }
     }
     if (sheet.ticks.empty())
-        return AnswerFault{0, std::string(hw::noTicks)};
+        return AnswerFault{0, std::string(hw::noTicks())};
     return sheet;
 }

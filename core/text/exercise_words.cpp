@@ -117,6 +117,12 @@ std::string unknownAction(std::string_view quotedAction, std::string_view allowe
                  {quotedAction, allowed});
 }
 
+std::string unknownPrediction(std::string_view quotedValue, std::string_view allowed) {
+    return fault(QT_TRANSLATE_NOOP("ExerciseErrors",
+                                   "ключ «predict»: неизвестное значение %1; допустимы: %2"),
+                 {quotedValue, allowed});
+}
+
 std::string keyNotForAction(std::string_view key, std::string_view action,
                             std::string_view allowed) {
     return fault(
@@ -140,6 +146,13 @@ std::string nameTwice(std::string_view quotedName, int firstLine, int eventLine)
 
 std::string fileTooLarge() {
     return fault(QT_TRANSLATE_NOOP("ExerciseErrors", "файл больше 16 МиБ"));
+}
+
+std::string savedTooLarge(std::uint64_t bytes) {
+    return fault(QT_TRANSLATE_NOOP("ExerciseErrors",
+                                   "упражнение заняло бы %1 байт, а открыть можно файл не больше "
+                                   "16 МиБ"),
+                 {std::to_string(bytes)});
 }
 
 std::string notUtf8() {

@@ -32,12 +32,15 @@ std::string unknownKey(std::string_view key, std::string_view table, std::string
 std::string missingKey(std::string_view table, std::string_view key);
 std::string eventWithoutName(std::string_view action);
 std::string unknownAction(std::string_view quotedAction, std::string_view allowed);
+std::string unknownPrediction(std::string_view quotedValue, std::string_view allowed);
 std::string keyNotForAction(std::string_view key, std::string_view action,
                             std::string_view allowed);
 std::string noSuchTask(std::string_view quotedName);
 std::string nameTwice(std::string_view quotedName, int firstLine, int eventLine);
 
 std::string fileTooLarge();
+// An exercise that would be saved as a file too large to open again.
+std::string savedTooLarge(std::uint64_t bytes);
 std::string notUtf8();
 
 // A fault in the TOML itself: where the parser was, in the parser's own English words

@@ -84,6 +84,8 @@ private slots:
         write("textbook.txt", "1 Фон\n2 Фон\n3 Сеть\n4 Сеть\n5 Фон\n6 Фон\n7 Фон\n8 Диск\n"
                               "9 Диск\n10 Фон\n");
         write("slip.txt", "1 Фон\nтри Сеть\n");
+        write("two_faults.toml", "[[task]]\nname = 5\npriority = 1001\n");
+        write("syntax.toml", "[[task]]\nname = \"A\"\nactions = = 1\n");
         write("far_event.toml", "[[task]]\nname = \"A\"\n[[event]]\ntick = 9223372036854775807\n"
                                 "action = \"stop\"\n");
         QByteArray endless;
@@ -189,7 +191,8 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("errors");
         const QString full = QStringLiteral("/dev/full");
-        const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        // The system's reasons in the program's words, whatever the locale.
+        const QString noSpace = QStringLiteral("на устройстве не осталось места");
         const QString preemption = example("preemption.toml");
         QTest::newRow("help") << QStringList{"--help"} << full
                               << "не удалось вывести справку: " + noSpace;
@@ -207,7 +210,13 @@ private slots:
         // With SIGPIPE ignored, a run of years would go on writing into nothing.
         QTest::newRow("the reader gone")
             << QStringList{"--run", path("endless.toml")} << QString()
-            << "не удалось вывести журнал: " + QString::fromLocal8Bit(std::strerror(EPIPE));
+            << "не удалось вывести журнал: читающая сторона канала закрыта";
+        QTest::newRow("a run in English")
+            << QStringList{"--language", "en", "--run", preemption} << full
+            << "could not write the journal: no space left on the device";
+        QTest::newRow("the reader gone, in English")
+            << QStringList{"--language", "en", "--run", path("endless.toml")} << QString()
+            << "could not write the journal: the reading end of the pipe is closed";
     }
 
     void failedOutputSaysWhy() {
@@ -710,32 +719,60 @@ private slots:
                  result.out.constData());
     }
 
-    // In English, every word the program prints is English: only the exercise's own title and
-    // task names stay as the file has them; the system's locale changes no byte, and Russian
-    // stays the default.
+    // In English, every word the program prints or complains is English: only the exercise's
+    // own title, description and task names stay as the file has them; the system's locale
+    // changes no byte, and Russian stays the default.
     void englishRunSpeaksEnglish_data() {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
         const QString preemption = example("preemption.toml");
-        QTest::newRow("text") << QStringList{"--run", preemption};
-        QTest::newRow("csv") << QStringList{"--run", preemption, "--format", "csv"};
+        QTest::newRow("text") << QStringList{"--run", preemption} << 0;
+        QTest::newRow("csv") << QStringList{"--run", preemption, "--format", "csv"} << 0;
         QTest::newRow("textbook ticks")
-            << QStringList{"--run", preemption, "--tick-model", "textbook"};
-        QTest::newRow("comparison") << QStringList{"--run", preemption, "--compare"};
-        QTest::newRow("round robin") << QStringList{"--run", preemption, "--policy", "rr:2"};
-        QTest::newRow("a stop event") << QStringList{"--run", path("stops.toml")};
+            << QStringList{"--run", preemption, "--tick-model", "textbook"} << 0;
+        QTest::newRow("comparison") << QStringList{"--run", preemption, "--compare"} << 0;
+        QTest::newRow("round robin") << QStringList{"--run", preemption, "--policy", "rr:2"} << 0;
+        QTest::newRow("a stop event") << QStringList{"--run", path("stops.toml")} << 0;
+        QTest::newRow("help") << QStringList{"--help"} << 0;
+        QTest::newRow("a usage error") << QStringList{"--run", preemption, "--ticks", "x"} << 2;
+        QTest::newRow("an unknown policy")
+            << QStringList{"--run", preemption, "--policy", "x"} << 2;
+        QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2;
+        QTest::newRow("a file with two faults")
+            << QStringList{"--run", path("two_faults.toml")} << 1;
+        QTest::newRow("a TOML syntax error") << QStringList{"--run", path("syntax.toml")} << 1;
+        QTest::newRow("no such file") << QStringList{"--run", path("missing.toml")} << 1;
+        QTest::newRow("problem") << QStringList{"--problem", preemption} << 0;
+        QTest::newRow("problem as csv")
+            << QStringList{"--problem", preemption, "--format", "csv"} << 0;
+        QTest::newRow("a wrong answer")
+            << QStringList{"--check", preemption, path("wrong.csv")} << 3;
+        QTest::newRow("an unreadable answer")
+            << QStringList{"--check", preemption, path("slip.txt")} << 1;
+        QTest::newRow("generate") << QStringList{"--generate", "--seed",       "7", "--tasks",
+                                                 "3",          "--interrupts", "1"}
+                                  << 0;
+        QTest::newRow("generate out of range") << QStringList{"--generate", "--tasks", "0"} << 2;
     }
     void englishRunSpeaksEnglish() {
         QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
         QProcessEnvironment russian = withoutDisplay();
+        russian.insert(QStringLiteral("LANG"), QStringLiteral("ru_RU.UTF-8"));
         russian.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));
         russian.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ru"));
         QProcessEnvironment plain = withoutDisplay();
+        plain.insert(QStringLiteral("LANG"), QStringLiteral("C"));
         plain.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         const Result english = run(QStringList{"--language", "en"} + arguments, russian);
-        QCOMPARE(english.exitCode, 0);
-        QCOMPARE(run(arguments + QStringList{"--language", "en"}, plain).out, english.out);
-        QString words = QString::fromUtf8(english.out);
-        for (const char* own : {"Вытеснение", "Фон", "Диск", "Сеть"})
+        QCOMPARE(english.exitCode, exitCode);
+        const Result plainEnglish = run(arguments + QStringList{"--language", "en"}, plain);
+        QCOMPARE(plainEnglish.out, english.out);
+        QCOMPARE(plainEnglish.errors, english.errors);
+        QString words = QString::fromUtf8(english.out + english.errors);
+        for (const char* own :
+             {"Фон работает, пока не придёт Сеть; Диск с тем же приоритетом, что у Фона, ждёт.",
+              "Вытеснение", "Фон", "Диск", "Сеть"})
             words.remove(QString::fromUtf8(own));
         static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
         const QRegularExpressionMatch found = cyrillic.match(words);
@@ -743,8 +780,12 @@ private slots:
                  qPrintable(words.mid(std::max<qsizetype>(0, found.capturedStart() - 40), 80)));
 
         const Result russianRun = run(arguments, plain);
-        QCOMPARE(run(QStringList{"--language", "ru"} + arguments, russian).out, russianRun.out);
-        QVERIFY(russianRun.out != english.out);
+        QCOMPARE(russianRun.exitCode, exitCode);
+        const Result askedRussian = run(QStringList{"--language", "ru"} + arguments, russian);
+        QCOMPARE(askedRussian.out, russianRun.out);
+        QCOMPARE(askedRussian.errors, russianRun.errors);
+        QVERIFY(russianRun.out + russianRun.errors != english.out + english.errors ||
+                QTest::currentDataTag() == QByteArray("an unknown option"));
     }
 
     // The same file gives the same bytes whatever the locale, the time zone or the time.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/program_language.h"
 
+#include "core/text/catalogue.h"
 #include "ui/common/catalogue_translation.h"
 #include "ui/common/program_settings.h"
 #include "ui/common/qt_translations.h"
@@ -43,6 +44,20 @@ void useLanguage(Language language) {
     if (english.isEmpty() && !english.load(QStringLiteral(":/translations/task_scheduler_en.qm")))
         qFatal("the English translations are not built into the program");
     QCoreApplication::installTranslator(&english);
+}
+
+void speakBeforeApplication(Language language) {
+    if (language != Language::English) {
+        text::installTranslator(nullptr);
+        return;
+    }
+    static QTranslator english;
+    if (english.isEmpty() && !english.load(QStringLiteral(":/translations/task_scheduler_en.qm")))
+        qFatal("the English translations are not built into the program");
+    text::installTranslator([](const char* context, const char* source) {
+        const QString translated = english.translate(context, source);
+        return translated.isEmpty() ? std::string(source) : translated.toStdString();
+    });
 }
 
 Language currentLanguage() noexcept {

@@ -28,6 +28,10 @@ Language currentLanguage() noexcept;
 // before the first window.
 void useWindowLanguage(QCoreApplication& application, Language language);
 
+// Before any application exists, for the command line's own words: the catalogue's words
+// come from the language's translations, looked up directly.
+void speakBeforeApplication(Language language);
+
 // The choice the journal's menu remembers; Russian until one is made.
 Language rememberedLanguage();
 void rememberLanguage(Language language);

@@ -3,10 +3,10 @@
 
 #include "core/exercise/exercise_file.h"
 #include "core/exercise/exercise_writer.h"
+#include "core/text/exercise_words.h"
 #include "ui/common/file_saving.h"
 #include "ui/common/system_path.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 std::variant<Exercise, QString> readExerciseFile(const QString& path) {
@@ -23,9 +23,6 @@ std::optional<QString> saveExerciseFile(const QString& path, const Exercise& exe
 std::optional<QString> saveExerciseText(const QString& path, std::string_view text) {
     // Refused before anything is written: the program would not open such a file again.
     if (text.size() > maxExerciseBytes)
-        return QCoreApplication::translate(
-                   "ExerciseActions",
-                   "упражнение заняло бы %1 байт, а открыть можно файл не больше 16 МиБ")
-            .arg(text.size());
+        return QString::fromStdString(words::exercise::savedTooLarge(text.size()));
     return replaceFile(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }

@@ -124,7 +124,7 @@ void RandomExerciseDialog::update() {
     const std::optional<GeneratorOptions> chosen = options();
     std::optional<std::string> fault;
     if (!chosen)
-        fault = std::string(homework_words::badSeed);
+        fault = homework_words::badSeed();
     else
         fault = generatorOptionsFault(*chosen);
     command_->setText(QString::fromStdString(fault ? *fault : generatorCommand(*chosen)));
