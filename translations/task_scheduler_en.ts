@@ -598,6 +598,10 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
         <source>упражнение заняло бы %1 байт, а открыть можно файл не больше 16 МиБ</source>
         <translation>the exercise would take %1 bytes, and no file over 16 MiB can be opened</translation>
     </message>
+    <message>
+        <source>ключ «predict»: неизвестное значение %1; допустимы: %2</source>
+        <translation>key “predict”: unknown value %1; allowed: %2</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>

@@ -16,3 +16,15 @@ const char* actionKey(EventAction action) noexcept {
     }
     return "stop";
 }
+
+const char* predictionKey(Prediction prediction) noexcept {
+    switch (prediction) {
+    case Prediction::On:
+        return "on";
+    case Prediction::Required:
+        return "required";
+    case Prediction::Off:
+        break;
+    }
+    return "off";
+}

@@ -71,6 +71,10 @@ struct ExerciseEvent {
     bool operator==(const ExerciseEvent&) const = default;
 };
 
+// What the exercise asks of the journal's prediction: nothing, to start with it on, or a guess
+// before every tick.
+enum class Prediction : std::uint8_t { Off, On, Required };
+
 struct Exercise {
     // Empty when the file gives none.
     std::string title;
@@ -80,9 +84,13 @@ struct Exercise {
     std::vector<ExerciseTask> tasks;
     // In the order they happen: by tick, and in file order within a tick.
     std::vector<ExerciseEvent> events;
+    Prediction prediction = Prediction::Off;
 
     bool operator==(const Exercise&) const = default;
 };
+
+// "off", "on" or "required", as the file's key `predict` spells it.
+const char* predictionKey(Prediction prediction) noexcept;
 
 // The key that names an action in a file: "add", "interrupt", ...
 const char* actionKey(EventAction action) noexcept;

@@ -268,13 +268,27 @@ private:
             else if (key == "duration_ms")
                 exercise_.durationMs =
                     static_cast<std::int32_t>(integerIn(node, key, 0, maxDurationMs));
+            else if (key == "predict")
+                exercise_.prediction = predictionOf(node, key);
             else if (key == "task")
                 readTasks(node);
             else if (key == "event")
                 readEvents(node);
             else
-                failUnknownKey(place, key, "title, description, duration_ms, task, event", {});
+                failUnknownKey(place, key, "title, description, duration_ms, predict, task, event",
+                               {});
         }
+    }
+
+    static Prediction predictionOf(const toml::node& node, std::string_view key) {
+        const std::string text = stringOf(node, key);
+        for (const Prediction prediction :
+             {Prediction::Off, Prediction::On, Prediction::Required}) {
+            if (text == predictionKey(prediction))
+                return prediction;
+        }
+        fail(placeOf(node.source()), std::string(key),
+             words::exercise::unknownPrediction(quoted(text), "off, on, required"));
     }
 
     void readTasks(const toml::node& node) {

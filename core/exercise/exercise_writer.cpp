@@ -85,6 +85,8 @@ std::string writeExercise(const Exercise& exercise, std::string_view comment,
     if (!exercise.description.empty())
         appendText(out, "description", exercise.description);
     appendNumber(out, "duration_ms", exercise.durationMs);
+    if (exercise.prediction != Prediction::Off)
+        appendText(out, "predict", predictionKey(exercise.prediction));
 
     for (const ExerciseTask& task : exercise.tasks) {
         out += "\n[[task]]\n";

@@ -264,6 +264,16 @@ private:
             once(1U << 2);
             exercise_.durationMs =
                 static_cast<std::int32_t>(integerIn(readValue(), 0, maxDurationMs));
+        } else if (key == "predict") {
+            once(1U << 3);
+            Value value = readValue();
+            const std::string text = takeString(value);
+            if (text == predictionKey(Prediction::On))
+                exercise_.prediction = Prediction::On;
+            else if (text == predictionKey(Prediction::Required))
+                exercise_.prediction = Prediction::Required;
+            else if (text != predictionKey(Prediction::Off))
+                leave();
         } else if (key == "task") {
             if (tasksInline_ || tasksAsTables_)
                 leave();

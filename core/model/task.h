@@ -52,6 +52,13 @@ public:
     }
     friend bool operator==(const TaskRef& a, std::nullptr_t) noexcept { return !a.block_; }
 
+    // The name the task was made with, which shares its block, and whether `name` is it.
+    TaskName firstName() const noexcept { return TaskName(block_); }
+    std::string_view firstText() const noexcept {
+        return block_ ? std::string_view(block_->text(), block_->size) : std::string_view();
+    }
+    bool isFirstName(const TaskName& name) const noexcept { return name.isIn(block_); }
+
 private:
     friend TaskRef makeTask(std::string_view name, std::int32_t opCount, std::int64_t priority);
 

@@ -12,29 +12,25 @@ void TaskList::throwNoEntry() {
 
 TaskList::ScanKey TaskList::keyAt(std::size_t position) const noexcept {
     const TTask& task = *tasks_[position];
-    return {task.priority, task.blocked, task.name != texts_[position]};
+    return {task.priority, task.blocked, !tasks_[position].isFirstName(task.name)};
 }
 
 void TaskList::reserveOneMore() {
     const std::size_t needed = tasks_.size() + 1;
     if (tasks_.capacity() < needed)
         tasks_.reserve(std::max(needed, 2 * tasks_.size()));
-    if (texts_.capacity() < needed)
-        texts_.reserve(tasks_.capacity());
     if (keys_.capacity() < needed)
         keys_.reserve(tasks_.capacity());
     if (folded_ && folds_.capacity() < needed)
         folds_.reserve(tasks_.capacity());
 }
 
-int TaskList::append(std::string_view text, TaskRef task) {
+int TaskList::append(TaskRef task) {
     const int position = count();
     reserveOneMore();
-    TaskName shared = *task->name == text ? task->name : makeName(text);
-    std::string fold = folded_ ? foldCase(*shared) : std::string();
+    std::string fold = folded_ ? foldCase(task.firstText()) : std::string();
     // Nothing below can fail.
     observers_.notify([&](TaskListObserver& o) { o.entryAboutToBeAppended(position); });
-    texts_.push_back(std::move(shared));
     tasks_.push_back(std::move(task));
     keys_.push_back(keyAt(static_cast<std::size_t>(position)));
     if (folded_)
@@ -46,7 +42,6 @@ int TaskList::append(std::string_view text, TaskRef task) {
 void TaskList::removeAt(int position) {
     checked(position);
     observers_.notify([&](TaskListObserver& o) { o.entryAboutToBeRemoved(position); });
-    texts_.erase(texts_.begin() + position);
     tasks_.erase(tasks_.begin() + position);
     keys_.erase(keys_.begin() + position);
     if (folded_)
@@ -80,8 +75,8 @@ void TaskList::makeFolds() const {
         return;
     std::vector<std::string> folds;
     folds.reserve(tasks_.capacity());
-    for (const TaskName& text : texts_)
-        folds.push_back(foldCase(*text));
+    for (const TaskRef& task : tasks_)
+        folds.push_back(foldCase(task.firstText()));
     folds_ = std::move(folds);
     folded_ = true;
 }

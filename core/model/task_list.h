@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The launched tasks in the order they were added. Each entry keeps the text the task was
-// added under; renaming the task later does not change it.
+// The launched tasks in the order they were added. Each entry's text is the name its task
+// was made with, which lies in the task's own block; renaming the task later does not change
+// it.
 
 #include "core/model/observer_list.h"
 #include "core/model/task.h"
@@ -36,13 +37,12 @@ public:
     };
 
     int count() const noexcept { return static_cast<int>(tasks_.size()); }
-    // The usual text is the task's own name, which the entry then shares.
-    int append(std::string_view text, TaskRef task);
+    int append(TaskRef task);
     void removeAt(int position);
 
     const TTask& taskAt(int position) const { return *tasks_[checked(position)]; }
-    std::string_view textAt(int position) const { return *texts_[checked(position)]; }
-    const TaskName& sharedTextAt(int position) const { return texts_[checked(position)]; }
+    std::string_view textAt(int position) const { return tasks_[checked(position)].firstText(); }
+    TaskName sharedTextAt(int position) const { return tasks_[checked(position)].firstName(); }
     std::span<const ScanKey> scanKeys() const noexcept { return keys_; }
 
     int positionOfTask(const TTask* task) const noexcept;
@@ -76,9 +76,8 @@ private:
     // The case folds, made at the first lookup by text and kept in step from then on.
     void makeFolds() const;
 
-    // An entry is the text and the task at one position of these; each scan reads only what
-    // it needs.
-    std::vector<TaskName> texts_;
+    // An entry is the task and its keys at one position of these; each scan reads only what
+    // it needs, and a removal moves twelve bytes an entry.
     std::vector<TaskRef> tasks_;
     std::vector<ScanKey> keys_;
     mutable std::vector<std::string> folds_;

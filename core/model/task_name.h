@@ -64,12 +64,16 @@ public:
         return a.block_ == b.block_;
     }
 
-private:
+    // Whether the text is the one in `block`.
+    bool isIn(const SharedBlock* block) const noexcept { return block_ == block; }
+
     void swap(TaskName& other) noexcept {
         SharedBlock* const mine = block_;
         block_ = other.block_;
         other.block_ = mine;
     }
+
+private:
     void hold() noexcept {
         if (block_)
             ++block_->nameHolders;

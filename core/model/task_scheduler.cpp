@@ -212,8 +212,7 @@ const TTask* TaskScheduler::addTask(std::string_view name, std::int32_t opCount,
     taskList_.reserveOneMore();
     if (tableKept_)
         table_.reserveOneMore();
-    const TaskName& text = task->name;
-    const int position = taskList_.append(*text, task);
+    const int position = taskList_.append(task);
     if (tableKept_)
         appendTaskRow(*task);
     lastTaskId_ = task->id;
@@ -327,18 +326,19 @@ void TaskScheduler::writeRows(int first, int last, const LocalTime& time) {
         if (key.renamed) {
             assignIfDifferent(row.name, taskList_.taskAt(position).name);
         } else if (position >= rowsShiftedFrom_ || !row.name) {
-            const TaskName& text = taskList_.sharedTextAt(position);
-            if (row.name != text) {
+            const TaskRef& task = taskList_.sharedTaskAt(position);
+            if (!task.isFirstName(row.name)) {
                 // Below an entry that left, a row is to show the name that the next row
-                // shows: handing it up leaves its count alone, where a copy would write to
-                // the count of every name below, scattered over the heap.
+                // shows: swapping the two leaves every count alone, where a copy or a move
+                // would write to the counts of the names below, scattered over the heap.
+                // The next row is written next, whatever it was given.
                 TaskName* below = position < last
                                       ? &rows[static_cast<std::size_t>(position - first + 1)].name
                                       : nullptr;
-                if (below && *below == text)
-                    row.name = std::move(*below);
+                if (below && task.isFirstName(*below))
+                    row.name.swap(*below);
                 else
-                    row.name = text;
+                    row.name = task.firstName();
             }
         }
         const TaskStatus status = position == currentPosition ? TaskStatus::Running

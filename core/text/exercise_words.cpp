@@ -117,6 +117,12 @@ std::string unknownAction(std::string_view quotedAction, std::string_view allowe
                  {quotedAction, allowed});
 }
 
+std::string unknownPrediction(std::string_view quotedValue, std::string_view allowed) {
+    return fault(QT_TRANSLATE_NOOP("ExerciseErrors",
+                                   "ключ «predict»: неизвестное значение %1; допустимы: %2"),
+                 {quotedValue, allowed});
+}
+
 std::string keyNotForAction(std::string_view key, std::string_view action,
                             std::string_view allowed) {
     return fault(

@@ -32,6 +32,7 @@ std::string unknownKey(std::string_view key, std::string_view table, std::string
 std::string missingKey(std::string_view table, std::string_view key);
 std::string eventWithoutName(std::string_view action);
 std::string unknownAction(std::string_view quotedAction, std::string_view allowed);
+std::string unknownPrediction(std::string_view quotedValue, std::string_view allowed);
 std::string keyNotForAction(std::string_view key, std::string_view action,
                             std::string_view allowed);
 std::string noSuchTask(std::string_view quotedName);

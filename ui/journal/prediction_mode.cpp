@@ -82,6 +82,17 @@ PredictionMode::PredictionMode(Simulation& simulation, TimelineWidget& timeline,
     });
     connect(&simulation_, &Simulation::ticked, this, &PredictionMode::ticked);
     simulation_.setTickGuard([this] { return tickMayRun(); });
+    // What the exercise asks for, as the journal opens on its run.
+    switch (simulation_.runner().loaded().prediction) {
+    case Prediction::Required:
+        require_->setChecked(true);
+        break;
+    case Prediction::On:
+        toggle_->setChecked(true);
+        break;
+    case Prediction::Off:
+        break;
+    }
 }
 
 PredictionMode::~PredictionMode() {

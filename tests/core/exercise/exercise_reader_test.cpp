@@ -171,6 +171,12 @@ name = "А"
     {"LineEndingBackslashBeforeCyrillic",
      "title = \"\"\"\\\n    Задача\"\"\"\ndescription = \"\"\"\\\n§\"\"\"\n",
      titledAndDescribed("Задача", "§")},
+    {"APredictionRequired", "predict = \"required\"\n[[task]]\nname = \"A\"\n",
+     [] {
+         Exercise exercise = withTasks({named("A")});
+         exercise.prediction = Prediction::Required;
+         return exercise;
+     }()},
     {"InlineTablesAreTablesToo", "task = [{name = \"A\", priority = 7}, {name = \"B\"}]\n",
      withTasks({{"A", 100, 7, false}, named("B")})},
     {"ArrivalTimesKeepTheirTasksInFileOrder",
@@ -230,7 +236,12 @@ const BadFile badFiles[] = {
     {"UnknownKeyAtTheTop",
      "titel = \"x\"\n",
      {1, 1, "titel",
-      "неизвестный ключ «titel»; допустимы: title, description, duration_ms, task, event"}},
+      "неизвестный ключ «titel»; допустимы: title, description, duration_ms, predict, task, "
+      "event"}},
+    {"UnknownPrediction",
+     "predict = \"always\"\n",
+     {1, 11, "predict",
+      "ключ «predict»: неизвестное значение «always»; допустимы: off, on, required"}},
     {"UnknownKeyInATask",
      "[[task]]\nname = \"A\"\n  prio = 3\n",
      {3, 3, "prio",

@@ -76,6 +76,10 @@ TEST(ExerciseWriter, EveryKindOfEventReadsBackTheSame) {
     ExerciseEvent stop{maxEventTick, EventAction::Stop, {}, {}};
     exercise.events = {add, interrupt, edit, editCount, remove, stop};
     EXPECT_EQ(readBack(exercise), exercise);
+    for (const Prediction prediction : {Prediction::On, Prediction::Required}) {
+        exercise.prediction = prediction;
+        EXPECT_EQ(readBack(exercise), exercise);
+    }
 }
 
 TEST(ExerciseWriter, WritesKeysATeacherReads) {

@@ -13,7 +13,7 @@ namespace {
 TaskList listOf(const std::vector<std::string>& names) {
     TaskList list;
     for (const std::string& name : names)
-        list.append(name, makeTask(name, 1, 1));
+        list.append(makeTask(name, 1, 1));
     return list;
 }
 
@@ -33,8 +33,8 @@ TEST(TaskList, AppendKeepsOrderAndReturnsThePosition) {
     TaskList list;
     const TaskRef a = makeTask("A", 3, 5);
     const TaskRef b = makeTask("B", 4, 6);
-    EXPECT_EQ(list.append("A", a), 0);
-    EXPECT_EQ(list.append("B", b), 1);
+    EXPECT_EQ(list.append(a), 0);
+    EXPECT_EQ(list.append(b), 1);
     ASSERT_EQ(list.count(), 2);
     EXPECT_EQ(&list.taskAt(0), a.get());
     EXPECT_EQ(&list.taskAt(1), b.get());
@@ -48,8 +48,8 @@ TEST(TaskList, SameNameTwiceGivesTwoTasksToldApartByIdentity) {
     TaskList list;
     const TaskRef first = makeTask("Отчёт", 1, 1);
     const TaskRef second = makeTask("Отчёт", 1, 1);
-    list.append(*first->name, first);
-    list.append(*second->name, second);
+    list.append(first);
+    list.append(second);
     EXPECT_EQ(list.positionOfTask(first.get()), 0);
     EXPECT_EQ(list.positionOfTask(second.get()), 1);
     EXPECT_EQ(list.positionOfText("Отчёт"), 0);
@@ -102,8 +102,8 @@ TEST(TaskList, EntryTextStaysWhenTheTaskIsRenamed) {
     TaskList list;
     const TaskRef other = makeTask("Сборка", 1, 1);
     const TaskRef task = makeTask("Отчёт", 1, 1);
-    list.append(*other->name, other);
-    list.append(*task->name, task);
+    list.append(other);
+    list.append(task);
 
     task->name = makeName("Итоги");
     EXPECT_EQ(list.textAt(1), "Отчёт");
@@ -125,7 +125,7 @@ TEST(TaskList, RemovalClosesTheGap) {
     std::vector<TaskRef> tasks;
     for (const char* name : {"A", "B", "C", "D"}) {
         tasks.push_back(makeTask(name, 7, 1));
-        list.append(name, tasks.back());
+        list.append(tasks.back());
     }
     const TaskRef removed = tasks[1];
     tasks.erase(tasks.begin() + 1);
@@ -164,9 +164,9 @@ TEST(TaskList, ObserverHearsEachChangeBeforeAndAfter) {
     TaskList list;
     RecordingObserver observer(list);
 
-    list.append("A", makeTask("A", 1, 1));
-    list.append("B", makeTask("B", 1, 1));
-    list.append("C", makeTask("C", 1, 1));
+    list.append(makeTask("A", 1, 1));
+    list.append(makeTask("B", 1, 1));
+    list.append(makeTask("C", 1, 1));
     list.removeAt(1);
     EXPECT_THROW(list.removeAt(5), std::out_of_range);
     list.removeAt(1);

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -175,6 +176,32 @@ private slots:
         QVERIFY(!require->isChecked());
         driver.step();
         QCOMPARE(driver.form->scheduler().tickCount(), std::uint64_t{2});
+    }
+
+    // The teacher's file asks for a guess before every tick: the journal opens asking.
+    void anExerciseFileMayRequireAGuess() {
+        QTemporaryDir folder;
+        const QString exercise = write(folder, QStringLiteral("угадай.toml"),
+                                       "predict = \"required\"\n[[task]]\nname = \"A\"\n"
+                                       "actions = 2\n");
+        JournalDriver driver;
+        driver.openJournal();
+        driver.activateMain();
+        QVERIFY(dropFile(driver.child<QFrame>("Panel1"), exercise));
+        QTRY_VERIFY(driver.journal()->isVisible());
+        const auto* predict =
+            driver.journal()->findChild<QAction*>(QStringLiteral("actionPredict"));
+        QVERIFY(predict->isChecked());
+        QVERIFY(driver.journal()
+                    ->findChild<QAction*>(QStringLiteral("actionRequirePrediction"))
+                    ->isChecked());
+        driver.step();
+        QCOMPARE(driver.form->scheduler().tickCount(), std::uint64_t{0});
+        FormDriver::typeText(driver.timeline(), QStringLiteral("a"));
+        driver.step();
+        QCOMPARE(driver.form->scheduler().tickCount(), std::uint64_t{1});
+        QVERIFY2(status(driver).startsWith(QStringLiteral("Такт 1: верно — «A»")),
+                 qPrintable(status(driver)));
     }
 };
 

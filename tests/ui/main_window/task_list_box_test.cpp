@@ -47,7 +47,7 @@ private slots:
     void removingTheSelectedEntryLeavesNoSelection();
 
 private:
-    void append(const char* text) { list_->append(text, makeTask(text, 1, 1)); }
+    void append(const char* text) { list_->append(makeTask(text, 1, 1)); }
     void appendNumbered(int count) {
         for (int i = 0; i < count; ++i)
             append(QByteArray::number(i).constData());
