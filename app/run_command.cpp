@@ -65,8 +65,9 @@ int runExercise(const QString& path, const RunChoice& choice) {
     const RunEnd end = run.play(choice.tickLimit, writeNewEntries);
     const RunEnding ending{end, run.scheduler().tickCount()};
     const TextbookFigures* textbook = run.textbook();
-    writeOut(report.statistics(textbook ? textbookFigureTable(*textbook, ending)
-                                        : programFigureTable(record.statistics(), ending),
-                               choice.model));
+    const FigureRows figures = textbook ? textbookFigureRows(*textbook, ending)
+                                        : programFigureRows(record.statistics(), ending);
+    report.writeStatistics(figures, choice.model,
+                           [](std::string_view piece) { return writeOut(piece); });
     return finish(words::command_line::Output::Journal);
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Exercise files at the sizes a teacher will not exceed: reading and loading 100 000 tasks
-// into the shown window, and runs without a window over 100 000 ticks (of 100 tasks, and of
-// 10 000) with their output going to a file, as `task-scheduler --run` does it.
+// into the shown window; a million tasks, as many as a file may hold, opened by
+// `task-scheduler --run`, with the program's peak memory; and runs without a window over
+// 100 000 ticks (of 100 tasks, and of 10 000) with their output going to a file.
 
 #include "core/exercise/exercise_generator.h"
 #include "core/exercise/exercise_reader.h"
@@ -14,10 +15,18 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cctype>
+#include <fcntl.h>
 #include <memory>
+#include <spawn.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -49,11 +58,13 @@ public:
         tenPages.tasks = 22;
         tenPages.minActions = tenPages.maxActions = 11;
         report_ = write("report.toml", generateExercise(tenPages));
+        million_ = writeMillion();
     }
     const QString& large() const { return large_; }
     const QString& longRun() const { return long_; }
     const QString& crowdedRun() const { return crowded_; }
     const QString& reportRun() const { return report_; }
+    const QString& million() const { return million_; }
     QString output() const { return folder_.filePath(QStringLiteral("output.txt")); }
 
 private:
@@ -64,7 +75,26 @@ private:
         return path;
     }
 
+    // A million tasks as inline tables, ten to a line: about 15 MB, within the 16 MiB a file
+    // may have (the program writes tasks as [[task]] tables, which would take four times that).
+    QString writeMillion() {
+        std::string text = "title = \"Миллион задач\"\ntask = [\n";
+        for (int i = 0; i < 1000000; ++i)
+            text.append("{name=\"")
+                .append(std::to_string(i))
+                .append(i % 10 == 9 ? "\"},\n" : "\"},");
+        text += "]\n";
+        const QString path = folder_.filePath(QStringLiteral("million.toml"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(text.data(), static_cast<qint64>(text.size())) !=
+                static_cast<qint64>(text.size()))
+            qFatal("cannot write million.toml");
+        return path;
+    }
+
     QTemporaryDir folder_;
+    QString million_;
     QString large_;
     QString long_;
     QString crowded_;
@@ -105,20 +135,66 @@ void loadLargeFileIntoWindow(benchmark::State& state) {
     }
 }
 
-// The program itself, started as from a shell with its output going to a file: the one built
-// here, or another build named by TASK_SCHEDULER_PROGRAM, to compare the two.
-void runFromCommandLine(benchmark::State& state, const QString& exercise) {
-    const QString program = qEnvironmentVariable("TASK_SCHEDULER_PROGRAM", QStringLiteral(PROGRAM));
+struct ProgramRun {
+    bool succeeded = false;
+    double peakMB = 0;
+};
+
+// The program itself, started as from a shell with its output going to `output`: the one
+// built here, or another build named by TASK_SCHEDULER_PROGRAM, to compare the two. Its peak
+// resident memory is the system's account of the child once it has ended.
+ProgramRun runProgram(const QStringList& arguments, const QString& output) {
+    QByteArray program =
+        QFile::encodeName(qEnvironmentVariable("TASK_SCHEDULER_PROGRAM", QStringLiteral(PROGRAM)));
+    std::vector<QByteArray> words{program};
+    for (const QString& argument : arguments)
+        words.push_back(QFile::encodeName(argument));
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const QByteArray outputPath = QFile::encodeName(output);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.constData(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child = 0;
+    const int spawned =
+        posix_spawn(&child, program.constData(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return {};
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child)
+        return {};
+    return {WIFEXITED(status) && WEXITSTATUS(status) == 0,
+            static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+void runFromCommandLine(benchmark::State& state, const QStringList& arguments) {
+    double peak = 0;
     for (auto _ : state) {
-        QProcess process;
-        process.setStandardOutputFile(files().output());
-        process.start(program, {QStringLiteral("--run"), exercise, QStringLiteral("--ticks"),
-                                QStringLiteral("100000")});
-        if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        const ProgramRun run = runProgram(arguments, files().output());
+        if (!run.succeeded)
             state.SkipWithError("the run failed");
+        peak = std::max(peak, run.peakMB);
     }
+    state.counters["peak_MB"] = peak;
     state.counters["output_MB"] =
         static_cast<double>(QFileInfo(files().output()).size()) / (1024.0 * 1024.0);
+}
+
+void runFromCommandLine(benchmark::State& state, const QString& exercise) {
+    runFromCommandLine(state, {QStringLiteral("--run"), exercise, QStringLiteral("--ticks"),
+                               QStringLiteral("100000")});
+}
+
+// From the start of the program to the end of its output: the file read, a million tasks
+// listed and journalled, one tick, and the statistics of every task.
+void openMillionTasksFromCommandLine(benchmark::State& state) {
+    runFromCommandLine(state, {QStringLiteral("--run"), files().million(),
+                               QStringLiteral("--ticks"), QStringLiteral("1")});
 }
 
 void runFromCommandLine(benchmark::State& state) {
@@ -153,6 +229,10 @@ void reportFromCommandLine(benchmark::State& state) {
 
 BENCHMARK(readLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(loadLargeFileIntoWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(openMillionTasksFromCommandLine)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK(runFromCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(runCrowdedFromCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(reportFromCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

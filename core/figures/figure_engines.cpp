@@ -187,3 +187,20 @@ FigureTable textbookFigureTable(const TextbookFigures& figures, std::optional<Ru
     table.run = textbookRunFigures(figures, ending);
     return table;
 }
+
+FigureRows programFigureRows(const RunStatistics& statistics, std::optional<RunEnding> ending) {
+    return {programTaskColumns(), static_cast<std::size_t>(statistics.rowCount()),
+            [&statistics](std::size_t row) {
+                return programTaskRow(statistics, static_cast<int>(row));
+            },
+            programRunFigures(statistics, ending)};
+}
+
+FigureRows textbookFigureRows(const TextbookFigures& figures, std::optional<RunEnding> ending) {
+    return {columnsOf(textbookColumns), figures.tasks().size(),
+            [&figures](std::size_t row) {
+                const TextbookTask& task = figures.tasks()[row];
+                return rowOf(textbookColumns, task, task.name);
+            },
+            textbookRunFigures(figures, ending)};
+}

@@ -24,3 +24,8 @@ std::vector<Figure> textbookRunFigures(const TextbookFigures& figures,
                                        std::optional<RunEnding> ending = std::nullopt);
 FigureTable textbookFigureTable(const TextbookFigures& figures,
                                 std::optional<RunEnding> ending = std::nullopt);
+// The same tables, a row at a time; they read `statistics` and `figures` as they go.
+FigureRows programFigureRows(const RunStatistics& statistics,
+                             std::optional<RunEnding> ending = std::nullopt);
+FigureRows textbookFigureRows(const TextbookFigures& figures,
+                              std::optional<RunEnding> ending = std::nullopt);

@@ -9,7 +9,9 @@
 #include "core/figures/ratio.h"
 #include "core/model/scheduler_event.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -54,6 +56,14 @@ struct FigureColumn {
 struct Figure {
     FigureId id;
     FigureValue value;
+};
+
+// A table's task rows made one at a time, for a run too large to hold all of them at once.
+struct FigureRows {
+    std::vector<FigureColumn> taskColumns;
+    std::size_t taskRowCount = 0;
+    std::function<std::vector<FigureValue>(std::size_t row)> taskRow;
+    std::vector<Figure> run;
 };
 
 struct FigureTable {

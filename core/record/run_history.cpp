@@ -55,7 +55,7 @@ void RunHistory::schedulerEvent(const SchedulerEvent& event) {
                 const TTask& task = *detail.task;
                 if (rowOfId_.contains(task.id))
                     return;
-                rowOfId_.emplace(task.id, static_cast<std::uint32_t>(rows_.size()));
+                rowOfId_.set(task.id, static_cast<std::uint32_t>(rows_.size()));
                 Row& row = rows_.emplace_back();
                 row.id = task.id;
                 row.name = task.name;
@@ -125,7 +125,7 @@ void RunHistory::dropBefore(std::uint64_t tick) {
     rowOfId_.clear();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         Row& row = rows_[i];
-        rowOfId_.emplace(row.id, static_cast<std::uint32_t>(i));
+        rowOfId_.set(row.id, static_cast<std::uint32_t>(i));
         std::vector<std::uint64_t>& runs = row.runs;
         const auto after =
             std::upper_bound(runs.begin(), runs.end(), packRun(tick, TaskState{0xFF}));
@@ -144,13 +144,13 @@ void RunHistory::dropBefore(std::uint64_t tick) {
 }
 
 int RunHistory::rowOfTask(std::uint64_t taskId) const noexcept {
-    const auto found = rowOfId_.find(taskId);
-    return found == rowOfId_.end() ? -1 : static_cast<int>(found->second);
+    const std::uint32_t found = rowOfId_.find(taskId);
+    return found == TaskIndex::none ? -1 : static_cast<int>(found);
 }
 
 RunHistory::Row* RunHistory::rowOf(std::uint64_t taskId) noexcept {
-    const auto found = rowOfId_.find(taskId);
-    return found == rowOfId_.end() ? nullptr : &rows_[found->second];
+    const std::uint32_t found = rowOfId_.find(taskId);
+    return found == TaskIndex::none ? nullptr : &rows_[found];
 }
 
 const RunHistory::Row& RunHistory::rowAt(int row) const {
@@ -203,10 +203,7 @@ std::uint64_t RunHistory::keptTicks() const noexcept {
 }
 
 std::size_t RunHistory::memoryBytes() const noexcept {
-    // An unordered_map node: the link, the key and the row number, as malloc rounds it.
-    constexpr std::size_t mapNode = 32;
-    std::size_t bytes = sizeof(*this) + rows_.capacity() * sizeof(Row) +
-                        rowOfId_.bucket_count() * sizeof(void*) + rowOfId_.size() * mapNode;
+    std::size_t bytes = sizeof(*this) + rows_.capacity() * sizeof(Row) + rowOfId_.memoryBytes();
     for (const Row& row : rows_) {
         bytes += (row.runs.capacity() + row.marks.capacity()) * sizeof(std::uint64_t);
         bytes += nameBytes(row.name);

@@ -11,10 +11,10 @@
 #include "core/model/scheduler_event.h"
 #include "core/model/task.h"
 #include "core/record/run_states.h"
+#include "core/record/task_index.h"
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // A stretch of ticks [first, last] in one state.
@@ -114,7 +114,7 @@ private:
 
     std::uint64_t bound_;
     std::vector<Row> rows_;
-    std::unordered_map<std::uint64_t, std::uint32_t> rowOfId_;
+    TaskIndex rowOfId_;
     RunStateFollower follower_;
     std::uint64_t firstTick_ = 1;
     std::uint64_t lastTick_ = 0;

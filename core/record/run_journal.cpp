@@ -67,14 +67,13 @@ std::uint32_t RunJournal::newSnapshot(std::uint64_t id, const TaskName& name,
                                       std::int16_t priority) {
     const auto index = static_cast<std::uint32_t>(snapshots_.size());
     snapshots_.push_back({name, id, priority});
-    snapshotOfId_[id] = index;
+    snapshotOfId_.set(id, index);
     return index;
 }
 
 std::uint32_t RunJournal::snapshotOf(const TTask& task) {
-    const auto found = snapshotOfId_.find(task.id);
-    if (found != snapshotOfId_.end())
-        return found->second;
+    if (const std::uint32_t found = snapshotOfId_.find(task.id); found != TaskIndex::none)
+        return found;
     return newSnapshot(task.id, task.name, task.priority);
 }
 
@@ -127,15 +126,15 @@ void RunJournal::schedulerEvent(const SchedulerEvent& event) {
             } else if constexpr (std::is_same_v<Detail, event::TaskBlocked>) {
                 // "Прервать задачу" still reaches a current task the user has removed, but
                 // nothing is interrupted then.
-                const auto listed = snapshotOfId_.find(detail.task->id);
-                if (listed != snapshotOfId_.end())
-                    push(tick, JournalKind::Interrupted, listed->second, 0, scripted_, false);
+                const std::uint32_t listed = snapshotOfId_.find(detail.task->id);
+                if (listed != TaskIndex::none)
+                    push(tick, JournalKind::Interrupted, listed, 0, scripted_, false);
             } else if constexpr (std::is_same_v<Detail, event::TaskEdited>) {
                 const TTask& task = *detail.task;
-                const auto known = snapshotOfId_.find(task.id);
+                const std::uint32_t known = snapshotOfId_.find(task.id);
                 const std::uint32_t before =
-                    known != snapshotOfId_.end()
-                        ? known->second
+                    known != TaskIndex::none
+                        ? known
                         : newSnapshot(task.id, detail.before.name, detail.before.priority);
                 const bool renamed = *detail.before.name != *detail.after.name;
                 const std::uint32_t after =
@@ -410,11 +409,9 @@ std::size_t RunJournal::indexOfTick(std::uint64_t tick) const noexcept {
 }
 
 std::size_t RunJournal::memoryBytes() const noexcept {
-    constexpr std::size_t mapNode = 32;
-    std::size_t bytes =
-        sizeof(*this) + entries_.size() * sizeof(Stored) + edits_.size() * sizeof(Edit) +
-        reasons_.size() * sizeof(Reason) + snapshots_.capacity() * sizeof(Snapshot) +
-        snapshotOfId_.bucket_count() * sizeof(void*) + snapshotOfId_.size() * mapNode;
+    std::size_t bytes = sizeof(*this) + entries_.size() * sizeof(Stored) +
+                        edits_.size() * sizeof(Edit) + reasons_.size() * sizeof(Reason) +
+                        snapshots_.capacity() * sizeof(Snapshot) + snapshotOfId_.memoryBytes();
     for (const Snapshot& snapshot : snapshots_)
         bytes += nameBytes(snapshot.name);
     return bytes;

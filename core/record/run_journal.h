@@ -34,13 +34,13 @@
 #include "core/model/scheduler_event.h"
 #include "core/model/task.h"
 #include "core/policies/choice_reason.h"
+#include "core/record/task_index.h"
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // The time text of an entry, from the tick number it carries (user actions carry the tick to
@@ -218,7 +218,7 @@ private:
     std::uint64_t reasonsDropped_ = 0;
     std::vector<Snapshot> snapshots_;
     // The snapshot that names each listed task now.
-    std::unordered_map<std::uint64_t, std::uint32_t> snapshotOfId_;
+    TaskIndex snapshotOfId_;
     Pending pending_;
     std::uint64_t tickBase_ = 0;
     std::uint64_t firstTick_ = 1;

@@ -24,7 +24,7 @@ void RunStatistics::schedulerEvent(const SchedulerEvent& event) {
     const std::uint64_t tick = event.tick;
     if (const auto* added = std::get_if<event::TaskAdded>(&event.detail)) {
         if (!rowOfId_.contains(added->task->id)) {
-            rowOfId_.emplace(added->task->id, static_cast<std::uint32_t>(tasks_.size()));
+            rowOfId_.set(added->task->id, static_cast<std::uint32_t>(tasks_.size()));
             Task& task = tasks_.emplace_back();
             task.figures.taskId = added->task->id;
             task.figures.arrival = tick;
@@ -104,13 +104,13 @@ void RunStatistics::ended(Task& task, std::uint64_t tick, RemovalReason reason) 
 }
 
 int RunStatistics::rowOfTask(std::uint64_t taskId) const noexcept {
-    const auto found = rowOfId_.find(taskId);
-    return found == rowOfId_.end() ? -1 : static_cast<int>(found->second);
+    const std::uint32_t found = rowOfId_.find(taskId);
+    return found == TaskIndex::none ? -1 : static_cast<int>(found);
 }
 
 RunStatistics::Task* RunStatistics::taskOf(std::uint64_t taskId) noexcept {
-    const auto found = rowOfId_.find(taskId);
-    return found == rowOfId_.end() ? nullptr : &tasks_[found->second];
+    const std::uint32_t found = rowOfId_.find(taskId);
+    return found == TaskIndex::none ? nullptr : &tasks_[found];
 }
 
 const RunStatistics::Task& RunStatistics::taskAt(int row) const {

@@ -35,11 +35,11 @@
 #include "core/model/scheduler_event.h"
 #include "core/model/task.h"
 #include "core/record/run_states.h"
+#include "core/record/task_index.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 struct TaskFigures {
@@ -108,7 +108,7 @@ private:
     void ended(Task& task, std::uint64_t tick, RemovalReason reason);
 
     std::vector<Task> tasks_;
-    std::unordered_map<std::uint64_t, std::uint32_t> rowOfId_;
+    TaskIndex rowOfId_;
     RunStateFollower follower_;
     RunFigures run_;
     std::uint64_t lastTick_ = 0;

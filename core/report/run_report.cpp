@@ -15,14 +15,38 @@ namespace {
 // every column off the screen; the journal lines show them whole.
 constexpr std::size_t maxNameColumn = 40;
 
+// Pieces of about this size go to the writer: a table of a million tasks is never held whole.
+constexpr std::size_t pieceBytes = 1 << 16;
+
+// Text for a writer, handed over in pieces; once the writer refuses one, nothing more goes.
+class PieceWriter {
+public:
+    explicit PieceWriter(const std::function<bool(std::string_view)>& write) : write_(write) {}
+    std::string& out() { return out_; }
+    // Hands the text over once there is enough of it, or all of it when `all`.
+    void pass(bool all = false) {
+        if ((all || out_.size() >= pieceBytes) && failed_ == false) {
+            if (!out_.empty() && !write_(out_))
+                failed_ = true;
+            out_.clear();
+        }
+    }
+    bool failed() const noexcept { return failed_; }
+
+private:
+    const std::function<bool(std::string_view)>& write_;
+    std::string out_;
+    bool failed_ = false;
+};
+
 // The cells are kept end to end in one string until the widths are known: a table of a
 // million tasks as a string per cell would take many times its text.
-void appendTaskTable(std::string& out, const FigureTable& figures) {
+void writeTaskTable(PieceWriter& writer, const FigureRows& figures) {
     const std::size_t columns = figures.taskColumns.size();
     const std::string none = words::noValue();
     std::string cells;
     std::vector<std::size_t> ends;
-    ends.reserve((figures.taskRows.size() + 1) * columns);
+    ends.reserve((figures.taskRowCount + 1) * columns);
     std::vector<std::size_t> widths(columns, 0);
     const auto keep = [&](std::size_t column, std::string_view text) {
         cells += text;
@@ -31,7 +55,8 @@ void appendTaskTable(std::string& out, const FigureTable& figures) {
     };
     for (std::size_t column = 0; column < columns; ++column)
         keep(column, words::figure(figures.taskColumns[column].id));
-    for (const std::vector<FigureValue>& values : figures.taskRows) {
+    for (std::size_t row = 0; row < figures.taskRowCount; ++row) {
+        const std::vector<FigureValue> values = figures.taskRow(row);
         for (std::size_t column = 0; column < values.size(); ++column) {
             std::string text = figureText(values[column]);
             if (std::holds_alternative<std::string>(values[column]))
@@ -40,19 +65,21 @@ void appendTaskTable(std::string& out, const FigureTable& figures) {
         }
     }
     std::size_t start = 0;
-    for (std::size_t cell = 0; cell < ends.size(); ++cell) {
+    for (std::size_t cell = 0; cell < ends.size() && !writer.failed(); ++cell) {
         const std::size_t column = cell % columns;
         if (column > 0)
-            out += "  ";
-        pad(out, std::string_view(cells).substr(start, ends[cell] - start), widths[column],
+            writer.out() += "  ";
+        pad(writer.out(), std::string_view(cells).substr(start, ends[cell] - start), widths[column],
             figures.taskColumns[column].alignment == FigureAlignment::Right);
         start = ends[cell];
-        if (column + 1 == columns)
-            out += '\n';
+        if (column + 1 == columns) {
+            writer.out() += '\n';
+            writer.pass();
+        }
     }
 }
 
-void appendRunFigures(std::string& out, const FigureTable& figures) {
+void appendRunFigures(std::string& out, const FigureRows& figures) {
     std::vector<std::pair<std::string, std::string>> rows;
     std::size_t nameWidth = 0;
     for (const Figure& figure : figures.run) {
@@ -114,30 +141,50 @@ std::string RunReport::newEntries(const RunJournal& journal, std::uint64_t most)
 }
 
 std::string RunReport::statistics(const FigureTable& figures, TickModel model) const {
+    const FigureRows rows{figures.taskColumns, figures.taskRows.size(),
+                          [&figures](std::size_t row) { return figures.taskRows[row]; },
+                          figures.run};
     std::string out;
+    writeStatistics(rows, model, [&out](std::string_view piece) {
+        out += piece;
+        return true;
+    });
+    return out;
+}
+
+bool RunReport::writeStatistics(const FigureRows& figures, TickModel model,
+                                const std::function<bool(std::string_view)>& write) const {
+    PieceWriter writer(write);
+    std::string& out = writer.out();
     if (format_ == ReportFormat::Csv) {
         const std::string taskSection = words::csvTaskSection();
         const std::string runSection = words::csvRunSection();
-        for (const std::vector<FigureValue>& values : figures.taskRows) {
+        std::vector<std::string> columnNames;
+        for (const FigureColumn& column : figures.taskColumns)
+            columnNames.push_back(words::figure(column.id));
+        for (std::size_t row = 0; row < figures.taskRowCount && !writer.failed(); ++row) {
+            const std::vector<FigureValue> values = figures.taskRow(row);
             const std::string name = figureText(values.front());
             for (std::size_t column = 1; column < values.size(); ++column)
-                appendCsvRow(out, {taskSection, "", "", name,
-                                   words::figure(figures.taskColumns[column].id),
+                appendCsvRow(out, {taskSection, "", "", name, columnNames[column],
                                    figureText(values[column])});
+            writer.pass();
         }
         for (const Figure& figure : figures.run)
             appendCsvRow(
                 out, {runSection, "", "", "", words::figure(figure.id), figureText(figure.value)});
-        return out;
+        writer.pass(true);
+        return !writer.failed();
     }
     out += '\n';
     out += model == TickModel::Textbook ? words::textbookTaskFiguresHeading()
                                         : words::taskFiguresHeading();
     out += '\n';
-    appendTaskTable(out, figures);
+    writeTaskTable(writer, figures);
     out += '\n';
     out += words::runFiguresHeading();
     out += '\n';
     appendRunFigures(out, figures);
-    return out;
+    writer.pass(true);
+    return !writer.failed();
 }

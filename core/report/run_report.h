@@ -11,8 +11,10 @@
 #include "core/record/run_journal.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 
 enum class ReportFormat : std::uint8_t { Text, Csv };
 
@@ -29,6 +31,10 @@ public:
                            std::uint64_t most = std::numeric_limits<std::uint64_t>::max());
     // After the last entry: the figures of the run as the tick model counts them.
     std::string statistics(const FigureTable& figures, TickModel model) const;
+    // The same, handed to `write` in pieces as the rows are made; stops at the first piece
+    // `write` refuses, and gives false then.
+    bool writeStatistics(const FigureRows& figures, TickModel model,
+                         const std::function<bool(std::string_view)>& write) const;
 
 private:
     ReportFormat format_;
