@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <span>
 
-int highestPriorityPosition(const TaskList& list) noexcept {
+int highestPriorityPosition(const TaskList& list, int ceiling) noexcept {
     const std::span<const TaskList::ScanKey> keys = list.scanKeys();
     const int count = static_cast<int>(keys.size());
     int best = -1;
@@ -15,6 +15,8 @@ int highestPriorityPosition(const TaskList& list) noexcept {
         if (keys[i].priority > bestPriority && !keys[i].blocked) {
             best = i;
             bestPriority = keys[i].priority;
+            if (bestPriority >= ceiling)
+                return best;
         }
     }
     if (bestPriority != placeholderPriority)
@@ -55,6 +57,7 @@ void PreemptivePriorityPolicy::clear() {
     std::fill(listed_.begin(), listed_.end(), 0);
     highest_ = noPriority;
     lastBlocker_ = 0;
+    lastHighest_ = 0;
 }
 
 void PreemptivePriorityPolicy::count(std::int16_t priority, int change) {
@@ -69,12 +72,16 @@ void PreemptivePriorityPolicy::count(std::int16_t priority, int change) {
 
 void PreemptivePriorityPolicy::taskAdded(const TTask& task) {
     count(task.priority, +1);
+    if (task.priority == highest_)
+        lastHighest_ = task.id;
 }
 
 void PreemptivePriorityPolicy::taskChanged(const TTask& task, const TaskKeys& before) {
     if (before.priority != task.priority) {
         count(task.priority, +1);
         count(before.priority, -1);
+        if (task.priority == highest_)
+            lastHighest_ = task.id;
     }
 }
 
@@ -86,8 +93,21 @@ bool PreemptivePriorityPolicy::mustChooseAgain(const Candidates& candidates) {
     return candidates.current && highest_ > candidates.current->priority;
 }
 
+int PreemptivePriorityPolicy::onlyHighestPosition(const TaskList& list) const noexcept {
+    if (highest_ < 0 || listed_[slotOf(static_cast<std::int16_t>(highest_))] != 1)
+        return -1;
+    // Whatever the order of the ids, a task found of that priority is the only one.
+    const int position = list.positionOfId(lastHighest_);
+    if (position < 0)
+        return -1;
+    const TaskList::ScanKey key = list.scanKeys()[static_cast<std::size_t>(position)];
+    return key.priority == highest_ && !key.blocked ? position : -1;
+}
+
 Choice PreemptivePriorityPolicy::choose(const Candidates& candidates) {
-    const int position = highestPriorityPosition(candidates.list);
+    int position = onlyHighestPosition(candidates.list);
+    if (position < 0)
+        position = highestPriorityPosition(candidates.list, highest_);
     if (position < 0)
         return {position, reason::HighestPriority{}};
     const auto keys = candidates.list.scanKeys();

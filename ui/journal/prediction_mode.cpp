@@ -26,7 +26,7 @@ QString fromCore(const std::string& text) {
 
 PredictionMode::PredictionMode(Simulation& simulation, TimelineWidget& timeline, QAction& step,
                                QWidget& window)
-    : QObject(&window), simulation_(simulation), timeline_(timeline), step_(step),
+    : QObject(&window), simulation_(simulation), timeline_(timeline), step_(step), window_(window),
       // The window schedules by the program's own rule.
       judge_(simulation.scheduler(), turnRuleOf("priority")) {
     setObjectName(QStringLiteral("predictionMode"));
@@ -205,6 +205,9 @@ void PredictionMode::stepByEnter() {
 bool PredictionMode::tickMayRun() {
     if (!on_ || !require_->isChecked() || judge_.pending())
         return true;
+    // The journal asks, so it comes back if it was closed.
+    if (!window_.isVisible())
+        window_.show();
     const QString refusal = fromCore(words::guess::guessRequired(nextTick()));
     status_->setText(lastVerdict_.isEmpty() ? refusal : lastVerdict_ + QLatin1Char('\n') + refusal);
     timeline_.announce(refusal);

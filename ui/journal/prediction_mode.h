@@ -72,6 +72,7 @@ private:
     Simulation& simulation_;
     TimelineWidget& timeline_;
     QAction& step_;
+    QWidget& window_;
     GuessJudge judge_;
     GuessRecord record_;
     bool on_ = false;

@@ -168,8 +168,12 @@ private slots:
         key(driver, Qt::Key_Down);
         driver.step();
         QCOMPARE(driver.form->scheduler().tickCount(), std::uint64_t{1});
+        // F10 on the main window with the journal closed brings the journal back to ask.
+        driver.journal()->close();
+        driver.activateMain();
         driver.step();
         QCOMPARE(driver.form->scheduler().tickCount(), std::uint64_t{1});
+        QTRY_VERIFY(driver.journal()->isVisible());
 
         // With the prediction off, the run steps as before.
         driver.clickTool("actionPredict");
