@@ -602,6 +602,22 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
         <source>ключ «predict»: неизвестное значение %1; допустимы: %2</source>
         <translation>key “predict”: unknown value %1; allowed: %2</translation>
     </message>
+    <message>
+        <source>ключ «%1» без ключа «%2»: ввод-вывод задают оба</source>
+        <translation>key «%1» without key «%2»: I/O takes both</translation>
+    </message>
+    <message>
+        <source>ключ «%1»: у задачи без ввода-вывода (нет ключей io_every и io_ticks)</source>
+        <translation>key «%1»: of a task that does no I/O (no io_every and io_ticks keys)</translation>
+    </message>
+    <message>
+        <source>ключ «%1»: %2 больше %3, %4</source>
+        <translation>key «%1»: %2 is more than %3, %4</translation>
+    </message>
+    <message>
+        <source>ключ «%1»: %2 не меньше %3, %4</source>
+        <translation>key «%1»: %2 is not below %3, %4</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>
@@ -741,6 +757,10 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
         <source>задач и событий сценария не осталось</source>
         <translation>no tasks or exercise events left</translation>
     </message>
+    <message>
+        <source>I/O, тактов</source>
+        <translation>I/O, ticks</translation>
+    </message>
 </context>
 <context>
     <name>Guesses</name>
@@ -879,6 +899,14 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     <message>
         <source>предсказание неверно</source>
         <translation>prediction wrong</translation>
+    </message>
+    <message>
+        <source>выполнявшаяся задача ушла на ввод-вывод, и такт уходит на конец её очереди</source>
+        <translation>the running task went away on I/O, and the tick goes on ending its turn</translation>
+    </message>
+    <message>
+        <source>готовых задач нет: все ждут конца ввода-вывода или заблокированы</source>
+        <translation>no task is ready: all wait for their I/O or are blocked</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1276,10 @@ Without --run it opens the window, and in it the exercise file, if one is given.
         <source>Такты %1–%2</source>
         <translation>Ticks %1–%2</translation>
     </message>
+    <message>
+        <source>разблокировать </source>
+        <translation>unblock </translation>
+    </message>
 </context>
 <context>
     <name>Journal</name>
@@ -1378,6 +1410,38 @@ Without --run it opens the window, and in it the exercise file, if one is given.
     <message>
         <source>прервать нечего — ни одна задача не выполняется</source>
         <translation>nothing to interrupt — no task runs</translation>
+    </message>
+    <message>
+        <source>%1; уходит на ввод-вывод</source>
+        <translation>%1; goes away on I/O</translation>
+    </message>
+    <message>
+        <source>без действия — %1 ушла на ввод-вывод</source>
+        <translation>no action — %1 went away on I/O</translation>
+    </message>
+    <message>
+        <source>простой — готовых задач нет, идёт ввод-вывод</source>
+        <translation>idle — no task is ready, I/O under way</translation>
+    </message>
+    <message>
+        <source>%1 вернулась с ввода-вывода</source>
+        <translation>%1 came back from I/O</translation>
+    </message>
+    <message>
+        <source>разблокирована %1: ввод-вывод прерван</source>
+        <translation>%1 unblocked: its I/O ended early</translation>
+    </message>
+    <message>
+        <source>разблокирована %1: прерывание снято</source>
+        <translation>%1 unblocked: its interrupt lifted</translation>
+    </message>
+    <message>
+        <source>разблокировать %1 — такой задачи нет</source>
+        <translation>unblock %1 — no such task</translation>
+    </message>
+    <message>
+        <source>разблокировать %1 — она не заблокирована</source>
+        <translation>unblock %1 — it is not blocked</translation>
     </message>
 </context>
 <context>
@@ -2163,6 +2227,18 @@ By task: the completion time.</translation>
     <message>
         <source>Время</source>
         <translation>Time</translation>
+    </message>
+    <message>
+        <source>Ввод-вывод</source>
+        <translation>I/O</translation>
+    </message>
+    <message>
+        <source>ушла на ввод-вывод</source>
+        <translation>went away on I/O</translation>
+    </message>
+    <message>
+        <source>блокировка снята досрочно</source>
+        <translation>block ended early</translation>
     </message>
 </context>
 <context>
