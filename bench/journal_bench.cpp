@@ -6,9 +6,13 @@
 //
 // The long history is made with the journal closed, which then catches up when it opens:
 // what a tick costs depends on what is kept, not on when the window saw it.
+//
+// SCHEDULER_LANGUAGE=en times the windows in English, whose words are looked up in the
+// translations.
 
 #include "core/record/run_record.h"
 #include "form_driver.h"
+#include "ui/common/program_language.h"
 #include "ui/journal/journal_window.h"
 #include "ui/journal/timeline_widget.h"
 
@@ -156,6 +160,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    if (qEnvironmentVariable("SCHEDULER_LANGUAGE") == QLatin1String("en"))
+        useWindowLanguage(application, Language::English);
     // The journal remembers its place; not in the user's settings.
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());

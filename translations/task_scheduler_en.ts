@@ -922,12 +922,12 @@ Without --run it opens the window, and in it the exercise file, if one is given.
         <translation>Output form: text (columns, the default) or csv.</translation>
     </message>
     <message>
-        <source>Политика планирования: priority (правило программы, по умолчанию), priority-np, fcfs, sjf, srtf, rr:Q (квант Q тактов), aging:K (+1 к приоритету за K тактов ожидания), stride (доли по билетам = приоритету), lottery:SEED (жребий по билетам с зерном SEED). С --compare — список через запятую.</source>
-        <translation>Scheduling policy: priority (the program’s rule, the default), priority-np, fcfs, sjf, srtf, rr:Q (a quantum of Q ticks), aging:K (+1 to the priority per K ticks of waiting), stride (shares by tickets = priority), lottery:SEED (a draw by tickets with the seed SEED). With --compare, a comma-separated list.</translation>
+        <source>Политика планирования: priority (правило программы, по умолчанию), priority-np, fcfs, sjf, srtf, rr:Q (квант Q тактов), aging:K (+1 к приоритету за K тактов ожидания), stride (доли по билетам = приоритету), lottery:SEED (жребий по билетам с зерном SEED), mlfq:Q1,Q2,…[/allot=A][/boost=S] (многоуровневая очередь: кванты уровней сверху вниз, A квантов на уровень, подъём всех наверх каждые S тактов). С --compare — список через запятую.</source>
+        <translation>Scheduling policy: priority (the program’s rule, the default), priority-np, fcfs, sjf, srtf, rr:Q (a quantum of Q ticks), aging:K (+1 to the priority per K ticks of waiting), stride (shares by tickets = priority), lottery:SEED (a draw by tickets with the seed SEED), mlfq:Q1,Q2,…[/allot=A][/boost=S] (multilevel feedback queue: the levels' quanta from the top, A quanta a level, every task raised to the top every S ticks). With --compare, a comma-separated list.</translation>
     </message>
     <message>
-        <source>Выполнить упражнение при каждой политике (rr при квантах 1, 2, 4; aging при K = 5, stride) и вывести одну таблицу сравнения.</source>
-        <translation>Run the exercise under every policy (rr with quanta 1, 2, 4; aging with K = 5; stride) and print one comparison table.</translation>
+        <source>Выполнить упражнение при каждой политике (rr при квантах 1, 2, 4; aging при K = 5, stride, mlfq:1,2,4) и вывести одну таблицу сравнения.</source>
+        <translation>Run the exercise under every policy (rr with quanta 1, 2, 4; aging with K = 5; stride; mlfq:1,2,4) and print one comparison table.</translation>
     </message>
     <message>
         <source>Счёт тактов: program (как в программе: такт снятия после последнего действия, по умолчанию) или textbook (как в учебниках: без такта снятия, время от 0).</source>
@@ -1633,6 +1633,14 @@ Without --run it opens the window, and in it the exercise file, if one is given.
     <message>
         <source>Временная диаграмма выполнения задач по тактам</source>
         <translation>Timeline of the tasks&apos; run, tick by tick</translation>
+    </message>
+    <message>
+        <source>Цвета уровней очереди</source>
+        <translation>Queue level colours</translation>
+    </message>
+    <message>
+        <source>Полосы сравнения — в цветах уровней очереди, на которых шли задачи (mlfq): верхний уровень тёмный, ниже светлее</source>
+        <translation>The comparison strips in the colours of the queue levels the tasks ran on (mlfq): the top level dark, lower ones lighter</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,8 @@
 #include "core/record/run_statistics.h"
 #include "core/run/exercise_run.h"
 
+#include <algorithm>
+
 namespace {
 
 // Notes which task did each tick's action, by its place in the order of adding.
@@ -20,10 +22,17 @@ public:
                 indexOfId_.resize(id + 1);
             indexOfId_[id] = static_cast<std::uint32_t>(++added_);
             names_.emplace_back(*added->task->name);
+        } else if (const auto* selected = std::get_if<event::TaskSelected>(&event.detail)) {
+            level_ =
+                static_cast<std::uint8_t>(std::min<std::uint32_t>(selected->reason.level(), 255));
         } else if (const auto* done = std::get_if<event::ActionDone>(&event.detail)) {
             if (event.tick <= bound_) {
                 ticks_.resize(event.tick, 0);
                 ticks_[event.tick - 1] = indexOfId_[done->task->id];
+                if (level_ != 0) {
+                    levels_.resize(event.tick, 0);
+                    levels_[event.tick - 1] = level_;
+                }
             }
         } else if (std::holds_alternative<event::IdleTick>(event.detail)) {
             if (event.tick <= bound_)
@@ -32,11 +41,14 @@ public:
     }
 
     std::vector<std::uint32_t> takeTicks() { return std::move(ticks_); }
+    std::vector<std::uint8_t> takeLevels() { return std::move(levels_); }
     std::vector<std::string> takeNames() { return std::move(names_); }
 
 private:
     std::vector<std::uint32_t> indexOfId_;
     std::vector<std::uint32_t> ticks_;
+    std::vector<std::uint8_t> levels_;
+    std::uint8_t level_ = 0;
     std::vector<std::string> names_;
     std::size_t added_ = 0;
     std::uint64_t bound_;
@@ -92,6 +104,7 @@ std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::strin
             outcome.endTicks.push_back(task.completion);
     }
     outcome.ranByTick = ran.takeTicks();
+    outcome.levelByTick = ran.takeLevels();
     if (taskNames)
         *taskNames = ran.takeNames();
     scheduler.removeObserver(ran);

@@ -31,6 +31,9 @@ struct PolicyOutcome {
     // Per tick from tick 1, up to ComparisonSettings::keptTicks: which task did the tick's action,
     // as 1 + its index in the order of adding; 0 for a tick without an action.
     std::vector<std::uint32_t> ranByTick;
+    // Under a policy of levels, the level (from 1) of the queue each of those ticks' action
+    // ran on, 0 where none was told; empty under the others.
+    std::vector<std::uint8_t> levelByTick;
 
     // The average waiting in either tick model, and the other figures every comparison has.
     Ratio averageWaiting() const;

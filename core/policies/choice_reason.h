@@ -61,17 +61,28 @@ public:
     // quantum, which is the running task's turn running out, nor for a share of the processor
     // passing on, where no task is ranked above another.
     bool preempts() const noexcept { return kind_->preempts; }
+    // The level of the queue the chosen task runs on, from 1 at the top, for a policy of
+    // levels (a reason with a `level`); 0 for the others.
+    std::uint32_t level() const noexcept { return kind_->level(bytes_); }
 
 private:
     struct Kind {
         std::string (*text)(const void* why, const ReasonNames& names);
         bool preempts;
+        std::uint32_t (*level)(const void* why) noexcept;
     };
     template <class Why>
     static constexpr Kind kindOf{[](const void* why, const ReasonNames& names) -> std::string {
                                      return std::launder(static_cast<const Why*>(why))->text(names);
                                  },
-                                 Why::preempts};
+                                 Why::preempts,
+                                 [](const void* why) noexcept -> std::uint32_t {
+                                     if constexpr (requires(const Why& reason) { reason.level; })
+                                         return static_cast<std::uint32_t>(
+                                             std::launder(static_cast<const Why*>(why))->level);
+                                     else
+                                         return 0;
+                                 }};
 
     const Kind* kind_;
     alignas(std::uint64_t) unsigned char bytes_[32];

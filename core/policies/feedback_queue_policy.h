@@ -68,6 +68,7 @@ struct LevelQuantumUsed {
 // Every task went back to the top queue at this tick.
 struct LevelsBoosted {
     static constexpr bool preempts = false;
+    std::uint32_t level = 1;
     std::string text(const ReasonNames& names) const;
 };
 

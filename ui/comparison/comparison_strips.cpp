@@ -46,6 +46,12 @@ QColor idleColour() {
     return QColor(0xE4, 0xE4, 0xE4);
 }
 
+QColor levelColour(std::uint32_t level) {
+    // A sequential scale that stays ordered for colour-blind readers and in grey.
+    constexpr QRgb levels[] = {0x08306B, 0x2171B5, 0x6BAED6, 0xBDD7E7, 0xEFF3FF};
+    return QColor(levels[(std::max<std::uint32_t>(level, 1) - 1) % std::size(levels)]);
+}
+
 ComparisonStrips::ComparisonStrips(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ComparisonStrips"));
     setFocusPolicy(Qt::StrongFocus);
@@ -58,7 +64,8 @@ void ComparisonStrips::setComparison(const Comparison& comparison) {
     strips_.clear();
     ticks_ = 0;
     for (const PolicyOutcome& outcome : comparison.outcomes) {
-        strips_.push_back({QString::fromStdString(outcome.policy), outcome.ranByTick});
+        strips_.push_back(
+            {QString::fromStdString(outcome.policy), outcome.ranByTick, outcome.levelByTick});
         ticks_ = std::max<std::uint64_t>(ticks_, outcome.ranByTick.size());
     }
     taskNames_.clear();
@@ -117,6 +124,26 @@ void ComparisonStrips::describe() {
 std::uint32_t ComparisonStrips::ranAt(int strip, std::uint64_t tick) const {
     const std::vector<std::uint32_t>& ran = strips_.at(std::size_t(strip)).ranByTick;
     return tick >= 1 && tick <= ran.size() ? ran[tick - 1] : 0;
+}
+
+std::uint32_t ComparisonStrips::levelAt(int strip, std::uint64_t tick) const {
+    const std::vector<std::uint8_t>& levels = strips_.at(std::size_t(strip)).levelByTick;
+    return tick >= 1 && tick <= levels.size() ? levels[tick - 1] : 0;
+}
+
+void ComparisonStrips::setColourByLevel(bool byLevel) {
+    if (byLevel == colourByLevel_)
+        return;
+    colourByLevel_ = byLevel;
+    update();
+}
+
+QColor ComparisonStrips::cellColour(int strip, std::uint64_t tick) const {
+    const std::uint32_t ran = ranAt(strip, tick);
+    if (ran == 0)
+        return idleColour();
+    const std::uint32_t level = colourByLevel_ ? levelAt(strip, tick) : 0;
+    return level != 0 ? levelColour(level) : taskColour(ran - 1);
 }
 
 void ComparisonStrips::setTickWidth(int pixels) {
@@ -259,18 +286,20 @@ void ComparisonStrips::paintEvent(QPaintEvent* event) {
         std::uint64_t tick = firstTick;
         while (tick <= lastTick) {
             const std::uint32_t ran = ranAt(strip, tick);
+            const QColor colour = cellColour(strip, tick);
             std::uint64_t end = tick;
-            while (end + 1 <= lastTick && ranAt(strip, end + 1) == ran)
+            while (end + 1 <= lastTick && ranAt(strip, end + 1) == ran &&
+                   cellColour(strip, end + 1) == colour)
                 ++end;
             const QRect from = cellRect(strip, tick);
             const QRect to = cellRect(strip, end);
             const QRect run(from.topLeft(), to.bottomRight());
-            painter.fillRect(run, ran == 0 ? idleColour() : taskColour(ran - 1));
+            painter.fillRect(run, colour);
             // The task's label on cells wide enough for it, for those who tell colours apart
             // badly.
             const QString label = ran != 0 ? taskLabels_.at(ran - 1) : QString();
             if (ran != 0 && tickWidth_ >= fontMetrics().horizontalAdvance(label) + 2) {
-                painter.setPen(readableTextColour(taskColour(ran - 1)));
+                painter.setPen(readableTextColour(colour));
                 for (std::uint64_t t = tick; t <= end; ++t)
                     painter.drawText(cellRect(strip, t), Qt::AlignCenter, label);
             }

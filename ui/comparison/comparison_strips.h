@@ -19,6 +19,8 @@
 QColor taskColour(std::size_t index);
 // A tick without an action.
 QColor idleColour();
+// The level of a queue, from 1 at the top: dark at the top, lighter down the levels.
+QColor levelColour(std::uint32_t level);
 
 class ComparisonStrips : public QWidget {
     Q_OBJECT
@@ -35,6 +37,13 @@ public:
     // What the cell shows: 1 + the index of the task that ran at the tick (from 1), 0 for a
     // tick without an action or after the strip's run ended.
     std::uint32_t ranAt(int strip, std::uint64_t tick) const;
+    // The level of the queue the cell's task ran on under a policy of levels, from 1; 0
+    // otherwise.
+    std::uint32_t levelAt(int strip, std::uint64_t tick) const;
+    // The cells of a policy of levels in the colours of the levels, in place of the tasks'.
+    bool colourByLevel() const noexcept { return colourByLevel_; }
+    void setColourByLevel(bool byLevel);
+    QColor cellColour(int strip, std::uint64_t tick) const;
     // The longest run, in ticks.
     std::uint64_t tickCount() const noexcept { return ticks_; }
     // What a cell wide enough shows of the task that ran in it.
@@ -69,6 +78,7 @@ private:
     struct Strip {
         QString policy;
         std::vector<std::uint32_t> ranByTick;
+        std::vector<std::uint8_t> levelByTick;
     };
 
     int labelWidth() const;
@@ -96,4 +106,5 @@ private:
     std::uint64_t ticks_ = 0;
     int tickWidth_ = 8;
     std::uint64_t selectedTick_ = 0;
+    bool colourByLevel_ = false;
 };

@@ -9,6 +9,7 @@
 #include "ui/common/file_saving.h"
 #include "ui/common/plain_warning.h"
 #include "ui/common/program_language.h"
+#include "ui/comparison/comparison_strips.h"
 #include "ui/comparison/comparison_view.h"
 #include "ui/exercise/exercise_actions.h"
 #include "ui/help/program_help.h"
@@ -43,6 +44,11 @@ constexpr const char* followCommand = QT_TRANSLATE_NOOP("JournalWindow", "К п�
 constexpr const char* followHint =
     QT_TRANSLATE_NOOP("JournalWindow", "Выбрать последний такт; диаграмма снова следует за "
                                        "новыми тактами (End на диаграмме)");
+constexpr const char* levelColoursCommand =
+    QT_TRANSLATE_NOOP("JournalWindow", "Цвета уровней очереди");
+constexpr const char* levelColoursHint =
+    QT_TRANSLATE_NOOP("JournalWindow", "Полосы сравнения — в цветах уровней очереди, на которых "
+                                       "шли задачи (mlfq): верхний уровень тёмный, ниже светлее");
 constexpr const char* tabsMenuTitle = QT_TRANSLATE_NOOP("JournalWindow", "&Вкладка");
 constexpr const char* languageMenuTitle = QT_TRANSLATE_NOOP("JournalWindow", "&Язык");
 constexpr const char* languageHint =
@@ -134,6 +140,12 @@ void JournalWindow::buildMenus() {
         timeline_->selectTick(last);
         tickChosen(last);
     });
+    QAction* levelColours = view->addAction(tr(levelColoursCommand));
+    levelColours->setObjectName(QStringLiteral("actionLevelColours"));
+    levelColours->setToolTip(tr(levelColoursHint));
+    levelColours->setCheckable(true);
+    connect(levelColours, &QAction::toggled, this,
+            [this](bool byLevel) { comparison_->strips().setColourByLevel(byLevel); });
     view->addSeparator();
     QMenu* tabs = view->addMenu(tr(tabsMenuTitle));
     tabs->setObjectName(QStringLiteral("tabsMenu"));

@@ -31,8 +31,10 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
@@ -43,6 +45,7 @@
 #include <functional>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -98,11 +101,13 @@ int contentsWidth(const QTableView* table, int column) {
                     view->sizeHintForColumn(column));
 }
 
-// Widens every column that its header or the rows measured would not fit, and narrows none:
-// a column the user widened stays so.
-void widenColumnsToContents(QTableView* table) {
+// Widens every column that its header or the rows measured would not fit, and narrows none,
+// leaving alone those the user has sized by hand.
+void widenColumnsToContents(QTableView* table, const QSet<int>& sizedByHand) {
     QHeaderView* header = table->horizontalHeader();
     for (int column = 0; column < header->count(); ++column) {
+        if (sizedByHand.contains(column))
+            continue;
         const int wanted = contentsWidth(table, column);
         if (header->sectionSize(column) < wanted)
             header->resizeSection(column, wanted);
@@ -228,6 +233,16 @@ void JournalWindow::buildViews() {
     tables->setStretchFactor(0, 1);
     tables->setStretchFactor(1, 0);
     connect(tables, &QSplitter::splitterMoved, this, [this] { tablesSharedByUser_ = true; });
+    // A column dragged to another width keeps it; the last one stretches by itself.
+    for (auto [table, sizedByHand] : {std::pair{taskTable_, &taskColumnsSizedByHand_},
+                                      std::pair{summaryTable_, &summaryColumnsSizedByHand_}}) {
+        QHeaderView* header = table->horizontalHeader();
+        connect(header, &QHeaderView::sectionResized, this,
+                [this, header, sizedByHand](int column) {
+                    if (!fittingColumns_ && column != header->count() - 1)
+                        sizedByHand->insert(column);
+                });
+    }
     auto* commands = new QToolBar;
     commands->setObjectName(QStringLiteral("statisticsToolBar"));
     commands->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -458,8 +473,11 @@ void JournalWindow::fitStatisticsColumns() {
     // Hidden tables are measured once they show: the tab's change refreshes.
     if (!taskTable_->isVisible())
         return;
-    widenColumnsToContents(taskTable_);
-    widenColumnsToContents(summaryTable_);
+    {
+        const QScopedValueRollback fitting(fittingColumns_, true);
+        widenColumnsToContents(taskTable_, taskColumnsSizedByHand_);
+        widenColumnsToContents(summaryTable_, summaryColumnsSizedByHand_);
+    }
     if (tablesSharedByUser_)
         return;
     const QList<int> sizes = tablesSplitter_->sizes();

@@ -13,6 +13,7 @@
 
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QSet>
 #include <QTimer>
 
 class AnswerCheckCommand;
@@ -136,5 +137,9 @@ private:
     QSplitter* tablesSplitter_;
     bool roomSharedByUser_ = false;
     bool tablesSharedByUser_ = false;
+    // The statistics' columns the user has dragged to a width of their own.
+    QSet<int> taskColumnsSizedByHand_;
+    QSet<int> summaryColumnsSizedByHand_;
+    bool fittingColumns_ = false;
     QTimer refreshTimer_;
 };

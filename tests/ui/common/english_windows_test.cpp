@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -235,6 +236,8 @@ private slots:
 
     void windowsCarryNoRussian();
     void dialogsCarryNoRussian();
+    void messagesCarryNoRussian();
+    void savedExerciseIsTheSameFile();
     void helpIsTheEnglishReadme();
 };
 
@@ -336,6 +339,76 @@ void EnglishWindowsTest::dialogsCarryNoRussian() {
         readAction(action, menuTexts);
     QVERIFY(menuTexts.contains(QStringLiteral("Paste")));
     expectNoRussian(menuTexts);
+}
+
+// A refused file tells why, and a checked answer its verdict, in English: the exercise
+// reader's and the grading's words come from the catalogue.
+void EnglishWindowsTest::messagesCarryNoRussian() {
+    JournalDriver driver;
+    QTemporaryDir folder;
+    const QString broken = write(folder, QStringLiteral("broken.toml"),
+                                 "title = \"Вытеснение\"\n[[task]]\nname = 5\nactions = -1\n"
+                                 "[[event]]\ntick = \"soon\"\n[[task]\n");
+    const QString answer =
+        write(folder, QStringLiteral("answer.txt"), "1 Диск\n2 Фон\n3 Фон\n4 —\n");
+    Texts texts;
+    QStringList seen;
+    const auto readAndClose = [&texts, &seen](QWidget* dialog) {
+        seen << whereIs(dialog);
+        readWindow(dialog, texts);
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            texts.add(QStringLiteral("message"), box->text() + u'\n' + box->informativeText());
+        dialog->close();
+    };
+    Dialogs dialogs;
+    dialogs.expect(readAndClose);
+    dropFile(driver.form.get(), broken);
+    QTRY_COMPARE(seen.size(), 1);
+    QVERIFY2(texts.contains(QStringLiteral("Could not open the exercise")),
+             qPrintable(texts.russian().join(u'\n')));
+
+    // «File» → «Check an answer…»: Qt's file dialog, then the verdict.
+    QVERIFY(dropFile(driver.form.get(), QStringLiteral(EXAMPLES "/preemption.toml")));
+    driver.activateMain();
+    JournalWindow* journal = driver.openJournal();
+    dialogs.expect(typePath(answer));
+    dialogs.expect(readAndClose);
+    auto* bar = journal->findChild<QMenuBar*>(QStringLiteral("journalMenuBar"));
+    QVERIFY(bar);
+    clickMenuEntry(bar, QStringLiteral("&File"), QStringLiteral("Check an answer…"));
+    QTRY_COMPARE(seen.size(), 2);
+    QTRY_VERIFY(dialogs.allAnswered());
+    QVERIFY2(texts.contains(QStringLiteral("Tick 1")), qPrintable(texts.russian().join(u'\n')));
+    expectNoRussian(texts);
+}
+
+// Ctrl+S in English writes the very bytes that Ctrl+S in Russian writes at the same moment of
+// the run: an exercise file does not depend on the language it was saved in.
+void EnglishWindowsTest::savedExerciseIsTheSameFile() {
+    JournalDriver driver;
+    QVERIFY(dropFile(driver.form.get(), QStringLiteral(EXAMPLES "/preemption.toml")));
+    driver.addTask(QStringLiteral("Драйвер"), 4, 50);
+    driver.step(2);
+    QTemporaryDir folder;
+    const auto save = [&](const QString& name) -> QByteArray {
+        const QString path = folder.filePath(name);
+        Dialogs dialogs;
+        dialogs.expect(typePath(path));
+        driver.activateMain();
+        QTest::keyClick(driver.form.get(), Qt::Key_S, Qt::ControlModifier);
+        QFile saved(path);
+        if (!QTest::qWaitFor([&] { return dialogs.allAnswered() && saved.exists(); }) ||
+            !saved.open(QIODevice::ReadOnly))
+            return {};
+        return saved.readAll();
+    };
+    const QByteArray english = save(QStringLiteral("english.toml"));
+    // The same moment of the run saved with the program's own, Russian, words.
+    useLanguage(Language::Russian);
+    const QByteArray russian = save(QStringLiteral("russian.toml"));
+    useLanguage(Language::English);
+    QVERIFY(!english.isEmpty());
+    QVERIFY2(english == russian, english.constData());
 }
 
 // F1 shows the README's English sections for help, and none of the Russian ones.

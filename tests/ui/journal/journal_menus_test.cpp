@@ -4,6 +4,7 @@
 
 #include "journal_driver.h"
 #include "ui/common/program_language.h"
+#include "ui/comparison/comparison_strips.h"
 #include "ui/comparison/comparison_view.h"
 #include "ui/help/program_help.h"
 
@@ -169,6 +170,48 @@ private slots:
         chooseByKeys(openPopup(), QStringLiteral("К последнему такту"));
         QCOMPARE(driver.timeline()->selectedTick(), std::uint64_t{4});
         QVERIFY(driver.timeline()->following());
+    }
+
+    // «Вид» → «Цвета уровней очереди» paints the feedback queue's strip in the colours of the
+    // levels its task ran on, and back; the other strips keep the tasks' colours. A alone
+    // under mlfq:1,2,4 runs tick 1 on level 1, ticks 2-3 on level 2, tick 4 on level 3.
+    void viewMenuColoursTheStripsByLevel() {
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 4, 10);
+        JournalWindow* journal = driver.openJournal();
+        auto* tabs = journal->findChild<QTabWidget*>(QStringLiteral("journalTabs"));
+        tabs->setCurrentIndex(2);
+        auto* view = journal->findChild<ComparisonView*>(QStringLiteral("ComparisonView"));
+        QSignalSpy compared(view, &ComparisonView::compared);
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnCompare")),
+                          Qt::LeftButton);
+        QVERIFY(compared.wait(10000));
+        ComparisonStrips& strips = view->strips();
+        int queue = -1;
+        for (int strip = 0; strip < strips.stripCount(); ++strip) {
+            if (strips.policyOf(strip) == QStringLiteral("mlfq:1,2,4"))
+                queue = strip;
+        }
+        QVERIFY(queue > 0);
+        const auto shown = [&](int strip, std::uint64_t tick) {
+            return strips.grab().toImage().pixelColor(strips.cellRect(strip, tick).topLeft() +
+                                                      QPoint(1, 1));
+        };
+        QCOMPARE(shown(queue, 1), taskColour(0));
+
+        const auto toggle = [&] {
+            openMenuByKey(journal, QStringLiteral("&Вид"));
+            chooseByKeys(openPopup(), QStringLiteral("Цвета уровней очереди"));
+        };
+        toggle();
+        QVERIFY(strips.colourByLevel());
+        QCOMPARE(shown(queue, 1), levelColour(1));
+        QCOMPARE(shown(queue, 2), levelColour(2));
+        QCOMPARE(shown(queue, 3), levelColour(2));
+        QCOMPARE(shown(queue, 4), levelColour(3));
+        QCOMPARE(shown(0, 1), taskColour(0));
+        toggle();
+        QCOMPARE(shown(queue, 4), taskColour(0));
     }
 
     // The report is the text the command line prints for the run so far: the journal's

@@ -976,6 +976,22 @@ private slots:
                                 .arg(values.left())
                                 .arg(values.right())
                                 .arg(summary->viewport()->width())));
+
+        // A column the user drags narrower stays so when the figures next refresh.
+        QHeaderView* header = journal->taskStatistics()->horizontalHeader();
+        const int edge = header->sectionViewportPosition(0) + header->sectionSize(0) - 1;
+        const int y = header->height() / 2;
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
+        QTest::mouseMove(header->viewport(), QPoint(edge - 60, y));
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge - 60, y));
+        const int narrowed = header->sectionSize(0);
+        QVERIFY2(narrowed < edge - 30, qPrintable(QString::number(narrowed)));
+        driver.activateMain();
+        driver.step(2);
+        for (const int tab : {0, 1})
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                              tabs->tabBar()->tabRect(tab).center());
+        QCOMPARE(header->sectionSize(0), narrowed);
     }
 
     void namesShowAsTyped_data() {
