@@ -11,6 +11,8 @@ const char* actionKey(EventAction action) noexcept {
         return "remove";
     case EventAction::Edit:
         return "edit";
+    case EventAction::Unblock:
+        return "unblock";
     case EventAction::Stop:
         break;
     }

@@ -4,6 +4,8 @@
 // run can be shown again and again. Read from and written to TOML by exercise_reader.h and
 // exercise_writer.h; run by exercise_runner.h.
 
+#include "core/model/task.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +20,8 @@ inline constexpr std::int32_t defaultDurationMs = 1000;
 inline constexpr std::int32_t maxActions = 1000000;
 inline constexpr std::int16_t maxPriority = 1000;
 inline constexpr std::int32_t maxDurationMs = 1000000;
+// The longest I/O, and the most actions between two, in a file.
+inline constexpr std::int32_t maxIoValue = 1000000;
 // The last tick an event may name: as far as the journal keeps a run, so that a run or a
 // comparison waiting for an event ends in seconds, not in years.
 inline constexpr std::uint64_t maxEventTick = 10'000'000;
@@ -31,6 +35,12 @@ struct ExerciseTask {
     // is ready. It is added just before tick arrival + 1, the first tick to see it; 0 lists
     // it from the start.
     std::uint64_t arrival = 0;
+    // After every `io.every` of its actions it is away on I/O for `io.ticks` ticks.
+    IoBursts io{};
+    // Where a saved run left it: its actions since its last I/O began, and the ticks it is
+    // still away on the one under way (0: not away).
+    std::int32_t actionsSinceIo = 0;
+    std::int32_t ioLeft = 0;
 
     bool operator==(const ExerciseTask&) const = default;
 };
@@ -56,6 +66,8 @@ enum class EventAction : std::uint8_t {
     Edit,
     // The run stops, as "Остановка моделирования".
     Stop,
+    // The block of the task of that name ends early, an interrupt or an I/O alike.
+    Unblock,
 };
 
 // Something that happens just before tick `tick` runs; ticks count from 1, and tick 0
@@ -63,7 +75,7 @@ enum class EventAction : std::uint8_t {
 struct ExerciseEvent {
     std::uint64_t tick = 0;
     EventAction action = EventAction::Stop;
-    // Add: the task to add. Remove and Edit: only its name counts, naming the task.
+    // Add: the task to add. Remove, Edit and Unblock: only its name counts, naming the task.
     ExerciseTask task;
     // Edit: what changes.
     TaskChange change;

@@ -308,8 +308,16 @@ private:
                         if (task.arrival >= maxEventTick)
                             fail(placeOf(value->source()), std::string(key),
                                  words::exercise::arrivalTooLate(task.arrival, maxEventTick - 1));
+                    } else if (key == "actions_since_io") {
+                        task.actionsSinceIo =
+                            static_cast<std::int32_t>(integerIn(*value, key, 0, maxIoValue - 1));
+                    } else if (key == "io_left") {
+                        task.ioLeft =
+                            static_cast<std::int32_t>(integerIn(*value, key, 0, maxIoValue));
                     } else if (!readTaskValue(task, key, *value)) {
-                        failUnknownKey(place, key, "name, actions, priority, blocked, arrival",
+                        failUnknownKey(place, key,
+                                       "name, actions, priority, blocked, arrival, io_every, "
+                                       "io_ticks, actions_since_io, io_left",
                                        "task");
                     }
                 });
@@ -319,6 +327,7 @@ private:
                     fail(placeOf(table->source()), "name",
                          words::exercise::missingKey("task", "name"));
                 });
+            attempt([&] { checkIo(task, *table); });
             exercise_.tasks.push_back(std::move(task));
         }
     }
@@ -330,9 +339,40 @@ private:
             task.priority = static_cast<std::int16_t>(integerIn(value, key, 0, maxPriority));
         else if (key == "blocked")
             task.blocked = booleanOf(value, key);
+        else if (key == "io_every")
+            task.io.every = static_cast<std::int32_t>(integerIn(value, key, 1, maxIoValue));
+        else if (key == "io_ticks")
+            task.io.ticks = static_cast<std::int32_t>(integerIn(value, key, 1, maxIoValue));
         else
             return false;
         return true;
+    }
+
+    // I/O takes both of its keys, and where a saved run left it must fit them.
+    static void checkIo(const ExerciseTask& task, const toml::table& table) {
+        const auto at = [&](std::string_view key) {
+            const toml::node* node = table.get(key);
+            return node ? placeOf(node->source()) : placeOf(table.source());
+        };
+        // By the keys given, so that a value refused already is not refused twice.
+        const bool every = table.get("io_every") != nullptr;
+        if (every != (table.get("io_ticks") != nullptr)) {
+            const std::string_view missing = every ? "io_ticks" : "io_every";
+            const std::string_view given = every ? "io_every" : "io_ticks";
+            fail(at(given), std::string(missing), words::exercise::ioKeyAlone(given, missing));
+        }
+        if (!every && (task.actionsSinceIo > 0 || task.ioLeft > 0)) {
+            const std::string_view key = task.ioLeft > 0 ? "io_left" : "actions_since_io";
+            fail(at(key), std::string(key), words::exercise::ioProgressWithoutIo(key));
+        }
+        if (task.io.every > 0 && task.actionsSinceIo >= task.io.every)
+            fail(at("actions_since_io"), "actions_since_io",
+                 words::exercise::ioProgressTooFar("actions_since_io", task.actionsSinceIo,
+                                                   "io_every", task.io.every));
+        if (task.io.ticks > 0 && task.ioLeft > task.io.ticks)
+            fail(at("io_left"), "io_left",
+                 words::exercise::ioProgressTooFar("io_left", task.ioLeft, "io_ticks",
+                                                   task.io.ticks));
     }
 
     void readEvents(const toml::node& node) {
@@ -351,8 +391,9 @@ private:
                 fail(placeOf(table.source()), "tick", words::exercise::missingKey("event", "tick"));
             });
 
-        const bool named = event.action == EventAction::Add ||
-                           event.action == EventAction::Remove || event.action == EventAction::Edit;
+        const bool named =
+            event.action == EventAction::Add || event.action == EventAction::Remove ||
+            event.action == EventAction::Edit || event.action == EventAction::Unblock;
         if (named && !table.get("name"))
             attempt([&] {
                 fail(placeOf(table.source()), "name",
@@ -382,6 +423,8 @@ private:
         }
         if (event.change.name && *event.change.name != event.task.name)
             renames_.push_back({*event.change.name, renamedAt});
+        if (event.action == EventAction::Add)
+            attempt([&] { checkIo(event.task, table); });
         return event;
     }
 
@@ -400,9 +443,10 @@ private:
             change.name = taskName(value, key);
             return true;
         }
-        ExerciseTask values;
-        if (!readTaskValue(values, key, value))
+        if (key != "actions" && key != "priority" && key != "blocked")
             return false;
+        ExerciseTask values;
+        readTaskValue(values, key, value);
         if (key == "actions")
             change.actions = values.actions;
         else if (key == "priority")
@@ -415,12 +459,13 @@ private:
     static EventAction actionOf(const toml::node& node) {
         const std::string text = stringOf(node, "action");
         for (EventAction action : {EventAction::Add, EventAction::Interrupt, EventAction::Remove,
-                                   EventAction::Edit, EventAction::Stop}) {
+                                   EventAction::Edit, EventAction::Stop, EventAction::Unblock}) {
             if (text == actionKey(action))
                 return action;
         }
         fail(placeOf(node.source()), "action",
-             words::exercise::unknownAction(quoted(text), "add, interrupt, remove, edit, stop"));
+             words::exercise::unknownAction(quoted(text),
+                                            "add, interrupt, remove, edit, stop, unblock"));
     }
 
     static std::uint64_t tickOf(const toml::node& node) {
@@ -443,9 +488,10 @@ private:
         const char* allowed = "tick, action";
         switch (action) {
         case EventAction::Add:
-            allowed = "tick, action, name, actions, priority, blocked";
+            allowed = "tick, action, name, actions, priority, blocked, io_every, io_ticks";
             break;
         case EventAction::Remove:
+        case EventAction::Unblock:
             allowed = "tick, action, name";
             break;
         case EventAction::Edit:
@@ -455,8 +501,8 @@ private:
         case EventAction::Stop:
             break;
         }
-        static constexpr std::string_view known[] = {"name", "actions", "priority", "blocked",
-                                                     "new_name"};
+        static constexpr std::string_view known[] = {"name",     "actions",  "priority", "blocked",
+                                                     "new_name", "io_every", "io_ticks"};
         if (std::find(std::begin(known), std::end(known), key) == std::end(known))
             failUnknownKey(place, key, allowed, "event");
         fail(place, std::string(key),

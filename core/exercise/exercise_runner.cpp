@@ -84,8 +84,9 @@ void ExerciseRunner::apply(const ExerciseEvent& event) {
         break;
     case EventAction::Interrupt:
         // In the textbook's tick a task leaves in the tick of its last action, so no task
-        // may be running to interrupt.
-        if (scheduler_.taskActive() && scheduler_.positionOfCurrentTask() >= 0)
+        // may be running to interrupt; nor is one that went away on I/O.
+        if (scheduler_.taskActive() && scheduler_.positionOfCurrentTask() >= 0 &&
+            !scheduler_.currentTask()->inIo())
             scheduler_.blockCurrent();
         else
             noteMissing(JournalKind::NoTaskToInterrupt, {});
@@ -108,6 +109,12 @@ void ExerciseRunner::apply(const ExerciseEvent& event) {
                                            change.blocked.value_or(task.blocked)});
         }
         break;
+    case EventAction::Unblock:
+        if (const int position = positionOfName(event.task.name); position < 0)
+            noteMissing(JournalKind::NoTaskToUnblock, event.task.name);
+        else if (!scheduler_.unblockTask(position))
+            noteMissing(JournalKind::NothingToUnblock, event.task.name);
+        break;
     case EventAction::Stop:
         break;
     }
@@ -120,12 +127,21 @@ Exercise ExerciseRunner::rest(std::size_t* leftOut) const {
     rest.durationMs = loaded_.durationMs;
     const TaskList& list = scheduler_.taskList();
     rest.tasks.reserve(static_cast<std::size_t>(list.count()) + arrivals_.size() - nextArrival_);
-    for (int position = 0; position < list.count(); ++position) {
-        const TTask& task = list.taskAt(position);
-        rest.tasks.push_back({std::string(*task.name), task.opCount, task.priority, task.blocked});
-    }
     // Time now is the tick count: the next tick, tick 1 of the rest, starts there.
     const std::uint64_t now = scheduler_.tickCount();
+    for (int position = 0; position < list.count(); ++position) {
+        const TTask& task = list.taskAt(position);
+        ExerciseTask saved;
+        saved.name = std::string(*task.name);
+        saved.actions = task.opCount;
+        saved.priority = task.priority;
+        saved.blocked = task.blocked && !task.inIo();
+        saved.io = task.io;
+        saved.actionsSinceIo = task.actionsSinceIo;
+        if (task.inIo())
+            saved.ioLeft = static_cast<std::int32_t>(task.ioUntil - now);
+        rest.tasks.push_back(std::move(saved));
+    }
     for (std::size_t i = nextArrival_; i < arrivals_.size(); ++i) {
         ExerciseTask task = arrivals_[i];
         task.arrival = task.arrival > now ? task.arrival - now : 0;
@@ -148,7 +164,7 @@ Exercise ExerciseRunner::rest(std::size_t* leftOut) const {
         ExerciseEvent event = events_[i];
         const bool refers =
             event.action == EventAction::Remove || event.action == EventAction::Edit;
-        if (refers && given[event.task.name] != 1) {
+        if ((refers || event.action == EventAction::Unblock) && given[event.task.name] != 1) {
             ++dropped;
             continue;
         }
@@ -166,7 +182,8 @@ void ExerciseRunner::noteMissing(JournalKind kind, const std::string& name) {
 }
 
 void ExerciseRunner::addTask(const ExerciseTask& task) {
-    if (!scheduler_.addTask(task.name, task.actions, task.priority))
+    if (!scheduler_.addTask(task.name, task.actions, task.priority, task.io, task.actionsSinceIo,
+                            static_cast<std::uint64_t>(task.ioLeft)))
         return;
     if (task.blocked) {
         const int position = scheduler_.taskList().count() - 1;

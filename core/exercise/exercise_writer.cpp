@@ -61,6 +61,18 @@ void appendTaskValues(std::string& out, const ExerciseTask& task) {
     appendNumber(out, "actions", task.actions);
     appendNumber(out, "priority", task.priority);
     appendFlag(out, "blocked", task.blocked);
+    if (task.io.every > 0) {
+        appendNumber(out, "io_every", task.io.every);
+        appendNumber(out, "io_ticks", task.io.ticks);
+    }
+}
+
+// Where a saved run left a task's I/O.
+void appendIoProgress(std::string& out, const ExerciseTask& task) {
+    if (task.actionsSinceIo > 0)
+        appendNumber(out, "actions_since_io", task.actionsSinceIo);
+    if (task.ioLeft > 0)
+        appendNumber(out, "io_left", task.ioLeft);
 }
 
 } // namespace
@@ -93,6 +105,7 @@ std::string writeExercise(const Exercise& exercise, std::string_view comment,
         appendTaskValues(out, task);
         if (task.arrival > 0)
             appendNumber(out, "arrival", static_cast<long long>(task.arrival));
+        appendIoProgress(out, task);
     }
     for (const ExerciseEvent& event : exercise.events) {
         out += "\n[[event]]\n";
@@ -103,6 +116,7 @@ std::string writeExercise(const Exercise& exercise, std::string_view comment,
             appendTaskValues(out, event.task);
             break;
         case EventAction::Remove:
+        case EventAction::Unblock:
             appendText(out, "name", event.task.name);
             break;
         case EventAction::Edit: {

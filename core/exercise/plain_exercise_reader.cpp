@@ -504,7 +504,7 @@ private:
 
     static EventAction actionOf(std::string_view text) {
         for (EventAction action : {EventAction::Add, EventAction::Interrupt, EventAction::Remove,
-                                   EventAction::Edit, EventAction::Stop}) {
+                                   EventAction::Edit, EventAction::Stop, EventAction::Unblock}) {
             if (text == actionKey(action))
                 return action;
         }
@@ -527,6 +527,7 @@ private:
             definitions_.push_back(event.task.name);
             break;
         case EventAction::Remove:
+        case EventAction::Unblock:
             allowed |= Name;
             event.task.name = std::move(plain.name);
             references_.push_back(event.task.name);
@@ -551,8 +552,9 @@ private:
         case EventAction::Stop:
             break;
         }
-        const bool named = event.action == EventAction::Add ||
-                           event.action == EventAction::Remove || event.action == EventAction::Edit;
+        const bool named =
+            event.action == EventAction::Add || event.action == EventAction::Remove ||
+            event.action == EventAction::Edit || event.action == EventAction::Unblock;
         if ((keys.all() & ~allowed) != 0 || (named && !keys.has(Name)))
             leave();
         return event;

@@ -56,6 +56,10 @@ constexpr std::array programColumns = {
                   [](const TaskFigures& task, const std::string&) {
                       return FigureValue(task.blocked);
                   }},
+    ProgramColumn{FigureId::Io, right,
+                  [](const TaskFigures& task, const std::string&) {
+                      return FigureValue(task.io);
+                  }},
     ProgramColumn{FigureId::Turnaround, right,
                   [](const TaskFigures& task, const std::string&) {
                       return optional(task.turnaround());
@@ -95,6 +99,10 @@ constexpr std::array textbookColumns = {
                    [](const TextbookTask& task, const std::string&) {
                        return optional(task.waiting());
                    }},
+    TextbookColumn{FigureId::Io, right,
+                   [](const TextbookTask& task, const std::string&) {
+                       return FigureValue(task.io);
+                   }},
     TextbookColumn{FigureId::Turnaround, right,
                    [](const TextbookTask& task, const std::string&) {
                        return optional(task.turnaround());
@@ -105,33 +113,43 @@ constexpr std::array textbookColumns = {
                    }},
 };
 
+// A run without I/O shows no I/O column, so that its figures read as they always have.
+template <class Task> bool shown(const TaskColumn<Task>& column, bool io) noexcept {
+    return io || column.id != FigureId::Io;
+}
+
 template <std::size_t count, class Task>
-std::vector<FigureColumn> columnsOf(const std::array<TaskColumn<Task>, count>& columns) {
-    std::vector<FigureColumn> shown;
-    for (const TaskColumn<Task>& column : columns)
-        shown.push_back({column.id, column.alignment});
-    return shown;
+std::vector<FigureColumn> columnsOf(const std::array<TaskColumn<Task>, count>& columns, bool io) {
+    std::vector<FigureColumn> kept;
+    for (const TaskColumn<Task>& column : columns) {
+        if (shown(column, io))
+            kept.push_back({column.id, column.alignment});
+    }
+    return kept;
 }
 
 template <std::size_t count, class Task>
 std::vector<FigureValue> rowOf(const std::array<TaskColumn<Task>, count>& columns, const Task& task,
-                               const std::string& name) {
+                               const std::string& name, bool io) {
     std::vector<FigureValue> row;
     row.reserve(count);
-    for (const TaskColumn<Task>& column : columns)
-        row.push_back(column.value(task, name));
+    for (const TaskColumn<Task>& column : columns) {
+        if (shown(column, io))
+            row.push_back(column.value(task, name));
+    }
     return row;
 }
 
 } // namespace
 
-const std::vector<FigureColumn>& programTaskColumns() {
-    static const std::vector<FigureColumn> columns = columnsOf(programColumns);
-    return columns;
+const std::vector<FigureColumn>& programTaskColumns(bool io) {
+    static const std::vector<FigureColumn> without = columnsOf(programColumns, false);
+    static const std::vector<FigureColumn> with = columnsOf(programColumns, true);
+    return io ? with : without;
 }
 
-std::vector<FigureValue> programTaskRow(const RunStatistics& statistics, int row) {
-    return rowOf(programColumns, statistics.figures(row), std::string(statistics.name(row)));
+std::vector<FigureValue> programTaskRow(const RunStatistics& statistics, int row, bool io) {
+    return rowOf(programColumns, statistics.figures(row), std::string(statistics.name(row)), io);
 }
 
 std::vector<Figure> programRunFigures(const RunStatistics& statistics,
@@ -154,10 +172,10 @@ std::vector<Figure> programRunFigures(const RunStatistics& statistics,
 
 FigureTable programFigureTable(const RunStatistics& statistics, std::optional<RunEnding> ending) {
     FigureTable table;
-    table.taskColumns = programTaskColumns();
+    table.taskColumns = programTaskColumns(statistics.hasIo());
     table.taskRows.reserve(static_cast<std::size_t>(statistics.rowCount()));
     for (int row = 0; row < statistics.rowCount(); ++row)
-        table.taskRows.push_back(programTaskRow(statistics, row));
+        table.taskRows.push_back(programTaskRow(statistics, row, statistics.hasIo()));
     table.run = programRunFigures(statistics, ending);
     return table;
 }
@@ -180,27 +198,27 @@ std::vector<Figure> textbookRunFigures(const TextbookFigures& figures,
 
 FigureTable textbookFigureTable(const TextbookFigures& figures, std::optional<RunEnding> ending) {
     FigureTable table;
-    table.taskColumns = columnsOf(textbookColumns);
+    table.taskColumns = columnsOf(textbookColumns, figures.hasIo());
     table.taskRows.reserve(figures.tasks().size());
     for (const TextbookTask& task : figures.tasks())
-        table.taskRows.push_back(rowOf(textbookColumns, task, task.name));
+        table.taskRows.push_back(rowOf(textbookColumns, task, task.name, figures.hasIo()));
     table.run = textbookRunFigures(figures, ending);
     return table;
 }
 
 FigureRows programFigureRows(const RunStatistics& statistics, std::optional<RunEnding> ending) {
-    return {programTaskColumns(), static_cast<std::size_t>(statistics.rowCount()),
+    return {programTaskColumns(statistics.hasIo()), static_cast<std::size_t>(statistics.rowCount()),
             [&statistics](std::size_t row) {
-                return programTaskRow(statistics, static_cast<int>(row));
+                return programTaskRow(statistics, static_cast<int>(row), statistics.hasIo());
             },
             programRunFigures(statistics, ending)};
 }
 
 FigureRows textbookFigureRows(const TextbookFigures& figures, std::optional<RunEnding> ending) {
-    return {columnsOf(textbookColumns), figures.tasks().size(),
+    return {columnsOf(textbookColumns, figures.hasIo()), figures.tasks().size(),
             [&figures](std::size_t row) {
                 const TextbookTask& task = figures.tasks()[row];
-                return rowOf(textbookColumns, task, task.name);
+                return rowOf(textbookColumns, task, task.name, figures.hasIo());
             },
             textbookRunFigures(figures, ending)};
 }

@@ -12,8 +12,9 @@
 
 // The program's tick model, as the journal counts (run_statistics.h): its task columns, one
 // task's row under them, and the run's figures, which end with how the run ended if told.
-const std::vector<FigureColumn>& programTaskColumns();
-std::vector<FigureValue> programTaskRow(const RunStatistics& statistics, int row);
+// The columns of a run with I/O (statistics.hasIo()) have the I/O column.
+const std::vector<FigureColumn>& programTaskColumns(bool io);
+std::vector<FigureValue> programTaskRow(const RunStatistics& statistics, int row, bool io);
 std::vector<Figure> programRunFigures(const RunStatistics& statistics,
                                       std::optional<RunEnding> ending = std::nullopt);
 // All of it.

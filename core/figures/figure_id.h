@@ -20,7 +20,10 @@ enum class FigureId : std::uint8_t {
     Queued,
     // The textbook's: turnaround − actions, blocked ticks included.
     Waiting,
+    // Ticks blocked by the user.
     Blocked,
+    // Ticks (the textbook's: time) away on I/O; only in a run where some task does I/O.
+    Io,
     Turnaround,
     Response,
     Preempted,

@@ -66,6 +66,8 @@ std::string eventWords(const ExerciseEvent& event) {
         return std::string(hw::eventInterrupt());
     case EventAction::Remove:
         return std::string(hw::eventRemove()) + name;
+    case EventAction::Unblock:
+        return std::string(hw::eventUnblock()) + name;
     case EventAction::Edit: {
         std::string text = std::string(hw::eventEdit()) + name + ":";
         const TaskChange& change = event.change;

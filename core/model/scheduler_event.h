@@ -6,7 +6,8 @@
 // Each event carries the number of its tick. Ticks are counted from 1 since the scheduler
 // was made; what the user does between ticks carries the number of the tick to come, the
 // first that sees the change. Every tick ends with exactly one ActionDone or IdleTick, after
-// the tick's TaskSelected and TaskRemoved, if any.
+// the tick's TaskSelected and TaskRemoved, if any; the I/O bursts that end at the start of a
+// tick come first, as TaskUnblocked.
 //
 // The tasks named by an event are valid only while the observer is being told.
 
@@ -54,6 +55,11 @@ enum class IdleReason : std::uint8_t {
     CurrentRemoved,
     // The current task was blocked since the last tick.
     CurrentBlocked,
+    // The current task went away on I/O with its action of the tick before.
+    CurrentInIo,
+    // Every task that could run is away on I/O, and the rest are blocked: nothing runs until
+    // an I/O ends (the fall-back waits for it instead of unblocking a task).
+    AwaitingIo,
 };
 
 // A task's values, before or after an edit.
@@ -89,11 +95,25 @@ struct ActionDone {
     const TTask* task;
     // Actions left after this one.
     int remaining;
+    // This action started an I/O: the task is away from the next tick on, to its ioUntil.
+    // A policy hears of it as the task becoming blocked while inIo().
+    bool startedIo = false;
 };
 
 // "Прервать задачу" on the running task.
 struct TaskBlocked {
     const TTask* task;
+};
+
+// A block ended: an I/O by itself at the start of the tick after its last tick away, or an
+// I/O or an interrupt ended early by an `unblock` of an exercise.
+struct TaskUnblocked {
+    const TTask* task;
+    int position;
+    // The block was an I/O, not an interrupt.
+    bool wasIo;
+    // Ended by an `unblock`, not by the I/O's own end.
+    bool early;
 };
 
 struct TaskEdited {
@@ -123,7 +143,7 @@ struct IdleTick {
 
 using EventDetail =
     std::variant<event::TaskAdded, event::TaskSelected, event::ActionDone, event::TaskBlocked,
-                 event::TaskEdited, event::TaskRemoved, event::IdleTick>;
+                 event::TaskEdited, event::TaskRemoved, event::IdleTick, event::TaskUnblocked>;
 
 struct SchedulerEvent {
     std::uint64_t tick;

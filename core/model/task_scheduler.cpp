@@ -5,6 +5,7 @@
 #include "core/policies/preemptive_priority_policy.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 
 TaskValues valuesOf(const TTask& task) {
@@ -102,6 +103,11 @@ void TaskScheduler::select(std::uint64_t tick) {
     // A task whose turn has ended but was not yet noticed is passed over, not taken over from.
     const TTask* running = view.running();
     Choice choice = policy_->choose(view);
+    // A blocked choice is the fall-back, which would never be needed while a task is away on
+    // I/O: it comes back by itself, so nothing runs until then.
+    if (tasksInIo_ > 0 && choice.position >= 0 &&
+        taskList_.scanKeys()[static_cast<std::size_t>(choice.position)].blocked)
+        choice.position = -1;
     const int position = choice.position;
     const bool fellBack = unblockChosen(position);
     currentTask_ = position < 0 ? placeholder_ : taskList_.sharedTaskAt(position);
@@ -159,8 +165,56 @@ void TaskScheduler::TickSteps::act() {
     const TaskKeys before = keysOf(current);
     s.setShownRemaining(std::int64_t{s.shownRemaining_} - 1);
     current.opCount = s.shownRemaining_;
+    // No I/O follows the last action.
+    const bool startsIo =
+        current.io.every > 0 && current.opCount > 0 && ++current.actionsSinceIo >= current.io.every;
+    if (startsIo)
+        s.startIo(s.positionOfCurrentTask(), tick_ + static_cast<std::uint64_t>(current.io.ticks));
     s.policy_->taskChanged(current, before);
-    s.tell(tick_, event::ActionDone{&current, s.shownRemaining_});
+    s.tell(tick_, event::ActionDone{&current, s.shownRemaining_, startsIo});
+}
+
+void TaskScheduler::startIo(int position, std::uint64_t until) {
+    TTask& task = taskList_.taskToChange(position);
+    task.actionsSinceIo = 0;
+    task.blocked = true;
+    task.ioUntil = until;
+    ++tasksInIo_;
+    ioEnds_.emplace_back(task.ioUntil + 1, task.id);
+    std::push_heap(ioEnds_.begin(), ioEnds_.end(), std::greater<>());
+    taskList_.taskChanged(position);
+}
+
+void TaskScheduler::endIoBefore(std::uint64_t tick) {
+    while (!ioEnds_.empty() && ioEnds_.front().first <= tick) {
+        std::pop_heap(ioEnds_.begin(), ioEnds_.end(), std::greater<>());
+        const auto [readyAt, id] = ioEnds_.back();
+        ioEnds_.pop_back();
+        const int position = taskList_.positionOfId(id);
+        if (position >= 0 && taskList_.taskAt(position).ioUntil + 1 == readyAt)
+            unblock(position, false, tick);
+    }
+}
+
+bool TaskScheduler::unblockTask(int position) {
+    if (!taskList_.taskAt(position).blocked)
+        return false;
+    unblock(position, true, tickCount_ + 1);
+    return true;
+}
+
+void TaskScheduler::unblock(int position, bool early, std::uint64_t tick) {
+    TTask& task = taskList_.taskToChange(position);
+    const TaskKeys before = keysOf(task);
+    const bool wasIo = task.inIo();
+    if (wasIo) {
+        task.ioUntil = 0;
+        --tasksInIo_;
+    }
+    task.blocked = false;
+    taskList_.taskChanged(position);
+    policy_->taskChanged(task, before);
+    tell(tick, event::TaskUnblocked{&task, position, wasIo, early});
 }
 
 void TaskScheduler::TickSteps::idle(TurnEnd end, bool left) {
@@ -169,9 +223,13 @@ void TaskScheduler::TickSteps::idle(TurnEnd end, bool left) {
     if (left)
         reason = IdleReason::RemovalTick;
     else if (end == TurnEnd::NoTask)
-        reason = s.taskList_.count() == 0 ? IdleReason::EmptyList : IdleReason::NegativePriorities;
+        reason = s.taskList_.count() == 0 ? IdleReason::EmptyList
+                 : s.tasksInIo_ > 0       ? IdleReason::AwaitingIo
+                                          : IdleReason::NegativePriorities;
     else if (end == TurnEnd::NotListed)
         reason = IdleReason::CurrentRemoved;
+    else if (end == TurnEnd::Blocked && s.currentTask_->inIo())
+        reason = IdleReason::CurrentInIo;
     const TTask* task = end == TurnEnd::NoTask ? nullptr : s.currentTask_.get();
     s.tell(tick_, event::IdleTick{reason, task});
 }
@@ -185,12 +243,14 @@ void TaskScheduler::tick() {
     if (writesRows)
         time = clock_();
     tickCount_ = tick;
+    if (!ioEnds_.empty())
+        endIoBefore(tick);
     TickSteps steps(*this, tick, writesRows ? &time : nullptr);
     tickRules_->run(steps);
 }
 
 void TaskScheduler::blockCurrent() {
-    if (!taskActive_ || !currentTask_ || currentTask_ == placeholder_)
+    if (!taskActive_ || !currentTask_ || currentTask_ == placeholder_ || currentTask_->inIo())
         return;
     const TaskKeys before = keysOf(*currentTask_);
     currentTask_->blocked = true;
@@ -203,16 +263,26 @@ void TaskScheduler::blockCurrent() {
 }
 
 const TTask* TaskScheduler::addTask(std::string_view name, std::int32_t opCount,
-                                    std::int64_t priority) {
+                                    std::int64_t priority, IoBursts io, std::int32_t actionsSinceIo,
+                                    std::uint64_t awayTicks) {
     if (name.empty())
         return nullptr;
     // Everything that can fail comes first, so that a failure adds neither entry nor row.
     TaskRef task = makeTask(name, opCount, priority);
     task->id = lastTaskId_ + 1;
+    task->io = io;
+    task->actionsSinceIo = actionsSinceIo;
     taskList_.reserveOneMore();
     if (tableKept_)
         table_.reserveOneMore();
+    if (awayTicks > 0)
+        ioEnds_.reserve(ioEnds_.size() + 1);
     const int position = taskList_.append(task);
+    if (awayTicks > 0) {
+        // Away from the next tick on, the actions since counted from its I/O's start.
+        startIo(position, tickCount_ + awayTicks);
+        task->actionsSinceIo = actionsSinceIo;
+    }
     if (tableKept_)
         appendTaskRow(*task);
     lastTaskId_ = task->id;
@@ -225,6 +295,8 @@ void TaskScheduler::removeEntry(int position, RemovalReason reason, bool atSelec
                                 std::uint64_t tick) {
     const TaskRef task = taskList_.sharedTaskAt(position);
     taskList_.removeAt(position);
+    if (task->inIo())
+        --tasksInIo_;
     policy_->taskRemoved(*task);
     resizeTable();
     rowsShiftedFrom_ = std::min(rowsShiftedFrom_, position);
@@ -244,6 +316,10 @@ void TaskScheduler::editTask(int position, const TaskEdit& edit) {
     task.priority = clampPriority(edit.priority);
     task.opCount = edit.opCount;
     task.blocked = edit.blocked;
+    if (!task.blocked && task.inIo()) {
+        task.ioUntil = 0;
+        --tasksInIo_;
+    }
     taskList_.taskChanged(position);
     policy_->taskChanged(task, {before.opCount, before.priority, before.blocked});
     tell(tickCount_ + 1, event::TaskEdited{&task, position, std::move(before), valuesOf(task)});
@@ -265,6 +341,8 @@ void TaskScheduler::clear() {
     lastTaskId_ = 0;
     rowsShiftedFrom_ = 0;
     currentPositionHint_ = -1;
+    ioEnds_.clear();
+    tasksInIo_ = 0;
     policy_->clear();
 }
 

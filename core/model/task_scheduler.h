@@ -20,6 +20,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // What the editor stores into a task. An empty name keeps the task's name.
 struct TaskEdit {
@@ -78,13 +80,24 @@ public:
     bool hasGreaterTask() const noexcept;
     void tick();
     void requestSelection() noexcept { taskActive_ = false; }
+    // Blocks the running task; a current task away on I/O is not running, and stays as it is.
     void blockCurrent();
 
     // What the user does between ticks.
-    // Creates a task with its entry and row; an empty name adds nothing and gives null.
-    const TTask* addTask(std::string_view name, std::int32_t opCount, std::int64_t priority);
+    // Creates a task with its entry and row; an empty name adds nothing and gives null. A task
+    // that does I/O may start with some of its actions done since its last I/O, and away on
+    // one for `awayTicks` more ticks (the next ones), as a saved run goes on.
+    const TTask* addTask(std::string_view name, std::int32_t opCount, std::int64_t priority,
+                         IoBursts io = {}, std::int32_t actionsSinceIo = 0,
+                         std::uint64_t awayTicks = 0);
     void removeTask(int position);
+    // Unblocking a task away on I/O ends the I/O.
     void editTask(int position, const TaskEdit& edit);
+    // Ends the block of a listed task early, an interrupt or an I/O alike; false, changing
+    // nothing, when it is not blocked.
+    bool unblockTask(int position);
+    // Tasks away on I/O now.
+    int tasksInIo() const noexcept { return tasksInIo_; }
 
     // Forgets the run for a new one, as if just made: no task listed, the table back to its
     // headers, no current task, ticks and task ids counted from the start again. Observers of
@@ -123,6 +136,11 @@ private:
     void tell(std::uint64_t tick, EventDetail detail);
     void setShownPriority(std::int64_t value) noexcept;
     void setShownRemaining(std::int64_t value) noexcept;
+    // The task at `position` goes away on I/O up to tick `until`.
+    void startIo(int position, std::uint64_t until);
+    // The I/O bursts whose last tick away was the one before `tick`.
+    void endIoBefore(std::uint64_t tick);
+    void unblock(int position, bool early, std::uint64_t tick);
 
     TaskList taskList_;
     StatusTable table_;
@@ -145,5 +163,9 @@ private:
     TickModel tickModel_ = TickModel::Program;
     const TickRules* tickRules_;
     bool tableKept_ = true;
+    // The I/O bursts under way as (the tick the task is ready again, its id), the soonest on
+    // top. An entry whose task has since left or come back early is passed over.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> ioEnds_;
+    int tasksInIo_ = 0;
     ObserverList<SchedulerObserver> observers_;
 };

@@ -146,6 +146,15 @@ void RunJournal::schedulerEvent(const SchedulerEvent& event) {
                 push(tick, JournalKind::Edited, after,
                      static_cast<std::uint32_t>(editsDropped_ + edits_.size() - 1), scripted_,
                      false);
+            } else if constexpr (std::is_same_v<Detail, event::TaskUnblocked>) {
+                const std::uint32_t task = snapshotOf(*detail.task);
+                if (!detail.early)
+                    push(tick, JournalKind::IoDone, task, 0, false, false);
+                else
+                    push(tick,
+                         detail.wasIo ? JournalKind::ReleasedFromIo
+                                      : JournalKind::ReleasedFromInterrupt,
+                         task, 0, scripted_, false);
             } else if constexpr (std::is_same_v<Detail, event::TaskRemoved>) {
                 const std::uint32_t task = snapshotOf(*detail.task);
                 snapshotOfId_.erase(detail.task->id);
@@ -227,9 +236,19 @@ void RunJournal::endTick(const SchedulerEvent& event) {
             if (idle.task)
                 task = snapshotOf(*idle.task);
             break;
+        case IdleReason::CurrentInIo:
+            kind = JournalKind::IdleInIo;
+            if (idle.task)
+                task = snapshotOf(*idle.task);
+            break;
+        case IdleReason::AwaitingIo:
+            kind = JournalKind::AwaitingIo;
+            break;
         }
     }
     push(tick, kind, task, detail, false, unblocked);
+    if (const auto* done = std::get_if<event::ActionDone>(&event.detail); done && done->startedIo)
+        entries_.back().packed |= 1u << 7;
     lastTick_ = tick;
     if (lastTick_ - firstTick_ + 1 > bound_ + bound_ / 16)
         dropBefore(lastTick_ - bound_ + 1);
@@ -280,6 +299,7 @@ JournalEntry RunJournal::entry(std::size_t index) const {
     }
     entry.scripted = (stored.packed & 1u << 5) != 0;
     entry.unblocked = (stored.packed & 1u << 6) != 0;
+    entry.startedIo = (stored.packed & 1u << 7) != 0;
     entry.time = timeOfDay(stored.packed >> 8);
     return entry;
 }
@@ -342,6 +362,27 @@ std::string RunJournal::lineText(std::size_t index) const {
     case JournalKind::IdleRemoved:
         what = journal::idleRemoved(name);
         break;
+    case JournalKind::IdleInIo:
+        what = journal::idleInIo(name);
+        break;
+    case JournalKind::AwaitingIo:
+        what = journal::awaitingIo();
+        break;
+    case JournalKind::IoDone:
+        what = journal::ioDone(name);
+        break;
+    case JournalKind::ReleasedFromIo:
+        what = journal::releasedFromIo(name);
+        break;
+    case JournalKind::ReleasedFromInterrupt:
+        what = journal::releasedFromInterrupt(name);
+        break;
+    case JournalKind::NoTaskToUnblock:
+        what = journal::noTaskToUnblock(name);
+        break;
+    case JournalKind::NothingToUnblock:
+        what = journal::nothingToUnblock(name);
+        break;
     case JournalKind::Added:
         what =
             journal::added(name, static_cast<std::int32_t>(stored.detail), priority(stored.task));
@@ -383,6 +424,8 @@ std::string RunJournal::lineText(std::size_t index) const {
     case JournalKind::RunOver:
         break;
     }
+    if ((stored.packed & 1u << 7) != 0)
+        what = journal::startsIo(what);
     std::string text = isUserAction(kind) ? journal::beforeTickLine(tickOf(stored), what)
                                           : journal::tickLine(tickOf(stored), what);
     if ((stored.packed & 1u << 5) != 0)

@@ -16,6 +16,10 @@
 //   «Такт 4: пусто — задач нет»
 //   «Такт 6: без действия — «Сеть» прервана»
 //   «Такт 6: без действия — выполнявшаяся «Сеть» снята»
+//   «Такт 6: выполняется «Сеть», осталось действий: 4; уходит на ввод-вывод»
+//   «Такт 7: без действия — «Сеть» ушла на ввод-вывод» (the program's tick model)
+//   «Такт 8: простой — готовых задач нет, идёт ввод-вывод»
+//   «Перед тактом 9: «Сеть» вернулась с ввода-вывода»
 //   «Перед тактом 5: добавлена «Сеть» (действий 10, приоритет 500)»
 //   «Перед тактом 5: прервана «Сеть»»
 //   «Перед тактом 5: изменена «Сеть»: имя «Сеть» → «Шина», приоритет 500 → 200, действий 10 →
@@ -25,6 +29,8 @@
 // notes, which the scheduler does not tell:
 //   «Перед тактом 5: снять «Сеть» — такой задачи нет (по сценарию)» (or «изменить …»)
 //   «Перед тактом 5: прервать нечего — ни одна задача не выполняется (по сценарию)»
+//   «Перед тактом 5: разблокирована «Сеть»: ввод-вывод прерван (по сценарию)» (or
+//   «…: прерывание снято»), «Перед тактом 5: разблокировать «Сеть» — она не заблокирована»
 // and the last line of an exercise's run:
 //   «Конец: задач и событий сценария не осталось»
 //
@@ -66,16 +72,24 @@ enum class JournalKind : std::uint8_t {
     EmptyList,
     IdleInterrupted, // the current task was interrupted since the last tick
     IdleRemoved,     // the current task was removed by the user since the last tick
-    // User actions between ticks.
+    IdleInIo,        // the current task went away on I/O with its action of the tick before
+    AwaitingIo,      // every task that could run is away on I/O
+    // User actions between ticks, and what else comes before a tick.
     Added,
     Interrupted,
     Edited,
     RemovedByUser,
+    IoDone,                // an I/O ended by itself
+    ReleasedFromIo,        // an `unblock` ended an I/O
+    ReleasedFromInterrupt, // an `unblock` ended an interrupt
     // Notes of an exercise's script, before a tick: an event that found no task of its name.
     NoTaskToRemove,
     NoTaskToEdit,
     // An interrupt that found no task running.
     NoTaskToInterrupt,
+    // An `unblock` that found no task of its name, or found it not blocked.
+    NoTaskToUnblock,
+    NothingToUnblock,
     // An exercise's run is over: no task is listed and no event is left.
     RunOver,
 };
@@ -93,6 +107,8 @@ struct JournalEntry {
     bool scripted = false;
     // With ZeroPriorityAtSelection and NoActionsAtSelection: the fall-back unblocked it first.
     bool unblocked = false;
+    // An action line whose action started an I/O.
+    bool startedIo = false;
     LocalTime time;
 
     bool operator==(const JournalEntry&) const = default;
@@ -111,8 +127,8 @@ public:
     void setScripted(bool scripted) noexcept { scripted_ = scripted; }
     bool scripted() const noexcept { return scripted_; }
 
-    // A note of the script before tick `tick` about the task named `name`: NoTaskToRemove
-    // or NoTaskToEdit.
+    // A note of the script before tick `tick` about the task named `name`: NoTaskToRemove,
+    // NoTaskToEdit, NoTaskToUnblock or NothingToUnblock.
     void noteScript(JournalKind kind, std::uint64_t tick, const std::string& name);
     // The exercise's run ended after its last tick.
     void noteRunOver();
@@ -168,7 +184,7 @@ private:
         // Chosen, Preempting and TurnOver: index into reasons_ from reasonsDropped_; Ran:
         // actions left; Edited: index into edits_ from editsDropped_; Added: the action count.
         std::uint32_t detail = 0;
-        // kind (5 bits) | scripted << 5 | unblocked << 6 | second of day << 8.
+        // kind (5 bits) | scripted << 5 | unblocked << 6 | startedIo << 7 | second of day << 8.
         std::uint32_t packed = 0;
     };
     // What a tick told before it ended.

@@ -5,7 +5,7 @@
 
 bool isUserActionMark(TaskMarkKind kind) noexcept {
     return kind == TaskMarkKind::Interrupted || kind == TaskMarkKind::Edited ||
-           kind == TaskMarkKind::RemovedByUser;
+           kind == TaskMarkKind::RemovedByUser || kind == TaskMarkKind::Released;
 }
 
 void RunStateFollower::clear() noexcept {
@@ -20,8 +20,11 @@ void RunStateFollower::follow(const SchedulerEvent& event, RunStateSink& sink) {
         [&](const auto& detail) {
             using Detail = std::decay_t<decltype(detail)>;
             if constexpr (std::is_same_v<Detail, event::TaskAdded>) {
-                sink.stateFrom(detail.task->id, tick,
-                               detail.task->blocked ? TaskState::Blocked : TaskState::Ready);
+                const TTask& task = *detail.task;
+                sink.stateFrom(task.id, tick,
+                               task.inIo()    ? TaskState::InIo
+                               : task.blocked ? TaskState::Blocked
+                                              : TaskState::Ready);
             } else if constexpr (std::is_same_v<Detail, event::TaskSelected>) {
                 const std::uint64_t id = detail.task->id;
                 // A task that ran and is not chosen again waits from now on, whether it was
@@ -43,6 +46,17 @@ void RunStateFollower::follow(const SchedulerEvent& event, RunStateSink& sink) {
                     sink.stateFrom(detail.task->id, tick, TaskState::Running);
                 currentId_ = detail.task->id;
                 currentRunning_ = true;
+                if (detail.startedIo) {
+                    sink.marked(detail.task->id, tick, TaskMarkKind::IoStarted);
+                    sink.stateFrom(detail.task->id, tick + 1, TaskState::InIo);
+                    currentRunning_ = false;
+                }
+            } else if constexpr (std::is_same_v<Detail, event::TaskUnblocked>) {
+                const std::uint64_t id = detail.task->id;
+                if (detail.early)
+                    sink.marked(id, tick, TaskMarkKind::Released);
+                // An interrupted task whose turn has not ended yet goes on at this tick.
+                sink.stateFrom(id, tick, TaskState::Ready);
             } else if constexpr (std::is_same_v<Detail, event::TaskBlocked>) {
                 // A task removed while current is blocked too, but it is gone.
                 if (detail.task->id == currentId_ && !currentListed_)
@@ -56,7 +70,8 @@ void RunStateFollower::follow(const SchedulerEvent& event, RunStateSink& sink) {
                 sink.marked(id, tick, TaskMarkKind::Edited);
                 const bool running = currentRunning_ && id == currentId_;
                 if (detail.after.blocked) {
-                    sink.stateFrom(id, tick, TaskState::Blocked);
+                    sink.stateFrom(id, tick,
+                                   detail.task->inIo() ? TaskState::InIo : TaskState::Blocked);
                     if (running)
                         currentRunning_ = false;
                 } else if (!running) {

@@ -27,6 +27,9 @@ enum class TaskState : std::uint8_t {
     // No longer listed: from the tick after Ending on, or from the tick a removal by the
     // user carries (the first tick without it).
     Gone,
+    // Listed and away on I/O: from the tick after the action that started it to its last
+    // tick away. Not Blocked, which is the user's interrupt.
+    InIo,
 };
 
 // What happened to a task at a tick, beside its state.
@@ -47,6 +50,10 @@ enum class TaskMarkKind : std::uint8_t {
     NoActions,
     // "Снять задачу".
     RemovedByUser,
+    // Its action at this tick started an I/O.
+    IoStarted,
+    // Its interrupt or I/O was ended early by an exercise's `unblock`.
+    Released,
 };
 
 // True for the marks a user action makes between ticks (and so a script may make).

@@ -29,6 +29,7 @@ void RunStatistics::schedulerEvent(const SchedulerEvent& event) {
             task.figures.taskId = added->task->id;
             task.figures.arrival = tick;
             task.name = added->task->name;
+            hasIo_ = hasIo_ || added->task->io.every > 0 || added->task->inIo();
         }
     }
     follower_.follow(event, *this);
@@ -75,6 +76,8 @@ void RunStatistics::stateFrom(std::uint64_t taskId, std::uint64_t tick, TaskStat
         task->figures.waiting += ticks;
     else if (task->state == TaskState::Blocked)
         task->figures.blocked += ticks;
+    else if (task->state == TaskState::InIo)
+        task->figures.io += ticks;
     task->state = state;
     task->since = tick;
 }
@@ -129,6 +132,8 @@ TaskFigures RunStatistics::figures(int row) const {
             figures.waiting += ticks;
         else if (task.state == TaskState::Blocked)
             figures.blocked += ticks;
+        else if (task.state == TaskState::InIo)
+            figures.io += ticks;
     }
     return figures;
 }

@@ -15,10 +15,12 @@
 // - Actions: ticks at which it did an action.
 // - Waiting: ticks it was listed, not blocked and not running, up to its end (or up to the
 //   last tick while listed); the tick that chose and removed it counts as neither.
-// - Blocked: ticks it was listed with its blocked flag set, including the tick at which an
-//   interrupted task ends its turn without an action.
+// - Blocked: ticks it was listed with its blocked flag set by the user, including the tick at
+//   which an interrupted task ends its turn without an action.
+// - I/O: ticks it was away on I/O, from the tick after the action that started one to its
+//   last tick away (or to its end, or to an `unblock`).
 // - So for every task that has ended, turnaround = end − arrival = actions + waiting +
-//   blocked; response = first run − arrival (only for a task that ran).
+//   blocked + I/O; response = first run − arrival (only for a task that ran).
 // - Preempted: times another task took over while it was running and could go on, ranked
 //   above it by the policy (SelectionKind::Preemption); a round-robin quantum running out
 //   is not one.
@@ -52,6 +54,7 @@ struct TaskFigures {
     std::uint64_t actions = 0;
     std::uint64_t waiting = 0;
     std::uint64_t blocked = 0;
+    std::uint64_t io = 0;
     std::uint64_t preempted = 0;
 
     std::optional<std::uint64_t> turnaround() const;
@@ -91,6 +94,8 @@ public:
     TaskFigures figures(int row) const;
     RunFigures run() const;
     std::uint64_t lastTick() const noexcept { return lastTick_; }
+    // Some task of the run does I/O: only then do the figures show I/O.
+    bool hasIo() const noexcept { return hasIo_; }
 
 private:
     struct Task {
@@ -117,4 +122,5 @@ private:
     std::uint64_t turnaroundOfFinished_ = 0;
     std::uint64_t responseOfFinished_ = 0;
     std::uint64_t finishedThatRan_ = 0;
+    bool hasIo_ = false;
 };

@@ -7,8 +7,10 @@
 // - First run: the start of the tick of its first action.
 // - Completion: the end of the tick of its last action when it left in that tick (the
 //   textbook tick model), otherwise the start of the tick it left at.
+// - I/O: the time it was away on I/O, from the end of the tick whose action started one to
+//   the start of the tick it was ready again at (or left, or was unblocked before).
 // - Turnaround = completion − arrival; response = first run − arrival; waiting = turnaround
-//   − actions, so that ticks spent blocked or on leaving count as waiting.
+//   − actions − I/O, so that ticks spent blocked or on leaving count as waiting.
 // - Averages over the finished tasks (those that left with no actions left); the response
 //   over those of them that ran. Tasks removed for priority 0 or by the user are not counted.
 // - Context switches: action ticks whose task is not the task of the action tick before.
@@ -28,6 +30,7 @@ struct TextbookTask {
     std::optional<std::uint64_t> firstRun;
     std::optional<std::uint64_t> completion;
     std::uint64_t actions = 0;
+    std::uint64_t io = 0;
     bool finished = false;
 
     std::optional<std::uint64_t> turnaround() const;
@@ -48,11 +51,18 @@ public:
     // The end of the last tick that did an action: the length of the run. A tick that found
     // nothing to do after it does not count.
     std::uint64_t lastTick() const noexcept { return lastTick_; }
+    // Some task of the run does I/O: only then do the figures show I/O.
+    bool hasIo() const noexcept { return hasIo_; }
 
 private:
     struct Progress {
         std::uint64_t lastAction = 0;
+        // While away on I/O: the time it went (the end of the tick of its action).
+        std::optional<std::uint64_t> ioFrom;
     };
+
+    // The I/O it is away on, if any, ends at time `at`.
+    void ioEnded(TextbookTask& task, std::uint64_t at);
 
     TextbookTask* taskOf(std::uint64_t taskId) noexcept;
 
@@ -63,4 +73,5 @@ private:
     std::uint64_t contextSwitches_ = 0;
     std::uint64_t lastActionTaskId_ = 0;
     std::uint64_t lastTick_ = 0;
+    bool hasIo_ = false;
 };

@@ -121,13 +121,16 @@ std::string RunReport::newEntries(const RunJournal& journal, std::uint64_t most)
     const std::uint64_t total =
         printed_ +
         std::min<std::uint64_t>(most, journal.droppedEntries() + journal.size() - printed_);
-    const std::string section = words::csvJournalSection();
-    const std::string entry = words::csvEntry();
+    if (printed_ >= total)
+        return out;
+    const bool csv = format_ == ReportFormat::Csv;
+    const std::string section = csv ? words::csvJournalSection() : std::string();
+    const std::string entry = csv ? words::csvEntry() : std::string();
     for (; printed_ < total; ++printed_) {
         const auto index = static_cast<std::size_t>(printed_ - journal.droppedEntries());
         const std::string line = journal.lineText(index);
         const std::string time = journal.timeText(index);
-        if (format_ == ReportFormat::Csv) {
+        if (csv) {
             appendCsvRow(
                 out, {section, std::to_string(journal.entry(index).tick), time, "", entry, line});
         } else {

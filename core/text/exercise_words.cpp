@@ -105,6 +105,27 @@ std::string missingKey(std::string_view table, std::string_view key) {
     return fault(QT_TRANSLATE_NOOP("ExerciseErrors", "в [[%1]] нет ключа «%2»"), {table, key});
 }
 
+std::string ioKeyAlone(std::string_view given, std::string_view missing) {
+    return fault(
+        QT_TRANSLATE_NOOP("ExerciseErrors", "ключ «%1» без ключа «%2»: ввод-вывод задают оба"),
+        {given, missing});
+}
+
+std::string ioProgressWithoutIo(std::string_view key) {
+    return fault(QT_TRANSLATE_NOOP("ExerciseErrors", "ключ «%1»: у задачи без ввода-вывода (нет "
+                                                     "ключей io_every и io_ticks)"),
+                 {key});
+}
+
+std::string ioProgressTooFar(std::string_view key, std::int64_t value, std::string_view limitKey,
+                             std::int64_t limit) {
+    if (key == "io_left")
+        return fault(QT_TRANSLATE_NOOP("ExerciseErrors", "ключ «%1»: %2 больше %3, %4"),
+                     {key, number(value), limitKey, number(limit)});
+    return fault(QT_TRANSLATE_NOOP("ExerciseErrors", "ключ «%1»: %2 не меньше %3, %4"),
+                 {key, number(value), limitKey, number(limit)});
+}
+
 std::string eventWithoutName(std::string_view action) {
     return fault(
         QT_TRANSLATE_NOOP("ExerciseErrors", "в [[event]] с действием «%1» нет ключа «name»"),

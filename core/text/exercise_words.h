@@ -36,6 +36,12 @@ std::string unknownPrediction(std::string_view quotedValue, std::string_view all
 std::string keyNotForAction(std::string_view key, std::string_view action,
                             std::string_view allowed);
 std::string noSuchTask(std::string_view quotedName);
+// I/O bursts: one of their two keys without the other; where a saved run left a task's I/O
+// given for a task that does none, or past what its keys allow.
+std::string ioKeyAlone(std::string_view given, std::string_view missing);
+std::string ioProgressWithoutIo(std::string_view key);
+std::string ioProgressTooFar(std::string_view key, std::int64_t value, std::string_view limitKey,
+                             std::int64_t limit);
 std::string nameTwice(std::string_view quotedName, int firstLine, int eventLine);
 
 std::string fileTooLarge();

@@ -37,6 +37,12 @@ std::string idleWhy(IdleReason reason) {
     case IdleReason::CurrentBlocked:
         return say(QT_TRANSLATE_NOOP("Guesses", "выполнявшаяся задача прервана, и такт уходит "
                                                 "на конец её очереди"));
+    case IdleReason::CurrentInIo:
+        return say(QT_TRANSLATE_NOOP("Guesses", "выполнявшаяся задача ушла на ввод-вывод, и такт "
+                                                "уходит на конец её очереди"));
+    case IdleReason::AwaitingIo:
+        return say(QT_TRANSLATE_NOOP("Guesses", "готовых задач нет: все ждут конца ввода-вывода "
+                                                "или заблокированы"));
     }
     return {};
 }

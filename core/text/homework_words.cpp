@@ -216,6 +216,10 @@ std::string eventRemove() {
     return text::say("Homework", QT_TRANSLATE_NOOP("Homework", "снять "));
 }
 
+std::string eventUnblock() {
+    return text::say("Homework", QT_TRANSLATE_NOOP("Homework", "разблокировать "));
+}
+
 std::string eventEdit() {
     return text::say("Homework", QT_TRANSLATE_NOOP("Homework", "изменить "));
 }

@@ -53,6 +53,7 @@ std::string no();
 std::string eventAdd();
 std::string eventInterrupt();
 std::string eventRemove();
+std::string eventUnblock();
 std::string eventEdit();
 std::string eventStop();
 std::string actionsWord();

@@ -136,6 +136,38 @@ std::string blockedChange(bool before, bool after) {
                 {yesNo(before), yesNo(after)});
 }
 
+std::string startsIo(std::string_view text) {
+    return line(QT_TRANSLATE_NOOP("Journal", "%1; уходит на ввод-вывод"), {text});
+}
+
+std::string idleInIo(std::string_view name) {
+    return line(QT_TRANSLATE_NOOP("Journal", "без действия — %1 ушла на ввод-вывод"), {name});
+}
+
+std::string awaitingIo() {
+    return line(QT_TRANSLATE_NOOP("Journal", "простой — готовых задач нет, идёт ввод-вывод"));
+}
+
+std::string ioDone(std::string_view name) {
+    return line(QT_TRANSLATE_NOOP("Journal", "%1 вернулась с ввода-вывода"), {name});
+}
+
+std::string releasedFromIo(std::string_view name) {
+    return line(QT_TRANSLATE_NOOP("Journal", "разблокирована %1: ввод-вывод прерван"), {name});
+}
+
+std::string releasedFromInterrupt(std::string_view name) {
+    return line(QT_TRANSLATE_NOOP("Journal", "разблокирована %1: прерывание снято"), {name});
+}
+
+std::string noTaskToUnblock(std::string_view name) {
+    return line(QT_TRANSLATE_NOOP("Journal", "разблокировать %1 — такой задачи нет"), {name});
+}
+
+std::string nothingToUnblock(std::string_view name) {
+    return line(QT_TRANSLATE_NOOP("Journal", "разблокировать %1 — она не заблокирована"), {name});
+}
+
 std::string removed(std::string_view name) {
     return line(QT_TRANSLATE_NOOP("Journal", "снята %1"), {name});
 }

@@ -44,6 +44,18 @@ std::string noTaskToRemove(std::string_view name);
 std::string noTaskToEdit(std::string_view name);
 std::string nothingToInterrupt();
 
+// I/O bursts: an action line whose action started an I/O; the tick the current task's turn
+// ends because it went; a tick with every task able to run away on I/O; an I/O that ended
+// by itself; an `unblock` that ended an I/O or an interrupt, or found nothing to unblock.
+std::string startsIo(std::string_view line);
+std::string idleInIo(std::string_view name);
+std::string awaitingIo();
+std::string ioDone(std::string_view name);
+std::string releasedFromIo(std::string_view name);
+std::string releasedFromInterrupt(std::string_view name);
+std::string noTaskToUnblock(std::string_view name);
+std::string nothingToUnblock(std::string_view name);
+
 // Why a policy chose a task; `over` is the quoted name of the task it took over from.
 std::string chosenForPriority(std::int64_t priority);
 std::string tookOverForPriority(std::string_view over, std::int64_t priority);

@@ -53,6 +53,8 @@ std::string taskState(TaskState state) {
         return stateWord(QT_TRANSLATE_NOOP("States", "Снимается без действия"));
     case TaskState::Gone:
         return stateWord(QT_TRANSLATE_NOOP("States", "Снята"));
+    case TaskState::InIo:
+        return stateWord(QT_TRANSLATE_NOOP("States", "Ввод-вывод"));
     }
     return {};
 }
@@ -75,6 +77,10 @@ std::string taskMark(TaskMarkKind kind) {
         return stateWord(QT_TRANSLATE_NOOP("States", "снята: действий нет"));
     case TaskMarkKind::RemovedByUser:
         return stateWord(QT_TRANSLATE_NOOP("States", "снята пользователем"));
+    case TaskMarkKind::IoStarted:
+        return stateWord(QT_TRANSLATE_NOOP("States", "ушла на ввод-вывод"));
+    case TaskMarkKind::Released:
+        return stateWord(QT_TRANSLATE_NOOP("States", "блокировка снята досрочно"));
     }
     return {};
 }
@@ -120,6 +126,8 @@ std::string figure(FigureId id) {
         return figureWord(QT_TRANSLATE_NOOP("Figures", "Время ожидания"));
     case FigureId::Blocked:
         return figureWord(QT_TRANSLATE_NOOP("Figures", "Блокировка"));
+    case FigureId::Io:
+        return figureWord(QT_TRANSLATE_NOOP("Figures", "I/O, тактов"));
     case FigureId::Turnaround:
         return figureWord(QT_TRANSLATE_NOOP("Figures", "Оборот"));
     case FigureId::Response:

@@ -49,6 +49,10 @@ const char* nameOf(IdleReason reason) {
         return "current removed";
     case IdleReason::CurrentBlocked:
         return "current blocked";
+    case IdleReason::CurrentInIo:
+        return "current went to I/O";
+    case IdleReason::AwaitingIo:
+        return "awaiting I/O";
     }
     return "?";
 }
@@ -70,7 +74,12 @@ struct Describe {
             out << " of task " << e.preempted;
     }
     void operator()(const recorded::ActionDone& e) const {
-        out << "task " << e.task << " did an action, " << e.remaining << " left";
+        out << "task " << e.task << " did an action, " << e.remaining << " left"
+            << (e.startedIo ? ", starting an I/O" : "");
+    }
+    void operator()(const recorded::TaskUnblocked& e) const {
+        out << "task " << e.task << " at " << e.position << " unblocked"
+            << (e.wasIo ? " from I/O" : " from an interrupt") << (e.early ? ", early" : "");
     }
     void operator()(const recorded::TaskBlocked& e) const {
         out << "task " << e.task << " blocked";
@@ -98,7 +107,10 @@ struct Record {
         return recorded::TaskSelected{idOf(e.task), e.position, e.kind, idOf(e.tookOverFrom)};
     }
     RecordedEvent::Detail operator()(const event::ActionDone& e) const {
-        return recorded::ActionDone{idOf(e.task), e.remaining};
+        return recorded::ActionDone{idOf(e.task), e.remaining, e.startedIo};
+    }
+    RecordedEvent::Detail operator()(const event::TaskUnblocked& e) const {
+        return recorded::TaskUnblocked{idOf(e.task), e.position, e.wasIo, e.early};
     }
     RecordedEvent::Detail operator()(const event::TaskBlocked& e) const {
         return recorded::TaskBlocked{idOf(e.task)};

@@ -43,6 +43,7 @@ struct TaskSelected {
 struct ActionDone {
     std::uint64_t task = 0;
     int remaining = 0;
+    bool startedIo = false;
 
     bool operator==(const ActionDone&) const = default;
 };
@@ -71,6 +72,15 @@ struct TaskRemoved {
     bool operator==(const TaskRemoved&) const = default;
 };
 
+struct TaskUnblocked {
+    std::uint64_t task = 0;
+    int position = 0;
+    bool wasIo = false;
+    bool early = false;
+
+    bool operator==(const TaskUnblocked&) const = default;
+};
+
 struct IdleTick {
     IdleReason reason = IdleReason::EmptyList;
     std::uint64_t task = 0;
@@ -83,7 +93,7 @@ struct IdleTick {
 struct RecordedEvent {
     using Detail = std::variant<recorded::TaskAdded, recorded::TaskSelected, recorded::ActionDone,
                                 recorded::TaskBlocked, recorded::TaskEdited, recorded::TaskRemoved,
-                                recorded::IdleTick>;
+                                recorded::IdleTick, recorded::TaskUnblocked>;
 
     std::uint64_t tick = 0;
     Detail detail;

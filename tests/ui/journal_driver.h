@@ -79,9 +79,9 @@ public:
     }
 
     // One letter per tick from 1: '.' absent, 'r' ready, 'b' blocked, 'X' running, 'e' the
-    // removal tick, '-' gone.
+    // removal tick, '-' gone, 'o' away on I/O.
     QString states(int row) const {
-        static const char letters[] = {'.', 'r', 'b', 'X', 'e', '-'};
+        static const char letters[] = {'.', 'r', 'b', 'X', 'e', '-', 'o'};
         QString text;
         TimelineWidget* view = timeline();
         for (std::uint64_t tick = 1; tick <= form->scheduler().tickCount(); ++tick)

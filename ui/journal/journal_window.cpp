@@ -31,6 +31,7 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
@@ -39,6 +40,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -412,6 +414,13 @@ void JournalWindow::showEvent(QShowEvent* event) {
     catchUp();
 }
 
+void JournalWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The legend may take another number of lines at the new width, once laid out.
+    if (event->oldSize().width() != event->size().width())
+        QTimer::singleShot(0, this, &JournalWindow::fitTimelineRows);
+}
+
 void JournalWindow::hideEvent(QHideEvent* event) {
     saveGeometrySetting();
     QMainWindow::hideEvent(event);
@@ -440,7 +449,11 @@ void JournalWindow::fitTimelineRows() {
     if (roomSharedByUser_)
         return;
     const QList<int> sizes = splitter_->sizes();
-    const int wanted = splitter_->widget(0)->sizeHint().height();
+    // The legend's lines at the width it has, not at the width its size hint supposes.
+    const QWidget* pane = splitter_->widget(0);
+    const int wanted = pane->hasHeightForWidth() && pane->width() > 0
+                           ? pane->heightForWidth(pane->width())
+                           : pane->sizeHint().height();
     if (sizes.size() != 2 || sizes[0] == wanted || sizes[0] + sizes[1] <= 0)
         return;
     const int total = sizes[0] + sizes[1];

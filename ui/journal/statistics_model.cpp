@@ -42,21 +42,27 @@ QString line(const QStringList& fields) {
     return quoted.join(QLatin1Char('\t')) + QLatin1Char('\n');
 }
 
-int programColumnCount() {
-    return static_cast<int>(programTaskColumns().size());
-}
-
 } // namespace
 
+const std::vector<FigureColumn>& TaskStatisticsModel::columns() const {
+    return programTaskColumns(hasIo_);
+}
+
+int TaskStatisticsModel::programColumnCount() const {
+    return static_cast<int>(columns().size());
+}
+
 TaskStatisticsModel::TaskStatisticsModel(const RunStatistics& statistics, QObject* parent)
-    : QAbstractTableModel(parent), statistics_(statistics), rows_(statistics.rowCount()) {}
+    : QAbstractTableModel(parent), statistics_(statistics), rows_(statistics.rowCount()),
+      hasIo_(statistics.hasIo()) {}
 
 void TaskStatisticsModel::sync() {
     const int rows = statistics_.rowCount();
-    if (rows < rows_) {
-        // A new run.
+    if (rows < rows_ || statistics_.hasIo() != hasIo_) {
+        // A new run, or the first task of this one that does I/O, which brings its column.
         beginResetModel();
         rows_ = rows;
+        hasIo_ = statistics_.hasIo();
         endResetModel();
     } else if (rows > rows_) {
         beginInsertRows({}, rows_, rows - 1);
@@ -84,10 +90,10 @@ QVariant TaskStatisticsModel::data(const QModelIndex& index, int role) const {
         return {};
     const auto column = static_cast<std::size_t>(index.column());
     if (role == Qt::TextAlignmentRole)
-        return alignment(programTaskColumns()[column].alignment);
+        return alignment(columns()[column].alignment);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
-    const QString text = valueText(programTaskRow(statistics_, index.row())[column]);
+    const QString text = valueText(programTaskRow(statistics_, index.row(), hasIo_)[column]);
     return text.isEmpty() ? fromCore(words::noValue()) : text;
 }
 
@@ -95,7 +101,7 @@ QVariant TaskStatisticsModel::headerData(int section, Qt::Orientation orientatio
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
         section >= programColumnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    return fromCore(words::figure(programTaskColumns()[static_cast<std::size_t>(section)].id));
+    return fromCore(words::figure(columns()[static_cast<std::size_t>(section)].id));
 }
 
 RunSummaryModel::RunSummaryModel(const RunStatistics& statistics, QObject* parent)

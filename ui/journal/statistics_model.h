@@ -34,8 +34,13 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
+    // As of the last sync.
+    const std::vector<FigureColumn>& columns() const;
+    int programColumnCount() const;
+
     const RunStatistics& statistics_;
     int rows_ = 0;
+    bool hasIo_ = false;
 };
 
 class RunSummaryModel final : public QAbstractTableModel {

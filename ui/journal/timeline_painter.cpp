@@ -18,6 +18,7 @@ const QColor runningColour(0x00, 0x72, 0xB2);  // blue
 const QColor blockedColour(0xE6, 0x9F, 0x00);  // orange
 const QColor endingColour(0x00, 0x9E, 0x73);   // bluish green
 const QColor readyColour(0xC8, 0xC8, 0xC8);    // grey
+const QColor ioColour(0xCC, 0x79, 0xA7);       // reddish purple
 const QColor goneLineColour(0xA0, 0xA0, 0xA0); // grey
 const QColor stripeColour(0x6B, 0x45, 0x00);   // dark orange
 const QColor selectionColour(0x00, 0x00, 0x00);
@@ -87,6 +88,9 @@ void paintState(QPainter& painter, const QRectF& rect, TaskState state) {
         painter.fillRect(rect, endingColour);
         paintStripes(painter, rect, Qt::white, true);
         return;
+    case TaskState::InIo:
+        painter.fillRect(rect, ioColour);
+        return;
     case TaskState::Gone: {
         const double y = std::round(rect.center().y());
         painter.fillRect(QRectF(rect.left(), y - 0.5, rect.width(), 1), goneLineColour);
@@ -119,6 +123,7 @@ void paintMark(QPainter& painter, const QRectF& cell, TaskMarkKind kind) {
         path.closeSubpath();
         break;
     case TaskMarkKind::Unblocked: // ▲ at the bottom
+    case TaskMarkKind::Released:
         path.moveTo(middle - size / 2, cell.bottom());
         path.lineTo(middle + size / 2, cell.bottom());
         path.lineTo(middle, cell.bottom() - size * 0.8);
@@ -142,6 +147,14 @@ void paintMark(QPainter& painter, const QRectF& cell, TaskMarkKind kind) {
     case TaskMarkKind::RemovedByUser: // ▌ on the left border of the first tick without it
         path.addRect(QRectF(cell.left(), cell.top(), 3, cell.height()));
         break;
+    case TaskMarkKind::IoStarted: { // ▶ at the right edge, going away
+        const double middleY = cell.center().y();
+        path.moveTo(cell.right() - size * 0.7, middleY - size / 2);
+        path.lineTo(cell.right(), middleY);
+        path.lineTo(cell.right() - size * 0.7, middleY + size / 2);
+        path.closeSubpath();
+        break;
+    }
     }
     paintShape(painter, path);
 }
@@ -171,7 +184,7 @@ struct LegendEntry {
 std::vector<LegendEntry> legendEntries() {
     std::vector<LegendEntry> entries;
     for (const TaskState state : {TaskState::Running, TaskState::Ready, TaskState::Blocked,
-                                  TaskState::Ending, TaskState::Gone})
+                                  TaskState::InIo, TaskState::Ending, TaskState::Gone})
         entries.push_back({timeline::stateText(state), true, state, {}});
     for (const TaskMarkKind mark :
          {TaskMarkKind::Preempted, TaskMarkKind::Interrupted, TaskMarkKind::Edited,

@@ -44,7 +44,12 @@ private:
         return "chose " + std::string(*e.task->name) + kinds[static_cast<int>(e.kind)];
     }
     static std::string describe(const event::ActionDone& e) {
-        return "ran " + std::string(*e.task->name) + " " + std::to_string(e.remaining);
+        return "ran " + std::string(*e.task->name) + " " + std::to_string(e.remaining) +
+               (e.startedIo ? " to I/O" : "");
+    }
+    static std::string describe(const event::TaskUnblocked& e) {
+        return "unblocked " + std::string(*e.task->name) +
+               (e.wasIo ? " from I/O" : " from interrupt") + (e.early ? " early" : "");
     }
     static std::string describe(const event::TaskBlocked& e) {
         return "interrupted " + std::string(*e.task->name);
@@ -59,8 +64,9 @@ private:
         return "removed " + std::string(*e.task->name) + " " + reasons[static_cast<int>(e.reason)];
     }
     static std::string describe(const event::IdleTick& e) {
-        static const char* const reasons[] = {"empty", "negative priorities", "removal",
-                                              "current removed", "current blocked"};
+        static const char* const reasons[] = {
+            "empty",           "negative priorities", "removal",     "current removed",
+            "current blocked", "current to I/O",      "awaiting I/O"};
         return std::string("idle ") + reasons[static_cast<int>(e.reason)];
     }
 

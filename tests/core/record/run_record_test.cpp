@@ -14,8 +14,8 @@ using namespace steps;
 
 namespace {
 
-// States, one letter a tick from tick 1: R running, . ready, b blocked, x ending, - gone,
-// and a space before the task was added.
+// States, one letter a tick from tick 1: R running, . ready, b blocked, o away on I/O,
+// x ending, - gone, and a space before the task was added.
 char letter(TaskState state) {
     switch (state) {
     case TaskState::Absent:
@@ -30,6 +30,8 @@ char letter(TaskState state) {
         return 'x';
     case TaskState::Gone:
         return '-';
+    case TaskState::InIo:
+        return 'o';
     }
     return '?';
 }
@@ -60,6 +62,12 @@ std::string marksText(const std::vector<TaskMark>& marks) {
             break;
         case TaskMarkKind::NoActions:
             kind = "N";
+            break;
+        case TaskMarkKind::IoStarted:
+            kind = "O";
+            break;
+        case TaskMarkKind::Released:
+            kind = "L";
             break;
         case TaskMarkKind::RemovedByUser:
             kind = "X";

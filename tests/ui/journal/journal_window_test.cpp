@@ -67,6 +67,10 @@ QString markName(TaskMarkKind kind) {
         return QStringLiteral("NoActions");
     case TaskMarkKind::RemovedByUser:
         return QStringLiteral("RemovedByUser");
+    case TaskMarkKind::IoStarted:
+        return QStringLiteral("IoStarted");
+    case TaskMarkKind::Released:
+        return QStringLiteral("Released");
     }
     return {};
 }
@@ -701,7 +705,10 @@ private slots:
             auto* statistics = journal->findChild<QSplitter*>(QStringLiteral("statisticsSplitter"));
             QVERIFY(splitter && statistics);
             const int height = splitter->sizes().at(0) + splitter->sizes().at(1);
-            splitter->setSizes({height / 4, height - height / 4});
+            // Above the timeline pane's least height, which the splitter would keep to.
+            const int top =
+                std::max(height / 4, splitter->widget(0)->minimumSizeHint().height() + 20);
+            splitter->setSizes({top, height - top});
             statistics->setSizes({100, 300});
             timelineAndTabs = splitter->sizes();
             tables = statistics->sizes();
