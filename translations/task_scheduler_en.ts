@@ -923,7 +923,7 @@ Without --run it opens the window, and in it the exercise file, if one is given.
     </message>
     <message>
         <source>Политика планирования: priority (правило программы, по умолчанию), priority-np, fcfs, sjf, srtf, rr:Q (квант Q тактов), aging:K (+1 к приоритету за K тактов ожидания), stride (доли по билетам = приоритету), lottery:SEED (жребий по билетам с зерном SEED), mlfq:Q1,Q2,…[/allot=A][/boost=S] (многоуровневая очередь: кванты уровней сверху вниз, A квантов на уровень, подъём всех наверх каждые S тактов). С --compare — список через запятую.</source>
-        <translation>Scheduling policy: priority (the program’s rule, the default), priority-np, fcfs, sjf, srtf, rr:Q (a quantum of Q ticks), aging:K (+1 to the priority per K ticks of waiting), stride (shares by tickets = priority), lottery:SEED (a draw by tickets with the seed SEED), mlfq:Q1,Q2,…[/allot=A][/boost=S] (multilevel feedback queue: the levels' quanta from the top, A quanta a level, every task raised to the top every S ticks). With --compare, a comma-separated list.</translation>
+        <translation>Scheduling policy: priority (the program’s rule, the default), priority-np, fcfs, sjf, srtf, rr:Q (a quantum of Q ticks), aging:K (+1 to the priority per K ticks of waiting), stride (shares by tickets = priority), lottery:SEED (a draw by tickets with the seed SEED), mlfq:Q1,Q2,…[/allot=A][/boost=S] (multilevel feedback queue: the levels&apos; quanta from the top, A quanta a level, every task raised to the top every S ticks). With --compare, a comma-separated list.</translation>
     </message>
     <message>
         <source>Выполнить упражнение при каждой политике (rr при квантах 1, 2, 4; aging при K = 5, stride, mlfq:1,2,4) и вывести одну таблицу сравнения.</source>

@@ -753,6 +753,8 @@ private slots:
                                                  "3",          "--interrupts", "1"}
                                   << 0;
         QTest::newRow("generate out of range") << QStringList{"--generate", "--tasks", "0"} << 2;
+        QTest::newRow("generate into a folder")
+            << QStringList{"--generate", "--output", files_.path()} << 1;
     }
     void englishRunSpeaksEnglish() {
         QFETCH(QStringList, arguments);

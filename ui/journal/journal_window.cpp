@@ -236,9 +236,11 @@ void JournalWindow::buildViews() {
     tables->setStretchFactor(1, 0);
     connect(tables, &QSplitter::splitterMoved, this, [this] { tablesSharedByUser_ = true; });
     // A column dragged to another width keeps it; the last one stretches by itself.
-    for (auto [table, sizedByHand] : {std::pair{taskTable_, &taskColumnsSizedByHand_},
-                                      std::pair{summaryTable_, &summaryColumnsSizedByHand_}}) {
+    for (auto [table, columns] : {std::pair{taskTable_, &taskColumnsSizedByHand_},
+                                  std::pair{summaryTable_, &summaryColumnsSizedByHand_}}) {
         QHeaderView* header = table->horizontalHeader();
+        // A lambda may not capture a structured binding in C++20 as clang 14 reads it.
+        auto* sizedByHand = columns;
         connect(header, &QHeaderView::sectionResized, this,
                 [this, header, sizedByHand](int column) {
                     if (!fittingColumns_ && column != header->count() - 1)

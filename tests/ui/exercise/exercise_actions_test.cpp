@@ -536,7 +536,7 @@ void ExerciseActionsTest::failedSaveSaysWhyAndKeepsTheOldFile() {
     QVERIFY2(message.startsWith(QStringLiteral("Не удалось сохранить упражнение в «") + path +
                                 QStringLiteral("».\n")),
              qPrintable(message));
-    QVERIFY2(message.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(message));
+    QVERIFY2(message.endsWith(QStringLiteral("файл слишком велик")), qPrintable(message));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray::fromStdString(twoTasks));

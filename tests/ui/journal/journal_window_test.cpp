@@ -1077,7 +1077,7 @@ private slots:
         QString reason;
         if (fault == QLatin1String("disk full")) {
             limit.emplace(16);
-            reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+            reason = QStringLiteral("файл слишком велик");
         } else if (fault == QLatin1String("read-only folder")) {
             QVERIFY(QFile::setPermissions(folder.path(),
                                           QFileDevice::ReadOwner | QFileDevice::ExeOwner));
