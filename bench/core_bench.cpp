@@ -154,6 +154,29 @@ void BM_Tick(benchmark::State& state) {
 }
 BENCHMARK(BM_Tick)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Apply(tickSizes);
 
+// Ticks of tasks that all do I/O: every action sends its task away for 1000 ticks, so each
+// tick one burst starts and, once the first have come back, one ends, beside the same list
+// and table as BM_Tick's.
+void BM_TickWithIo(benchmark::State& state) {
+    TaskScheduler scheduler(fixedTime);
+    scheduler.writeHeader();
+    const std::int64_t tasks = state.range(0);
+    for (std::int64_t i = 0; i < tasks; ++i)
+        scheduler.addTask(cyrillicName(static_cast<std::uint64_t>(i)), INT32_MAX, 1 + i % 999,
+                          IoBursts{1, 1000});
+    // Past the first round of bursts, into the steady state of one start and one end a tick.
+    for (int tick = 0; tick < 2100; ++tick)
+        scheduler.tick();
+    for (auto _ : state) {
+        scheduler.tick();
+        benchmark::ClobberMemory();
+    }
+    if (scheduler.taskList().count() != tasks || scheduler.tasksInIo() < 100)
+        state.SkipWithError("the ticks left steady state");
+    perTask(state, tasks);
+}
+BENCHMARK(BM_TickWithIo)->Arg(100000)->Apply(tickSizes);
+
 // Ticks a second apart: every row's time changes at every tick.
 void BM_TickNextSecond(benchmark::State& state) {
     TaskScheduler scheduler(steppingClock());

@@ -317,3 +317,28 @@ TEST(IoBursts, ASavedRunReplaysItsBurstsUnderWay) {
 }
 
 } // namespace
+
+namespace {
+
+// The status table, which the main window shows, has no word of its own for I/O: a task away
+// says «Ожидает», as an interrupted one, and «Готов» once it is back.
+TEST(IoBursts, TheStatusTableShowsATaskAwayAsWaiting) {
+    IoRun run(cpuAgainstIo, TickModel::Textbook);
+    run.scheduler.writeHeader();
+    const auto status = [&](int row) {
+        return run.scheduler.table().cell(2, row);
+    };
+    run.runner.step();
+    run.runner.step();
+    // Tick 2: «Счёт» (row 1) runs, «Ввод» (row 2) is away.
+    EXPECT_EQ(status(1), "Выполняется");
+    EXPECT_EQ(status(2), "Ожидает");
+    run.runner.step();
+    EXPECT_EQ(status(2), "Ожидает");
+    run.runner.step();
+    // Tick 4: back, it takes over.
+    EXPECT_EQ(status(2), "Выполняется");
+    EXPECT_EQ(status(1), "Готов");
+}
+
+} // namespace
