@@ -44,6 +44,7 @@ public:
     std::string_view textAt(int position) const { return tasks_[checked(position)].firstText(); }
     TaskName sharedTextAt(int position) const { return tasks_[checked(position)].firstName(); }
     std::span<const ScanKey> scanKeys() const noexcept { return keys_; }
+    std::span<const TaskRef> tasks() const noexcept { return tasks_; }
 
     int positionOfTask(const TTask* task) const noexcept;
     // Where the task numbered `id` stands, -1 if it is not listed. The scheduler's numbers

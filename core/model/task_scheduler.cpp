@@ -395,7 +395,9 @@ void TaskScheduler::writeAllRows(const LocalTime& time) {
 void TaskScheduler::writeRows(int first, int last, const LocalTime& time) {
     const std::span<StatusTable::TaskRow> rows = table_.taskRowsToWrite(first + 1, last + 1);
     const std::span<const TaskList::ScanKey> keys = taskList_.scanKeys();
+    const std::span<const TaskRef> tasks = taskList_.tasks();
     const int currentPosition = positionOfCurrentTask();
+    const int shiftedFrom = rowsShiftedFrom_;
     for (int position = first; position <= last; ++position) {
         StatusTable::TaskRow& row = rows[static_cast<std::size_t>(position - first)];
         const TaskList::ScanKey key = keys[static_cast<std::size_t>(position)];
@@ -403,8 +405,8 @@ void TaskScheduler::writeRows(int first, int last, const LocalTime& time) {
         // then; a row whose entry has not moved already shows that text.
         if (key.renamed) {
             assignIfDifferent(row.name, taskList_.taskAt(position).name);
-        } else if (position >= rowsShiftedFrom_ || !row.name) {
-            const TaskRef& task = taskList_.sharedTaskAt(position);
+        } else if (position >= shiftedFrom || !row.name) {
+            const TaskRef& task = tasks[static_cast<std::size_t>(position)];
             if (!task.isFirstName(row.name)) {
                 // Below an entry that left, a row is to show the name that the next row
                 // shows: swapping the two leaves every count alone, where a copy or a move
