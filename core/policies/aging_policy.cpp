@@ -6,6 +6,8 @@
 #include "core/text/words.h"
 
 #include <algorithm>
+#include <limits>
+#include <set>
 
 std::string reason::AgedPriority::text(const ReasonNames& names) const {
     const std::string aged = words::journal::agedPriority(base, gain);
@@ -111,19 +113,29 @@ std::int64_t AgingPolicy::agedPriority(std::uint64_t taskId, std::uint64_t tick)
 }
 
 std::uint64_t AgingPolicy::bestReady(std::uint64_t tick, std::uint64_t except) const {
+    // A ready task's aged priority is floor((tick - key) / K) of its key alone, so that the
+    // order's first key has the highest, and a key's first task is its lowest id. Ties in
+    // rounding come from at most K keys in a row: one look at each key's first task, not at
+    // every task that shares it.
+    const std::set<CandidateOrder<std::int64_t>::Item>& ready = order_.ready();
     std::uint64_t best = 0;
     std::int64_t bestPriority = 0;
-    // Rounding down makes ties of tasks apart in the order: they all come at the start.
-    for (const auto& [key, id] : order_.ready()) {
-        if (id == except)
-            continue;
-        const std::int64_t aged = agedPriority(id, tick);
-        if (best != 0 && aged < bestPriority)
-            break;
-        if (best == 0 || id < best) {
-            best = id;
-            bestPriority = aged;
+    for (auto at = ready.begin(); at != ready.end();) {
+        const std::int64_t key = at->first;
+        auto first = at;
+        if (first->second == except)
+            ++first;
+        if (first != ready.end() && first->first == key) {
+            const std::uint64_t id = first->second;
+            const std::int64_t aged = agedPriority(id, tick);
+            if (best != 0 && aged < bestPriority)
+                break;
+            if (best == 0 || id < best) {
+                best = id;
+                bestPriority = aged;
+            }
         }
+        at = ready.upper_bound({key, std::numeric_limits<std::uint64_t>::max()});
     }
     return best;
 }
