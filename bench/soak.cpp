@@ -66,7 +66,7 @@ long textKiB(const TaskScheduler& scheduler) {
     const TaskList& list = scheduler.taskList();
     std::size_t bytes = 0;
     for (int i = 0; i < list.count(); ++i) {
-        const std::string& name = *list.taskAt(i).name;
+        const std::string_view name = *list.taskAt(i).name;
         bytes += name.size() + 2 * list.textAt(i).size();
         if (i + 1 < scheduler.table().rowCount() &&
             scheduler.table().cell(StatusTable::NameColumn, i + 1) != list.textAt(i))
