@@ -67,9 +67,8 @@ void addTimeline(const RunHistory& history, RunDocument& document) {
     const QFontMetrics metrics(frame.font);
     TimelineLayout& layout = frame.layout;
     for (int row = 0; row < history.rowCount(); ++row)
-        layout.namesWidth =
-            std::max(layout.namesWidth,
-                     timeline::namesWidth(metrics, QString::fromUtf8(history.name(row))));
+        layout.namesWidth = std::max(
+            layout.namesWidth, timeline::namesWidth(metrics, QString::fromUtf8(history.name(row))));
     layout.namesWidth = std::min(layout.namesWidth, pageWidth / 3);
     const auto ticksPerPicture =
         static_cast<std::uint64_t>(std::max(1, (pageWidth - layout.namesWidth) / layout.cellWidth));
