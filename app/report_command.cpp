@@ -33,14 +33,8 @@ int writeRunReport(const QString& exercisePath, const RunChoice& choice, const Q
     // With a comparison, the run shown tick by tick is that of its first policy.
     const std::string policy = choice.compared ? choice.compared->front() : choice.policy;
 
-    // Ticks counted from 00:00:00, as `--run` prints them, so that a report is the same file
-    // on every machine.
-    RunSetup setup;
-    setup.clock = countedClock(static_cast<std::uint32_t>(exercise.durationMs));
-    setup.policy = makePolicy(policy);
-    setup.model = choice.model;
-    setup.statusTable = false;
-    ExerciseRun run(std::move(setup));
+    // Ticks counted as `--run` counts them, so that a report is the same file on every machine.
+    ExerciseRun run(windowlessSetup(exercise, policy, choice.model));
     run.load(exercise);
     const RunEnd end = run.play(choice.tickLimit);
     const RunEnding ending{end, run.scheduler().tickCount()};

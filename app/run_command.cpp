@@ -22,6 +22,15 @@ int finish(words::command_line::Output what) {
 
 } // namespace
 
+RunSetup windowlessSetup(const Exercise& exercise, const std::string& policy, TickModel model) {
+    RunSetup setup;
+    setup.clock = countedClock(static_cast<std::uint32_t>(exercise.durationMs));
+    setup.policy = makePolicy(policy);
+    setup.model = model;
+    setup.statusTable = false;
+    return setup;
+}
+
 int runExercise(const QString& path, const RunChoice& choice) {
     ExerciseFileReading reading = readExerciseFile(systemPath(path).toStdString());
     if (const auto* error = std::get_if<ExerciseFileError>(&reading)) {
@@ -37,14 +46,7 @@ int runExercise(const QString& path, const RunChoice& choice) {
         return finish(words::command_line::Output::Comparison);
     }
 
-    // Time is counted by ticks from 00:00:00, never read from the clock, so that a run gives
-    // the same output on every machine. Nobody sees a status table here.
-    RunSetup setup;
-    setup.clock = countedClock(static_cast<std::uint32_t>(exercise.durationMs));
-    setup.policy = makePolicy(choice.policy);
-    setup.model = choice.model;
-    setup.statusTable = false;
-    ExerciseRun run(std::move(setup));
+    ExerciseRun run(windowlessSetup(exercise, choice.policy, choice.model));
     run.load(exercise);
     const RunRecord& record = *run.record();
     // The journal goes out as it grows, entry by entry, never held whole.

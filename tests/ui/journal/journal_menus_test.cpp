@@ -58,6 +58,21 @@ void chooseByKeys(QMenu* menu, const QString& text) {
 }
 
 // Runs `use` on the modal dialog that the next step brings up, then closes it with Escape.
+// «Файл» → «Отчёт…», the file's name typed into the dialog that comes up.
+void saveReportAs(QWidget* journal, const QString& path) {
+    QTimer::singleShot(0, [path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* name =
+            dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name)
+            qFatal("no file dialog came up");
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    openMenuByKey(journal, QStringLiteral("&Файл"));
+    chooseByKeys(openPopup(), QStringLiteral("Отчёт…"));
+}
+
 void whenModal(const std::function<void(QWidget*)>& use, bool& seen) {
     QTimer::singleShot(0, [use, &seen] {
         QWidget* dialog = QApplication::activeModalWidget();
@@ -223,17 +238,7 @@ private slots:
         JournalWindow* journal = driver.openJournal();
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("отчёт.txt"));
-        QTimer::singleShot(0, [path] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            auto* name =
-                dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-            if (!name)
-                qFatal("no file dialog came up");
-            name->setText(path);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
-        openMenuByKey(journal, QStringLiteral("&Файл"));
-        chooseByKeys(openPopup(), QStringLiteral("Отчёт…"));
+        saveReportAs(journal, path);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString report = QString::fromUtf8(file.readAll());
@@ -261,17 +266,7 @@ private slots:
 
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("отчёт.html"));
-        QTimer::singleShot(0, [path] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            auto* name =
-                dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-            if (!name)
-                qFatal("no file dialog came up");
-            name->setText(path);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
-        openMenuByKey(journal, QStringLiteral("&Файл"));
-        chooseByKeys(openPopup(), QStringLiteral("Отчёт…"));
+        saveReportAs(journal, path);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString report = QString::fromUtf8(file.readAll());
