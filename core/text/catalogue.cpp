@@ -2,35 +2,93 @@
 #include "core/text/catalogue.h"
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
 
 namespace text {
 
 namespace {
 
 std::atomic<Translator> installed{nullptr};
+// Counts the changes of language: a thread's phrases of an older one are forgotten.
+std::atomic<std::uint64_t> language{0};
+
+struct PhraseKey {
+    const char* context;
+    const char* source;
+    bool operator==(const PhraseKey&) const = default;
+};
+
+struct PhraseKeyHash {
+    std::size_t operator()(const PhraseKey& key) const noexcept {
+        const std::size_t context = std::hash<const char*>()(key.context);
+        return std::hash<const char*>()(key.source) ^
+               (context + 0x9e3779b97f4a7c15 + (context << 6) + (context >> 2));
+    }
+};
+
+// The phrases this thread has looked up, in the language and through the translator they
+// were looked up with.
+struct Phrases {
+    std::uint64_t language = 0;
+    Translator translator = nullptr;
+    std::unordered_map<PhraseKey, std::string, PhraseKeyHash> said;
+};
+
+thread_local Phrases phrases;
 
 } // namespace
 
 void installTranslator(Translator translator) noexcept {
     installed.store(translator, std::memory_order_release);
+    forgetTranslations();
+}
+
+void forgetTranslations() noexcept {
+    language.fetch_add(1, std::memory_order_acq_rel);
+}
+
+std::string_view phrase(const char* context, const char* source) {
+    const Translator translator = installed.load(std::memory_order_acquire);
+    if (!translator)
+        return source;
+    const std::uint64_t now = language.load(std::memory_order_acquire);
+    Phrases& known = phrases;
+    if (known.language != now || known.translator != translator) {
+        known.said.clear();
+        known.language = now;
+        known.translator = translator;
+    }
+    const auto [found, added] = known.said.try_emplace(PhraseKey{context, source});
+    if (added) {
+        try {
+            found->second = translator(context, source);
+        } catch (...) {
+            known.said.erase(found);
+            throw;
+        }
+    }
+    return found->second;
 }
 
 std::string say(const char* context, const char* source) {
-    const Translator translator = installed.load(std::memory_order_acquire);
-    return translator ? translator(context, source) : std::string(source);
+    return std::string(phrase(context, source));
 }
 
 std::string say(const char* context, const char* source,
                 std::initializer_list<std::string_view> arguments) {
-    const Translator translator = installed.load(std::memory_order_acquire);
-    std::string translated;
-    if (translator)
-        translated = translator(context, source);
-    const std::string_view pattern = translator ? std::string_view(translated) : source;
-    std::size_t length = pattern.size();
+    std::string out;
+    sayInto(out, context, source, arguments);
+    return out;
+}
+
+void sayInto(std::string& out, const char* context, const char* source,
+             std::initializer_list<std::string_view> arguments) {
+    const std::string_view pattern = phrase(context, source);
+    std::size_t length = out.size() + pattern.size();
     for (const std::string_view argument : arguments)
         length += argument.size();
-    std::string out;
     out.reserve(length);
     std::size_t copied = 0;
     for (std::size_t at = pattern.find('%');
@@ -44,7 +102,6 @@ std::string say(const char* context, const char* source,
         ++at;
     }
     out.append(pattern, copied);
-    return out;
 }
 
 } // namespace text

@@ -57,4 +57,33 @@ TEST(Catalogue, SaysTheInstalledTranslationWithItsArguments) {
     EXPECT_EQ(figureText(FigureValue(RunEnding{RunEnd::TickLimit, 30})), "предел в 30 тактов");
 }
 
+// What the translator says now; it changes as another language's translations would.
+std::string answer;
+
+TEST(Catalogue, LooksItsPhrasesUpAgainOnlyWhenTheLanguageChanges) {
+    answer = "first";
+    text::installTranslator([](const char*, const char*) { return answer; });
+    EXPECT_EQ(text::say("Report", "слово"), "first");
+    answer = "second";
+    EXPECT_EQ(text::say("Report", "слово"), "first");
+    text::forgetTranslations();
+    EXPECT_EQ(text::say("Report", "слово"), "second");
+    text::installTranslator(nullptr);
+    EXPECT_EQ(text::say("Report", "слово"), "слово");
+}
+
+// One source text may stand in several contexts, and the compiler may give them one address.
+TEST(Catalogue, KeepsTheSameSourceTextOfTwoContextsApart) {
+    static const char* const source = "%1 такт";
+    text::installTranslator([](const char* context, const char*) -> std::string {
+        return std::string(context) == "Journal" ? "tick %1" : "%1 beat";
+    });
+    EXPECT_EQ(text::say("Journal", source, {"5"}), "tick 5");
+    EXPECT_EQ(text::say("Report", source, {"5"}), "5 beat");
+    std::string out = "> ";
+    text::sayInto(out, "Journal", source, {"6"});
+    EXPECT_EQ(out, "> tick 6");
+    text::installTranslator(nullptr);
+}
+
 } // namespace
