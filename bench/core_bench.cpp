@@ -175,7 +175,7 @@ void BM_TickWithIo(benchmark::State& state) {
         state.SkipWithError("the ticks left steady state");
     perTask(state, tasks);
 }
-BENCHMARK(BM_TickWithIo)->Arg(100000)->Apply(tickSizes);
+BENCHMARK(BM_TickWithIo)->Arg(100000)->Arg(1000000)->Apply(tickSizes);
 
 // Ticks a second apart: every row's time changes at every tick.
 void BM_TickNextSecond(benchmark::State& state) {
@@ -187,8 +187,7 @@ void BM_TickNextSecond(benchmark::State& state) {
 BENCHMARK(BM_TickNextSecond)->Arg(1000)->Arg(100000)->Arg(1000000)->Apply(tickSizes);
 
 // A blocked task at the bottom outranks the running one, so that every tick selects again,
-// as under random use: hasGreaterTask() walks the whole list, then both passes of the
-// selection, then the rows.
+// as under random use, and names that task as the reason; then the rows.
 void BM_TickReselecting(benchmark::State& state) {
     const std::int64_t tasks = state.range(0);
     TaskScheduler scheduler(steppingClock());

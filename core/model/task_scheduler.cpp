@@ -273,6 +273,7 @@ const TTask* TaskScheduler::addTask(std::string_view name, std::int32_t opCount,
     task->io = io;
     task->actionsSinceIo = actionsSinceIo;
     taskList_.reserveOneMore();
+    policy_->reserveOneMore();
     if (tableKept_)
         table_.reserveOneMore();
     if (awayTicks > 0)

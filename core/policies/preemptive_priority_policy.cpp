@@ -49,6 +49,17 @@ std::size_t slotOf(std::int16_t priority) noexcept {
     return static_cast<std::size_t>(priority - lowestPriority);
 }
 
+// Ranks that order the tasks as the rule's first pass does, and when it finds none, as its
+// second: an unblocked task of priority 0 or more is above every blocked one.
+constexpr std::int32_t neverChosen = -1;
+constexpr std::int32_t unblockedRank = 1 << 16;
+
+std::int32_t rankOf(const TTask& task) noexcept {
+    if (task.priority < 0)
+        return neverChosen;
+    return task.blocked ? task.priority : unblockedRank + task.priority;
+}
+
 } // namespace
 
 PreemptivePriorityPolicy::PreemptivePriorityPolicy() : listed_(65536) {}
@@ -56,8 +67,8 @@ PreemptivePriorityPolicy::PreemptivePriorityPolicy() : listed_(65536) {}
 void PreemptivePriorityPolicy::clear() {
     std::fill(listed_.begin(), listed_.end(), 0);
     highest_ = noPriority;
+    ranks_.clear();
     lastBlocker_ = 0;
-    lastHighest_ = 0;
 }
 
 void PreemptivePriorityPolicy::count(std::int16_t priority, int change) {
@@ -70,22 +81,25 @@ void PreemptivePriorityPolicy::count(std::int16_t priority, int change) {
         --highest_;
 }
 
+void PreemptivePriorityPolicy::reserveOneMore() {
+    ranks_.reserveOneMore();
+}
+
 void PreemptivePriorityPolicy::taskAdded(const TTask& task) {
+    ranks_.add(task.id, rankOf(task));
     count(task.priority, +1);
-    if (task.priority == highest_)
-        lastHighest_ = task.id;
 }
 
 void PreemptivePriorityPolicy::taskChanged(const TTask& task, const TaskKeys& before) {
+    ranks_.set(task.id, rankOf(task));
     if (before.priority != task.priority) {
         count(task.priority, +1);
         count(before.priority, -1);
-        if (task.priority == highest_)
-            lastHighest_ = task.id;
     }
 }
 
 void PreemptivePriorityPolicy::taskRemoved(const TTask& task) {
+    ranks_.remove(task.id);
     count(task.priority, -1);
 }
 
@@ -93,21 +107,9 @@ bool PreemptivePriorityPolicy::mustChooseAgain(const Candidates& candidates) {
     return candidates.current && highest_ > candidates.current->priority;
 }
 
-int PreemptivePriorityPolicy::onlyHighestPosition(const TaskList& list) const noexcept {
-    if (highest_ < 0 || listed_[slotOf(static_cast<std::int16_t>(highest_))] != 1)
-        return -1;
-    // Whatever the order of the ids, a task found of that priority is the only one.
-    const int position = list.positionOfId(lastHighest_);
-    if (position < 0)
-        return -1;
-    const TaskList::ScanKey key = list.scanKeys()[static_cast<std::size_t>(position)];
-    return key.priority == highest_ && !key.blocked ? position : -1;
-}
-
 Choice PreemptivePriorityPolicy::choose(const Candidates& candidates) {
-    int position = onlyHighestPosition(candidates.list);
-    if (position < 0)
-        position = highestPriorityPosition(candidates.list, highest_);
+    const int position =
+        ranks_.highest() < 0 ? -1 : candidates.list.positionOfId(ranks_.firstOfHighest());
     if (position < 0)
         return {position, reason::HighestPriority{}};
     const auto keys = candidates.list.scanKeys();

@@ -5,6 +5,7 @@
 // when every listed task is blocked, the one of highest priority is unblocked and run.
 
 #include "core/model/task_list.h"
+#include "core/policies/rank_tree.h"
 #include "core/policies/scheduling_policy.h"
 
 #include <cstdint>
@@ -25,10 +26,10 @@ int highestPriorityPosition(const TaskList& list,
 int firstGreaterPosition(const TaskList& list, std::int16_t priority) noexcept;
 
 // It keeps how many listed tasks have each priority, so that a tick asks whether some task
-// outranks the running one in O(1) amortised, in a table made at the start, so that telling
-// it of a change never fails. A choice reads the list as far as the first unblocked task of
-// the highest listed priority, and not at all when one task alone has that priority; it
-// comes once a turn, but at every tick while a blocked task of higher priority is listed.
+// outranks the running one in O(1) amortised, in a table made at the start; and each task's
+// rank in a tree, so that a choice, which gives the same task as the rule's two passes over
+// the list, costs O(log n) however many tasks are blocked or away on I/O. Telling it of a
+// change never fails: the room for an added task is made beforehand.
 class PreemptivePriorityPolicy final : public SchedulingPolicy {
 public:
     static std::string title();
@@ -38,23 +39,21 @@ public:
     bool mustChooseAgain(const Candidates& candidates) override;
     Choice choose(const Candidates& candidates) override;
     void clear() override;
+    void reserveOneMore() override;
     void taskAdded(const TTask& task) override;
     void taskChanged(const TTask& task, const TaskKeys& before) override;
     void taskRemoved(const TTask& task) override;
 
 private:
     void count(std::int16_t priority, int change);
-    // Where the task of the highest priority stands when it is the only one and not blocked,
-    // -1 when that is not known without a pass.
-    int onlyHighestPosition(const TaskList& list) const noexcept;
 
     // By priority from the lowest: how many listed tasks have it.
     std::vector<std::uint32_t> listed_;
     // The highest priority of a listed task, below every priority when none is listed.
     int highest_ = -32769;
+    // Each listed task's rank: any unblocked task above every blocked one, and within each
+    // the higher priority first; a task below priority 0 is never chosen.
+    RankTree ranks_;
     // The task last named as the blocked one that forced a new choice.
     std::uint64_t lastBlocker_ = 0;
-    // The task last seen taking the highest priority: when it alone has it and is not
-    // blocked, it is the choice without a pass over the list (a task added above the rest).
-    std::uint64_t lastHighest_ = 0;
 };

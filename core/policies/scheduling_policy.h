@@ -64,7 +64,10 @@ public:
 
     // The scheduler tells of every change to the listed tasks as it makes it, so that a
     // policy can keep an order of its own instead of reading the whole list at each tick.
-    // The task is given as it is now; `before` is what it was.
+    // The task is given as it is now; `before` is what it was. reserveOneMore() comes before
+    // anything of an add is done, so that a policy that keeps its order in room made there
+    // cannot fail when told of the task.
+    virtual void reserveOneMore() {}
     virtual void taskAdded(const TTask&) {}
     virtual void taskChanged(const TTask&, const TaskKeys& /*before*/) {}
     virtual void taskRemoved(const TTask&) {}

@@ -2,8 +2,6 @@
 // The program as a user starts it from a shell: exit codes, what goes to standard output
 // and to standard error, and that a run needs no display.
 
-#include "core/text/system_reason.h"
-
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -15,8 +13,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
+#include <grp.h>
+#include <span>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,6 +53,9 @@ QProcessEnvironment withoutDisplay(const QString& platform = QString()) {
 QString example(const char* name) {
     return QStringLiteral(EXAMPLES "/") + QLatin1String(name);
 }
+
+// The user who owns nothing, for faults that the superuser's rights would hide.
+constexpr uid_t nobody = 65534;
 
 QByteArray contents(const QString& path) {
     QFile file(path);
@@ -250,51 +252,76 @@ private slots:
                  QStringLiteral("task-scheduler: ") + errors + QLatin1Char('\n'));
     }
 
-    // Every writer of the command line against every way its writing can fail: it says what
-    // failed with the system's reason, ends with 1, and an old file stays as it was, with
-    // nothing half-written beside it. "OUT" stands for the file a writer writes.
+    // Every writer of the command line against every way its writing can fail, in both
+    // languages: it says what failed with the reason in the program's own words, ends with 1,
+    // and an old file stays as it was, with nothing half-written beside it. "OUT" stands for the
+    // file a writer writes.
     void writersSayWhyAndKeepTheOldFile_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("errors");
-        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("reason");
         const QString preemption = example("preemption.toml");
+        struct Fault {
+            const char* name;
+            const char* russian;
+            const char* english;
+        };
+        const Fault fullDisk{"full disk", "файл слишком велик", "the file is too large"};
+        const Fault outputFaults[] = {fullDisk,
+                                      {"closed output", "файл не открыт", "the file is not open"},
+                                      {"reader gone", "читающая сторона канала закрыта",
+                                       "the reading end of the pipe is closed"}};
+        const Fault fileFaults[] = {
+            fullDisk,
+            {"read-only folder", "нет прав доступа", "permission denied"},
+            {"folder is a file", "часть пути не папка", "part of the path is not a folder"},
+            // Replaced by a plain file, a FIFO or a device would be lost.
+            {"a FIFO", "это не обычный файл (канал или устройство)",
+             "this is not a regular file (a pipe or a device)"}};
         struct Output {
             const char* name;
             QStringList arguments;
-            const char* what;
+            const char* russian;
+            const char* english;
         };
         const Output outputs[] = {
-            {"--run", {"--run", preemption}, "журнал"},
-            {"--compare", {"--run", preemption, "--compare"}, "таблицу сравнения"},
-            {"--generate", {"--generate", "--seed", "1"}, "упражнение"},
+            {"--run", {"--run", preemption}, "журнал", "the journal"},
+            {"--compare",
+             {"--run", preemption, "--compare"},
+             "таблицу сравнения",
+             "the comparison table"},
+            {"--generate", {"--generate", "--seed", "1"}, "упражнение", "the exercise"},
         };
-        const std::pair<const char*, int> outputFaults[] = {
-            {"full disk", EFBIG}, {"closed output", EBADF}, {"reader gone", EPIPE}};
-        for (const Output& output : outputs) {
-            for (const auto& [fault, code] : outputFaults)
-                QTest::addRow("%s, %s", output.name, fault)
-                    << output.arguments << QString::fromLatin1(fault)
-                    << QStringLiteral("не удалось вывести ") + QString::fromUtf8(output.what)
-                    << code;
-        }
-        struct File {
-            const char* name;
-            QStringList arguments;
+        const QStringList files[] = {
+            {"--generate", "--seed", "1", "--output", "OUT.toml"},
+            {"--run", preemption, "--report", "OUT.pdf"},
+            {"--run", preemption, "--report", "OUT.svg"},
+            {"--run", preemption, "--report", "OUT.html"},
+            {"--run", preemption, "--report", "OUT.png"},
         };
-        const File files[] = {
-            {"--generate --output", {"--generate", "--seed", "1", "--output", "OUT.toml"}},
-            {"--report pdf", {"--run", preemption, "--report", "OUT.pdf"}},
-            {"--report svg", {"--run", preemption, "--report", "OUT.svg"}},
-            {"--report html", {"--run", preemption, "--report", "OUT.html"}},
-            {"--report png", {"--run", preemption, "--report", "OUT.png"}},
-        };
-        const std::pair<const char*, int> fileFaults[] = {
-            {"full disk", EFBIG}, {"read-only folder", EACCES}, {"folder is a file", ENOTDIR}};
-        for (const File& file : files) {
-            for (const auto& [fault, code] : fileFaults)
-                QTest::addRow("%s, %s", file.name, fault)
-                    << file.arguments << QString::fromLatin1(fault) << "OUT" << code;
+        for (const bool english : {false, true}) {
+            const QStringList language = english ? QStringList{"--language", "en"} : QStringList{};
+            const auto said = [english](const char* russian, const char* inEnglish) {
+                return QString::fromUtf8(english ? inEnglish : russian);
+            };
+            const char* languageName = english ? "en" : "ru";
+            for (const Output& output : outputs) {
+                for (const Fault& fault : outputFaults)
+                    QTest::addRow("%s, %s, %s", output.name, fault.name, languageName)
+                        << language + output.arguments << QString::fromLatin1(fault.name)
+                        << said("не удалось вывести ", "could not write ") +
+                               said(output.russian, output.english)
+                        << said(fault.russian, fault.english);
+            }
+            // The reasons' words do not depend on the writer: two of them in English do.
+            for (const QStringList& file : english ? std::span(files).first(2) : std::span(files)) {
+                for (const Fault& fault : fileFaults)
+                    QTest::addRow("%s %s, %s, %s", qPrintable(file.at(file.size() - 2)),
+                                  qPrintable(file.last()), fault.name, languageName)
+                        << language + file << QString::fromLatin1(fault.name) << "OUT"
+                        << said(fault.russian, fault.english);
+            }
         }
     }
 
@@ -302,7 +329,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, fault);
         QFETCH(QString, errors);
-        QFETCH(int, code);
+        QFETCH(QString, reason);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QByteArray oldText = "старый файл\n";
@@ -323,15 +350,21 @@ private slots:
                 fault == QLatin1String("folder is a file") ? old + QStringLiteral("/") + name : old;
             argument = output;
         }
-        if (!old.isEmpty())
+        const bool fifo = fault == QLatin1String("a FIFO");
+        if (fifo)
+            QVERIFY(mkfifo(qPrintable(old), 0600) == 0);
+        else if (!old.isEmpty())
             QVERIFY(writeOld(old));
         errors.replace(QLatin1String("OUT"), output);
-        if (fault == QLatin1String("read-only folder")) {
-            if (geteuid() == 0)
-                QSKIP("permissions do not bind the superuser");
+        // The superuser is bound by no permission: the program then runs as nobody, in a
+        // folder that nobody owns.
+        const bool readOnly = fault == QLatin1String("read-only folder");
+        const bool asNobody = readOnly && geteuid() == 0;
+        if (asNobody)
+            QVERIFY(chown(qPrintable(folder.path()), nobody, nobody) == 0);
+        if (readOnly)
             QVERIFY(QFile::setPermissions(folder.path(),
                                           QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        }
 
         int pipeEnds[2] = {-1, -1};
         if (fault == QLatin1String("reader gone")) {
@@ -344,7 +377,7 @@ private slots:
             process.setStandardOutputFile(folder.filePath(QStringLiteral("output.txt")));
         const bool fullDisk = fault == QLatin1String("full disk");
         const bool closed = fault == QLatin1String("closed output");
-        process.setChildProcessModifier([fullDisk, closed, writeEnd = pipeEnds[1]] {
+        process.setChildProcessModifier([fullDisk, closed, asNobody, writeEnd = pipeEnds[1]] {
             std::signal(SIGPIPE, SIG_IGN);
             if (fullDisk) {
                 // A file may grow to 16 bytes: a write beyond fails with EFBIG, as a full disk
@@ -359,6 +392,9 @@ private slots:
                 close(STDOUT_FILENO);
             if (writeEnd >= 0)
                 dup2(writeEnd, STDOUT_FILENO);
+            if (asNobody &&
+                (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
+                _exit(99);
         });
         process.start(QStringLiteral(PROGRAM), arguments);
         const bool started = process.waitForStarted();
@@ -370,23 +406,18 @@ private slots:
                                                  QFileDevice::ExeOwner);
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
-        // Qt may say something of its own before. The reason in the C library's words or the
-        // program's own; where Qt opens the file, in Qt's.
+        // Qt may say something of its own before; the program's line is the last.
         const QString complained = QString::fromUtf8(process.readAllStandardError());
         const QString told = QStringLiteral("task-scheduler: ") + errors + QStringLiteral(": ");
-        const qsizetype at = complained.lastIndexOf(told);
-        QVERIFY2(at >= 0 && complained.endsWith('\n'), qPrintable(complained));
-        const QString reason = complained.mid(at + told.size()).chopped(1);
-        if (code != EACCES)
-            QVERIFY2(reason == QString::fromLocal8Bit(std::strerror(code)) ||
-                         reason == QString::fromStdString(words::systemReason(code)),
-                     qPrintable(complained));
-        QVERIFY2(!reason.isEmpty(), qPrintable(complained));
-        if (!old.isEmpty()) {
+        QVERIFY2(complained.endsWith(told + reason + QLatin1Char('\n')), qPrintable(complained));
+        if (fifo) {
+            QVERIFY(QFileInfo(old).exists() && !QFileInfo(old).isFile());
+        } else if (!old.isEmpty()) {
             QCOMPARE(contents(old), oldText);
-            QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
-                     QStringList{QFileInfo(old).fileName()});
         }
+        if (!old.isEmpty())
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::System),
+                     QStringList{QFileInfo(old).fileName()});
     }
 
     void exitCodesAndMessages_data() {
@@ -607,6 +638,9 @@ private slots:
         QTest::newRow("check: no answer file")
             << QStringList{"--check", preemption, path("missing.txt")} << 1 << ""
             << "missing.txt: ";
+        QTest::newRow("check: a FIFO for the answer")
+            << QStringList{"--check", preemption, path("fifo.toml")} << 1 << ""
+            << "fifo.toml: это не обычный файл (канал или устройство)";
         QTest::newRow("check: a bad exercise")
             << QStringList{"--check", path("bad_priority.toml"), right} << 1 << ""
             << "bad_priority.toml: строка 3";

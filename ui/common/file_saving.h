@@ -8,5 +8,6 @@
 #include <QString>
 #include <optional>
 
-// Why `path` could not be replaced by `bytes`, in the system's words; nothing when it was.
+// Why `path` could not be replaced by `bytes`, in the program's words; nothing when it was.
+// A target that is a folder, a device or a FIFO is refused and left as it is.
 std::optional<QString> replaceFile(const QString& path, QByteArrayView bytes);

@@ -4,6 +4,7 @@
 #include "core/figures/figure_engines.h"
 #include "core/record/run_record.h"
 #include "core/report/run_report.h"
+#include "core/text/system_reason.h"
 #include "ui/common/file_saving.h"
 #include "ui/common/plain_warning.h"
 #include "ui/common/window_placement.h"
@@ -44,6 +45,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -139,6 +141,11 @@ void saveFile(QWidget* parent, const QString& path,
                     *reason);
 }
 
+// A picture is drawn into memory, so that only memory can be short.
+QString outOfMemory() {
+    return QString::fromStdString(words::systemReason(ENOMEM));
+}
+
 // The whole picture is drawn before the file is touched: a failure to draw it keeps the old
 // file, and a failure to write it is then the system's to tell.
 std::variant<QByteArray, QString> pngBytes(const QImage& image) {
@@ -147,7 +154,7 @@ std::variant<QByteArray, QString> pngBytes(const QImage& image) {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "PNG");
     if (!writer.write(image))
-        return writer.errorString();
+        return outOfMemory();
     return bytes;
 }
 
@@ -156,7 +163,7 @@ std::variant<QByteArray, QString> svgBytes(const RunHistory& history, const Time
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!writeTimelineSvg(history, frame, buffer))
-        return buffer.errorString();
+        return outOfMemory();
     return bytes;
 }
 

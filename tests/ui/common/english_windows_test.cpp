@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolTip>
+#include <sys/stat.h>
 
 namespace {
 
@@ -379,6 +380,19 @@ void EnglishWindowsTest::messagesCarryNoRussian() {
     QTRY_COMPARE(seen.size(), 2);
     QTRY_VERIFY(dialogs.allAnswered());
     QVERIFY2(texts.contains(QStringLiteral("Tick 1")), qPrintable(texts.russian().join(u'\n')));
+
+    // A save that the system refuses gives the reason in the program's words too.
+    const QString fifo = folder.filePath(QStringLiteral("pipe.toml"));
+    QVERIFY(mkfifo(qPrintable(fifo), 0600) == 0);
+    dialogs.expect(typePath(fifo));
+    dialogs.expect(pressButton(QMessageBox::Yes, nullptr, false)); // replace it
+    dialogs.expect(readAndClose);
+    driver.activateMain();
+    QTest::keyClick(driver.form.get(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(seen.size(), 3);
+    QTRY_VERIFY(dialogs.allAnswered());
+    QVERIFY2(texts.contains(QStringLiteral("this is not a regular file (a pipe or a device)")),
+             qPrintable(texts.russian().join(u'\n')));
     expectNoRussian(texts);
 }
 

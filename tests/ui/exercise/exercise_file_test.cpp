@@ -6,6 +6,7 @@
 #include "core/exercise/exercise_writer.h"
 #include "file_size_limit.h"
 #include "ui/exercise/exercise_file.h"
+#include "unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,8 @@
 #include <QtTest>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -55,6 +58,8 @@ private slots:
         // A short text is written at once only when the file is closed.
         QTest::newRow("the disk takes a few bytes") << "disk nearly full";
         QTest::newRow("the folder is read-only") << "read-only folder";
+        // Replaced by a plain file, a FIFO would be lost to whatever reads it.
+        QTest::newRow("the file is a FIFO") << "target is a FIFO";
     }
 
     void failedSaveKeepsTheOldFile() {
@@ -80,20 +85,32 @@ private slots:
         } else if (how == QLatin1String("disk nearly full")) {
             const FileSizeLimit limit(16);
             reason = saveExerciseFile(old, someTasks(3));
+        } else if (how == QLatin1String("target is a FIFO")) {
+            target = folder.filePath(QStringLiteral("fifo"));
+            QVERIFY(mkfifo(qPrintable(target), 0600) == 0);
+            reason = saveExerciseFile(target, someTasks(10));
+            QVERIFY(QFileInfo(target).exists() && !QFileInfo(target).isFile());
         } else {
-            if (geteuid() == 0)
-                QSKIP("permissions do not bind the superuser");
+            QVERIFY(Unprivileged::giveAway(folder.path()));
             QVERIFY(QFile::setPermissions(folder.path(),
                                           QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-            reason = saveExerciseFile(old, someTasks(10));
+            {
+                const Unprivileged nobody;
+                reason = saveExerciseFile(old, someTasks(10));
+            }
             QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                      QFileDevice::ExeOwner);
         }
 
-        QVERIFY(reason.has_value());
-        QVERIFY2(!reason->isEmpty(), "the failure gives no reason");
-        if (how.startsWith(QLatin1String("disk")))
-            QCOMPARE(*reason, QStringLiteral("файл слишком велик"));
+        // Every reason in the program's own words.
+        const std::map<QString, QString> reasons{
+            {"parent is a file", "часть пути не папка"},
+            {"target is a folder", "это папка"},
+            {"disk full", "файл слишком велик"},
+            {"disk nearly full", "файл слишком велик"},
+            {"read-only folder", "нет прав доступа"},
+            {"target is a FIFO", "это не обычный файл (канал или устройство)"}};
+        QCOMPARE(reason, std::optional<QString>(reasons.at(how)));
         QCOMPARE(contents(old), oldText);
         // Nothing half-written is left beside it.
         QStringList left = QDir(folder.path()).entryList(QDir::Files);

@@ -9,6 +9,7 @@
 #include "journal_driver.h"
 #include "ui/common/catalogue_translation.h"
 #include "ui/journal/statistics_model.h"
+#include "unprivileged.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -43,6 +44,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -1040,7 +1042,8 @@ private slots:
             {"actionExportSvg", "журнал.svg"},
             {"actionExportPng", "журнал.png"}};
         for (const auto& [action, name] : exports) {
-            for (const char* fault : {"disk full", "read-only folder", "nowhere to write"})
+            for (const char* fault :
+                 {"disk full", "read-only folder", "nowhere to write", "a FIFO"})
                 QTest::addRow("%s, %s", name, fault)
                     << QString::fromLatin1(action) << QString::fromUtf8(name)
                     << QString::fromLatin1(fault);
@@ -1051,8 +1054,6 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, fileName);
         QFETCH(QString, fault);
-        if (fault == QLatin1String("read-only folder") && geteuid() == 0)
-            QSKIP("permissions do not bind the superuser");
         JournalDriver driver;
         driver.openJournal();
         driver.activateMain();
@@ -1079,17 +1080,30 @@ private slots:
             limit.emplace(16);
             reason = QStringLiteral("файл слишком велик");
         } else if (fault == QLatin1String("read-only folder")) {
+            QVERIFY(Unprivileged::giveAway(folder.path()));
             QVERIFY(QFile::setPermissions(folder.path(),
                                           QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            reason = QStringLiteral("нет прав доступа");
+        } else if (fault == QLatin1String("a FIFO")) {
+            // Replaced by a plain file, it would be lost to whatever reads it.
+            path = folder.filePath(QStringLiteral("канал"));
+            QVERIFY(mkfifo(qPrintable(path), 0600) == 0);
+            reason = QStringLiteral("это не обычный файл (канал или устройство)");
         } else {
             // Not even the superuser makes a file there.
             path = QStringLiteral("/proc/") + fileName;
+            reason = QStringLiteral("нет такого файла или папки");
         }
         dialogs.expect(typePath(path));
         if (QFileInfo::exists(path))
             dialogs.expect(pressButton(QMessageBox::Yes, nullptr, false)); // replace it
         dialogs.expect(pressButton(QMessageBox::Ok, &message));
-        driver.clickTool(action.toLatin1().constData());
+        {
+            std::optional<Unprivileged> nobody;
+            if (fault == QLatin1String("read-only folder"))
+                nobody.emplace();
+            driver.clickTool(action.toLatin1().constData());
+        }
         limit.reset();
         QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                  QFileDevice::ExeOwner);
@@ -1098,11 +1112,7 @@ private slots:
         QVERIFY2(message.startsWith(QStringLiteral("Не удалось сохранить файл «") + path +
                                     QStringLiteral("».\n")),
                  qPrintable(message));
-        const QString detail = message.section(QLatin1Char('\n'), 1);
-        QVERIFY2(!detail.isEmpty() && !detail.contains(QLatin1String("Unknown error")),
-                 qPrintable(detail));
-        if (!reason.isEmpty())
-            QCOMPARE(detail, reason);
+        QCOMPARE(message.section(QLatin1Char('\n'), 1), reason);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), old);
         // Nothing half-written is left beside it.
