@@ -3,23 +3,18 @@
 
 #include "app/console.h"
 #include "core/homework/answer_check.h"
+#include "core/homework/answer_file.h"
 #include "core/homework/problem_text.h"
 #include "core/policies/policy_names.h"
 #include "core/text/exercise_words.h"
-#include "core/text/system_reason.h"
+#include "ui/common/system_path.h"
 #include "ui/exercise/exercise_file.h"
 
 #include <QCommandLineParser>
-#include <QFile>
-#include <QFileInfo>
-#include <cerrno>
 #include <optional>
 #include <variant>
 
 namespace {
-
-// An answer sheet is short; anything larger is no answer.
-constexpr qint64 maxAnswerBytes = 64 * 1024 * 1024;
 
 // The one policy asked for, "priority" if none; nothing, said on standard error, for a bad one.
 std::optional<std::string> chosenPolicy(const QCommandLineParser& parser) {
@@ -58,32 +53,13 @@ std::optional<Exercise> exerciseOf(const QString& path) {
 }
 
 std::optional<std::string> answerText(const QString& path) {
-    if (QFileInfo(path).isDir()) {
-        complain(path + QStringLiteral(": ") + said(words::exercise::folder()));
+    std::variant<std::string, AnswerFileError> reading =
+        readAnswerFile(systemPath(path).toStdString());
+    if (const auto* error = std::get_if<AnswerFileError>(&reading)) {
+        complain(path + QStringLiteral(": ") + said(error->reason));
         return std::nullopt;
     }
-    // The system's reason in the program's words: Qt's would follow the locale.
-    const auto failed = [&path](const QFile& file, int code) {
-        complain(path + QStringLiteral(": ") +
-                 (code != 0 ? said(words::systemReason(code)) : file.errorString()));
-    };
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        failed(file, errno);
-        return std::nullopt;
-    }
-    errno = 0;
-    const QByteArray bytes = file.read(maxAnswerBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        failed(file, errno);
-        return std::nullopt;
-    }
-    if (bytes.size() > maxAnswerBytes) {
-        complain(path + QStringLiteral(": ") + said(words::command_line::answerTooLarge()));
-        return std::nullopt;
-    }
-    return bytes.toStdString();
+    return std::get<std::string>(std::move(reading));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <grp.h>
+#include <span>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -313,7 +314,8 @@ private slots:
                                said(output.russian, output.english)
                         << said(fault.russian, fault.english);
             }
-            for (const QStringList& file : files) {
+            // The reasons' words do not depend on the writer: two of them in English do.
+            for (const QStringList& file : english ? std::span(files).first(2) : std::span(files)) {
                 for (const Fault& fault : fileFaults)
                     QTest::addRow("%s %s, %s, %s", qPrintable(file.at(file.size() - 2)),
                                   qPrintable(file.last()), fault.name, languageName)
@@ -636,6 +638,9 @@ private slots:
         QTest::newRow("check: no answer file")
             << QStringList{"--check", preemption, path("missing.txt")} << 1 << ""
             << "missing.txt: ";
+        QTest::newRow("check: a FIFO for the answer")
+            << QStringList{"--check", preemption, path("fifo.toml")} << 1 << ""
+            << "fifo.toml: это не обычный файл (канал или устройство)";
         QTest::newRow("check: a bad exercise")
             << QStringList{"--check", path("bad_priority.toml"), right} << 1 << ""
             << "bad_priority.toml: строка 3";

@@ -2,11 +2,12 @@
 #include "ui/journal/answer_check_command.h"
 
 #include "core/homework/answer_check.h"
+#include "core/homework/answer_file.h"
+#include "ui/common/system_path.h"
 #include "ui/journal/timeline_widget.h"
 #include "ui/simulation/simulation.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -31,7 +32,6 @@ constexpr const char* answerFilter =
 
 // A message box holds the start of a long verdict; the command line prints all of it.
 constexpr int shownLines = 40;
-constexpr qint64 maxAnswerBytes = 64 * 1024 * 1024;
 
 QString firstLines(const QString& text) {
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -79,14 +79,10 @@ void AnswerCheckCommand::checkFile(const QString& path) {
         return;
     }
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        say(tr(unreadable).arg(name), file.errorString(), true);
-        return;
-    }
-    const QByteArray bytes = file.read(maxAnswerBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > maxAnswerBytes) {
-        say(tr(unreadable).arg(name), file.errorString(), true);
+    std::variant<std::string, AnswerFileError> text =
+        readAnswerFile(systemPath(path).toStdString());
+    if (const auto* error = std::get_if<AnswerFileError>(&text)) {
+        say(tr(unreadable).arg(name), QString::fromStdString(error->reason), true);
         return;
     }
 
@@ -95,7 +91,7 @@ void AnswerCheckCommand::checkFile(const QString& path) {
     std::vector<std::string> figureNames;
     for (const KeyFigure& figure : key.figures())
         figureNames.push_back(figure.name);
-    const auto reading = readAnswerSheet(bytes.toStdString(), figureNames);
+    const auto reading = readAnswerSheet(std::get<std::string>(text), figureNames);
     if (const auto* fault = std::get_if<AnswerFault>(&reading)) {
         say(tr(unreadable).arg(name), QString::fromStdString(describe(*fault)), true);
         return;

@@ -7,6 +7,7 @@
 #include "core/record/run_record.h"
 #include "exercise_driver.h"
 #include "journal_driver.h"
+#include "unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 namespace {
 
@@ -436,6 +438,28 @@ private slots:
         QVERIFY2(refusal.contains(QStringLiteral("«опечатка.txt»")) &&
                      refusal.contains(QStringLiteral("строка 2: не понять строку")),
                  qPrintable(refusal));
+
+        // A file that cannot be read is refused with the reason in the program's words; a
+        // FIFO at once, not once something writes into it.
+        const QString fifo = folder.filePath(QStringLiteral("канал.txt"));
+        QVERIFY(mkfifo(qPrintable(fifo), 0644) == 0);
+        const QString locked = write(folder, QStringLiteral("закрытый.txt"), "1 Фон\n");
+        QVERIFY(QFile::setPermissions(locked, {}));
+        QVERIFY(Unprivileged::giveAway(folder.path()));
+        const std::pair<QString, const char*> unreadable[] = {
+            {fifo, "это не обычный файл (канал или устройство)"}, {locked, "нет прав доступа"}};
+        for (const auto& [path, reason] : unreadable) {
+            dialogs.expect(typePath(path));
+            dialogs.expect(pressButton(QMessageBox::Ok, &refusal));
+            {
+                const Unprivileged nobody;
+                driver.clickTool("actionCheckAnswer");
+            }
+            QTRY_VERIFY(dialogs.allAnswered());
+            QCOMPARE(refusal, QStringLiteral("Не удалось прочитать ответ «") +
+                                  QFileInfo(path).fileName() + QStringLiteral("».\n") +
+                                  QString::fromUtf8(reason));
+        }
     }
 
     // «Отчёт…» writes the run the journal shows as one document, in the form its name says.
