@@ -37,7 +37,7 @@ int runExercise(const QString& path, const RunChoice& choice) {
         complain(path + QStringLiteral(": ") + QString::fromStdString(describe(*error)));
         return exitBadFile;
     }
-    const Exercise& exercise = std::get<Exercise>(reading);
+    Exercise& exercise = std::get<Exercise>(reading);
     const ReportFormat format = choice.format;
     if (choice.compared) {
         const Comparison comparison =
@@ -46,11 +46,16 @@ int runExercise(const QString& path, const RunChoice& choice) {
         return finish(words::command_line::Output::Comparison);
     }
 
-    ExerciseRun run(windowlessSetup(exercise, choice.policy, choice.model));
-    run.load(exercise);
-    const RunRecord& record = *run.record();
+    // Only the journal and the figures are printed: no timeline is drawn, and the exercise is
+    // not run again, so the run keeps neither a history nor the exercise it has consumed.
+    RunSetup setup = windowlessSetup(exercise, choice.policy, choice.model);
+    setup.history = false;
+    setup.keepLoaded = false;
+    ExerciseRun run(std::move(setup));
     // The journal goes out as it grows, entry by entry, never held whole.
     RunReport report(format, exercise.title);
+    run.load(std::move(exercise));
+    const RunRecord& record = *run.record();
     writeOut(report.header());
     // In pieces, so that the lines of a million tasks added at the start are never held at
     // once; a reader gone or a full disk ends the run at the first failed write, not after

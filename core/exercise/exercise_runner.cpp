@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -29,25 +30,38 @@ private:
 
 } // namespace
 
-void ExerciseRunner::load(const Exercise& exercise) {
+void ExerciseRunner::load(Exercise exercise) {
     scheduler_.clear();
     if (record_)
         record_->clear();
     title_ = exercise.title;
     description_ = exercise.description;
-    events_ = exercise.events;
     nextEvent_ = 0;
-    loaded_ = exercise;
     hasExercise_ = true;
+    // Without the loaded exercise kept, the run takes the events and the later tasks from it,
+    // and the tasks listed at the start go when loading ends.
+    std::vector<ExerciseTask> tasks;
+    if (keepsLoaded_) {
+        loaded_ = std::move(exercise);
+        events_ = loaded_.events;
+    } else {
+        events_ = std::move(exercise.events);
+        tasks = std::move(exercise.tasks);
+        loaded_ = std::move(exercise);
+        loaded_.tasks.clear();
+        loaded_.events.clear();
+    }
 
     arrivals_.clear();
     nextArrival_ = 0;
     const ScriptedActions scripted(record_);
-    for (const ExerciseTask& task : exercise.tasks) {
+    for (ExerciseTask& task : keepsLoaded_ ? loaded_.tasks : tasks) {
         if (task.arrival == 0)
             addTask(task);
-        else
+        else if (keepsLoaded_)
             arrivals_.push_back(task);
+        else
+            arrivals_.push_back(std::move(task));
     }
     std::stable_sort(
         arrivals_.begin(), arrivals_.end(),

@@ -30,10 +30,15 @@ public:
     // every new exercise; none by default.
     void setRecord(RunRecord* record) noexcept { record_ = record; }
 
+    // From the next load on, keeps of the exercise only what is still to come, and of what
+    // loaded() gives only its title, description, duration and prediction: a run without a
+    // window needs no more, and a million tasks already listed need not be held twice.
+    void keepNoLoaded() noexcept { keepsLoaded_ = false; }
+
     // Starts the exercise as a new run: the scheduler and the record forget the old run, and
     // the exercise's tasks of arrival 0 are added in file order (a blocked one added, then
     // edited to blocked), as script actions before tick 1.
-    void load(const Exercise& exercise);
+    void load(Exercise exercise);
 
     // Adds the tasks that arrive before the next tick, in file order, and does the events
     // due then, in order, then runs the tick; a stop event ends the step before the tick,
@@ -45,7 +50,7 @@ public:
     const std::string& title() const noexcept { return title_; }
     const std::string& description() const noexcept { return description_; }
     // The exercise loaded last as it was loaded, its tasks and all of its events, for a
-    // comparison to run it again from its start; empty before any.
+    // comparison to run it again from its start; empty before any (see keepNoLoaded()).
     const Exercise& loaded() const noexcept { return loaded_; }
 
     // Whether an exercise was ever loaded: without one, the run is the user's alone and has
@@ -84,4 +89,5 @@ private:
     std::vector<ExerciseTask> arrivals_;
     std::size_t nextArrival_ = 0;
     bool hasExercise_ = false;
+    bool keepsLoaded_ = true;
 };

@@ -7,7 +7,8 @@ RunRecord::RunRecord(JournalClock clock, std::string timeSeparator, std::uint64_
     : history_(bound), journal_(std::move(clock), std::move(timeSeparator), bound) {}
 
 void RunRecord::schedulerEvent(const SchedulerEvent& event) {
-    history_.schedulerEvent(event);
+    if (keepsHistory_)
+        history_.schedulerEvent(event);
     statistics_.schedulerEvent(event);
     journal_.schedulerEvent(event);
 }

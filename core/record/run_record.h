@@ -18,6 +18,10 @@ public:
 
     void schedulerEvent(const SchedulerEvent& event) override;
 
+    // From now on the history is left empty: only the timeline reads it, and for a million
+    // tasks it is the largest part of the record.
+    void keepNoHistory() noexcept { keepsHistory_ = false; }
+
     // The user actions from now on come from an exercise script (history marks and journal
     // lines say so), until set back to false.
     void setScripted(bool scripted) noexcept;
@@ -40,4 +44,5 @@ private:
     RunHistory history_;
     RunStatistics statistics_;
     RunJournal journal_;
+    bool keepsHistory_ = true;
 };

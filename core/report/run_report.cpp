@@ -2,6 +2,7 @@
 #include "core/report/run_report.h"
 
 #include "core/report/report_text.h"
+#include "core/report/table_cells.h"
 #include "core/text/words.h"
 
 #include <algorithm>
@@ -39,18 +40,13 @@ private:
     bool failed_ = false;
 };
 
-// The cells are kept end to end in one string until the widths are known: a table of a
-// million tasks as a string per cell would take many times its text.
 void writeTaskTable(PieceWriter& writer, const FigureRows& figures) {
     const std::size_t columns = figures.taskColumns.size();
     const std::string none = words::noValue();
-    std::string cells;
-    std::vector<std::size_t> ends;
-    ends.reserve((figures.taskRowCount + 1) * columns);
+    TableCells cells;
     std::vector<std::size_t> widths(columns, 0);
     const auto keep = [&](std::size_t column, std::string_view text) {
-        cells += text;
-        ends.push_back(cells.size());
+        cells.add(text);
         widths[column] = std::max(widths[column], characterCount(text));
     };
     for (std::size_t column = 0; column < columns; ++column)
@@ -64,19 +60,19 @@ void writeTaskTable(PieceWriter& writer, const FigureRows& figures) {
             keep(column, text.empty() ? std::string_view(none) : std::string_view(text));
         }
     }
-    std::size_t start = 0;
-    for (std::size_t cell = 0; cell < ends.size() && !writer.failed(); ++cell) {
-        const std::size_t column = cell % columns;
+    std::size_t cell = 0;
+    cells.forEach([&](std::string_view text) {
+        const std::size_t column = cell++ % columns;
         if (column > 0)
             writer.out() += "  ";
-        pad(writer.out(), std::string_view(cells).substr(start, ends[cell] - start), widths[column],
+        pad(writer.out(), text, widths[column],
             figures.taskColumns[column].alignment == FigureAlignment::Right);
-        start = ends[cell];
         if (column + 1 == columns) {
             writer.out() += '\n';
             writer.pass();
         }
-    }
+        return !writer.failed();
+    });
 }
 
 void appendRunFigures(std::string& out, const FigureRows& figures) {

@@ -8,8 +8,12 @@ ExerciseRun::ExerciseRun(RunSetup setup)
         scheduler_.keepNoTable();
     scheduler_.setPolicy(std::move(setup.policy));
     scheduler_.setTickModel(setup.model);
+    if (!setup.keepLoaded)
+        runner_.keepNoLoaded();
     if (setup.record) {
         record_ = std::make_unique<RunRecord>(clock_, setup.timeSeparator);
+        if (!setup.history)
+            record_->keepNoHistory();
         scheduler_.addObserver(*record_);
         runner_.setRecord(record_.get());
     }

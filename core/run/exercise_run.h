@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct RunSetup {
     // The time of day of a tick; the window reads the clock, a run without one counts ticks.
@@ -29,6 +30,11 @@ struct RunSetup {
     bool statusTable = true;
     // The journal, the history and the statistics; a comparison needs none of them.
     bool record = true;
+    // The record's history, for a timeline; a run printed as text draws none.
+    bool history = true;
+    // The exercise as loaded, for the journal's comparison and prediction; a run without a
+    // window needs only what is still to come (ExerciseRunner::keepNoLoaded()).
+    bool keepLoaded = true;
 };
 
 class ExerciseRun {
@@ -49,7 +55,7 @@ public:
     const TextbookFigures* textbook() const noexcept { return textbook_.get(); }
 
     // Starts the exercise as a new run (see ExerciseRunner::load).
-    void load(const Exercise& exercise) { runner_.load(exercise); }
+    void load(Exercise exercise) { runner_.load(std::move(exercise)); }
 
     // Steps until no task and no event is left, a stop event comes, or `tickLimit` ticks
     // have run; `afterStep` is called after every tick, and stops the run by returning

@@ -99,8 +99,10 @@ private slots:
                                "[[task]]\nname = \"-1\"\n[[task]]\nname = \"'quoted\"\n"
                                "[[task]]\nname = \"\\ttab\"\n"
                                "[[task]]\nname = \"a\\u001B[31mb\\rc\"\n");
+        // About 15 MB, within what a file may have: a run of these needs almost twice the memory
+        // the out-of-memory rows below allow.
         QByteArray many;
-        for (int i = 0; i < 200000; ++i)
+        for (int i = 0; i < 600000; ++i)
             many += "[[task]]\nname = \"T" + QByteArray::number(i) + "\"\n";
         write("many.toml", many);
         QVERIFY(mkfifo(qPrintable(path("fifo.toml")), 0600) == 0);
