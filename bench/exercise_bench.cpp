@@ -24,6 +24,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <variant>
 #include <vector>
 
 extern char** environ;
@@ -42,10 +43,25 @@ Exercise manyTasks(int count, int actions) {
     return exercise;
 }
 
+// The same tasks, each doing I/O, every third of them saved in the middle of a burst.
+Exercise manyTasksWithIo(int count, int actions) {
+    Exercise exercise = manyTasks(count, actions);
+    for (std::size_t i = 0; i < exercise.tasks.size(); ++i) {
+        ExerciseTask& task = exercise.tasks[i];
+        task.io = {static_cast<std::int32_t>(1 + i % 7), static_cast<std::int32_t>(1 + i % 5)};
+        if (i % 3 == 0) {
+            task.actionsSinceIo = static_cast<std::int32_t>(i % 7);
+            task.ioLeft = 1;
+        }
+    }
+    return exercise;
+}
+
 class Files {
 public:
     Files() {
         large_ = write("large.toml", manyTasks(100000, 100));
+        largeWithIo_ = write("large_io.toml", manyTasksWithIo(100000, 100));
         // 100 tasks of 1 000 actions: about 100 000 ticks until the last one leaves.
         Exercise run = manyTasks(100, 1000);
         run.events.push_back({50000, EventAction::Add, {"Поздняя", 10, 1000, false}, {}});
@@ -61,6 +77,7 @@ public:
         million_ = writeMillion();
     }
     const QString& large() const { return large_; }
+    const QString& largeWithIo() const { return largeWithIo_; }
     const QString& longRun() const { return long_; }
     const QString& crowdedRun() const { return crowded_; }
     const QString& reportRun() const { return report_; }
@@ -96,6 +113,7 @@ private:
     QTemporaryDir folder_;
     QString million_;
     QString large_;
+    QString largeWithIo_;
     QString long_;
     QString crowded_;
     QString report_;
@@ -109,6 +127,16 @@ Files& files() {
 void readLargeFile(benchmark::State& state) {
     for (auto _ : state) {
         auto reading = readExerciseFile(files().large());
+        benchmark::DoNotOptimize(reading);
+    }
+    state.counters["tasks"] = 100000;
+}
+
+void readLargeFileWithIo(benchmark::State& state) {
+    for (auto _ : state) {
+        auto reading = readExerciseFile(files().largeWithIo());
+        if (!std::holds_alternative<Exercise>(reading))
+            state.SkipWithError("the file was refused");
         benchmark::DoNotOptimize(reading);
     }
     state.counters["tasks"] = 100000;
@@ -228,6 +256,7 @@ void reportFromCommandLine(benchmark::State& state) {
 }
 
 BENCHMARK(readLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(readLargeFileWithIo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(loadLargeFileIntoWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(openMillionTasksFromCommandLine)
     ->Unit(benchmark::kMillisecond)

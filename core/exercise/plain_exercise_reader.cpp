@@ -74,6 +74,10 @@ enum Key : unsigned {
     Tick = 1U << 5,
     Action = 1U << 6,
     NewName = 1U << 7,
+    IoEvery = 1U << 8,
+    IoTicks = 1U << 9,
+    ActionsSinceIo = 1U << 10,
+    IoLeft = 1U << 11,
 };
 
 struct PlainTask {
@@ -92,6 +96,7 @@ struct PlainEvent {
     std::int32_t actions = defaultActions;
     std::int16_t priority = defaultPriority;
     bool blocked = false;
+    IoBursts io{};
 };
 
 bool isBlank(char c) {
@@ -355,9 +360,39 @@ private:
             // Arriving at t is being added before tick t + 1, which must be a tick there is.
             task.arrival = static_cast<std::uint64_t>(
                 integerIn(readValue(), 0, static_cast<std::int64_t>(maxEventTick) - 1));
-        } else {
+        } else if (key == "actions_since_io") {
+            plain.keys.give(ActionsSinceIo);
+            task.actionsSinceIo =
+                static_cast<std::int32_t>(integerIn(readValue(), 0, maxIoValue - 1));
+        } else if (key == "io_left") {
+            plain.keys.give(IoLeft);
+            task.ioLeft = static_cast<std::int32_t>(integerIn(readValue(), 0, maxIoValue));
+        } else if (!readIoValue(plain.keys, task.io, key)) {
             leave();
         }
+    }
+
+    // io_every and io_ticks, of a task and of an add alike.
+    bool readIoValue(GivenKeys& keys, IoBursts& io, std::string_view key) {
+        if (key == "io_every") {
+            keys.give(IoEvery);
+            io.every = static_cast<std::int32_t>(integerIn(readValue(), 1, maxIoValue));
+        } else if (key == "io_ticks") {
+            keys.give(IoTicks);
+            io.ticks = static_cast<std::int32_t>(integerIn(readValue(), 1, maxIoValue));
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // I/O takes both of its keys, and where a saved run left it must fit them.
+    static void checkIo(const GivenKeys& keys, const ExerciseTask& task) {
+        const bool every = keys.has(IoEvery);
+        if (every != keys.has(IoTicks) ||
+            (!every && (task.actionsSinceIo > 0 || task.ioLeft > 0)) ||
+            (every && (task.actionsSinceIo >= task.io.every || task.ioLeft > task.io.ticks)))
+            leave();
     }
 
     void setEventValue(PlainEvent& event, std::string_view key) {
@@ -386,7 +421,7 @@ private:
         } else if (key == "blocked") {
             event.keys.give(Blocked);
             event.blocked = booleanOf(readValue());
-        } else {
+        } else if (!readIoValue(event.keys, event.io, key)) {
             leave();
         }
     }
@@ -522,8 +557,10 @@ private:
         unsigned allowed = Tick | Action;
         switch (event.action) {
         case EventAction::Add:
-            allowed |= Name | Actions | Priority | Blocked;
+            allowed |= Name | Actions | Priority | Blocked | IoEvery | IoTicks;
             event.task = {std::move(plain.name), plain.actions, plain.priority, plain.blocked};
+            event.task.io = plain.io;
+            checkIo(keys, event.task);
             definitions_.push_back(event.task.name);
             break;
         case EventAction::Remove:
@@ -565,6 +602,7 @@ private:
         for (PlainTask& plain : tasks_) {
             if (!plain.keys.has(Name))
                 leave();
+            checkIo(plain.keys, plain.task);
             exercise_.tasks.push_back(std::move(plain.task));
         }
         exercise_.events.reserve(events_.size());

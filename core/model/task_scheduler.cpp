@@ -76,6 +76,7 @@ int TaskScheduler::positionOfCurrentTask() const noexcept {
 Candidates TaskScheduler::candidates(std::uint64_t tick) const noexcept {
     Candidates view{taskList_};
     view.tick = tick;
+    view.ioUnderWay = tasksInIo_ > 0;
     if (taskActive_ && currentTask_ && currentTask_ != placeholder_) {
         view.current = currentTask_.get();
         view.currentPosition = positionOfCurrentTask();

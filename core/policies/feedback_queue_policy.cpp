@@ -326,8 +326,9 @@ Choice FeedbackQueuePolicy::choose(const Candidates& candidates) {
     const Cause cause = std::exchange(cause_, Cause::None);
     const std::uint32_t level = highestLevel();
     if (level == levels()) {
-        // Every listed task is blocked, or none is listed.
-        if (blocked_.empty())
+        // Every listed task is blocked, or none is listed. While one is away on I/O the run
+        // waits for it, and the time away is no time run at a level.
+        if (blocked_.empty() || candidates.ioUnderWay)
             return {-1, reason::HeadOfLevel{}};
         const std::uint64_t chosenId = *blocked_.begin();
         ran(chosenId);

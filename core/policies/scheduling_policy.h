@@ -25,6 +25,9 @@ struct Candidates {
     bool currentCanGoOn = false;
     // The tick being run, counted from 1.
     std::uint64_t tick = 0;
+    // A listed task is away on I/O. The scheduler then takes no blocked choice: the run waits
+    // for the I/O to end instead of falling back, so such a choice is to cost no task a turn.
+    bool ioUnderWay = false;
 
     // The running task that a choice would take over from, null if none.
     const TTask* running() const noexcept { return currentCanGoOn ? current : nullptr; }

@@ -66,6 +66,9 @@ bool StridePolicy::mustChooseAgain(const Candidates& candidates) {
 }
 
 Choice StridePolicy::choose(const Candidates& candidates) {
+    // With none ready while a task is away on I/O, the run waits for it: no pass grows.
+    if (order_.ready().empty() && candidates.ioUnderWay)
+        return {-1, reason::LowestPass{}};
     const std::uint64_t chosenId = order_.best();
     const int chosen = candidates.list.positionOfId(chosenId);
     if (chosen < 0)

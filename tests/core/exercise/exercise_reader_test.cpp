@@ -559,6 +559,16 @@ const Spelling spellings[] = {
     {"[[task]]\nname = \"A\"\n[[event]]\ntick = 1\naction = \"interrupt\"\n[[task]]\nname = "
      "\"B\"\n",
      true},
+    // I/O, a saved run's progress in it, an unblock and a prediction are plain too; a
+    // progress of 0 needs no I/O.
+    {"[[task]]\nname = \"A\"\nio_every = 2\nio_ticks = 3\nactions_since_io = 1\nio_left = 3\n",
+     true},
+    {"task = [{name = \"A\", io_ticks = 1000000, io_every = 1000000, actions_since_io = 999999}]\n",
+     true},
+    {"[[task]]\nname = \"A\"\nactions_since_io = 0\nio_left = 0\n", true},
+    {"predict = \"on\"\n[[event]]\ntick = 2\naction = \"add\"\nname = \"B\"\nio_every = 1\n"
+     "io_ticks = 2\n[[event]]\ntick = 3\naction = \"unblock\"\nname = \"B\"\n",
+     true},
     // Good TOML in spellings the quick way leaves alone.
     {"[[task]]\nname = 'A'\n", false},
     {"[[task]]\nname = \"A\"\npriority = 1_0\n", false},
@@ -599,6 +609,30 @@ const Spelling spellings[] = {
      "name = \"A\"\n",
      false},
     {"# \x01\n", false},
+    // Faults of I/O, each a key or a value the parser's way refuses.
+    {"[[task]]\nname = \"A\"\nio_every = 2\n", false},
+    {"task = [{name = \"A\", io_ticks = 2}]\n", false},
+    {"[[task]]\nname = \"A\"\nio_every = 0\nio_ticks = 1\n", false},
+    {"[[task]]\nname = \"A\"\nio_every = 1\nio_ticks = 1000001\n", false},
+    {"[[task]]\nname = \"A\"\nio_every = 1\nio_every = 1\nio_ticks = 1\n", false},
+    {"[[task]]\nname = \"A\"\nio_every = true\nio_ticks = 1\n", false},
+    {"[[task]]\nname = \"A\"\nio_every = 2\nio_ticks = 3\nactions_since_io = 2\n", false},
+    {"[[task]]\nname = \"A\"\nio_every = 2\nio_ticks = 3\nio_left = 4\n", false},
+    {"[[task]]\nname = \"A\"\nio_left = 1\n", false},
+    {"[[task]]\nname = \"A\"\nactions_since_io = 1\n", false},
+    {"[[task]]\nname = \"A\"\nio_every = 1\nio_ticks = 1\nio_left = -1\n", false},
+    {"[[event]]\ntick = 1\naction = \"add\"\nname = \"B\"\nio_every = 1\n", false},
+    {"[[event]]\ntick = 1\naction = \"add\"\nname = \"B\"\nio_every = 1\nio_ticks = 1\n"
+     "io_left = 1\n",
+     false},
+    {"[[task]]\nname = \"A\"\n[[event]]\ntick = 1\naction = \"edit\"\nname = \"A\"\n"
+     "io_every = 1\nio_ticks = 1\n",
+     false},
+    {"[[task]]\nname = \"A\"\n[[event]]\ntick = 1\naction = \"unblock\"\nname = \"A\"\n"
+     "io_ticks = 1\n",
+     false},
+    {"[[event]]\ntick = 1\naction = \"unblock\"\n", false},
+    {"predict = \"maybe\"\n", false},
 };
 
 TEST(ExerciseReader, TakesPlainFilesTheQuickWayAndReadsThemAsTheParserDoes) {
@@ -612,6 +646,17 @@ TEST(ExerciseReader, TakesWhatTheProgramWritesTheQuickWay) {
     Exercise exercise = everythingGiven();
     exercise.title = "Кавычки \" \\ и\tтаб\nстрока\x01";
     exercise.tasks.push_back(arriving("Поздняя", 9999999));
+    // A run saved with a task away on I/O, another one to come, and an unblock for it.
+    ExerciseTask away = named("Диск");
+    away.io = {3, 1000000};
+    away.actionsSinceIo = 2;
+    away.ioLeft = 999999;
+    exercise.tasks.push_back(away);
+    ExerciseTask printer = named("Принтер");
+    printer.io = {1, 2};
+    exercise.events.push_back(at(8, EventAction::Add, printer));
+    exercise.events.push_back(at(9, EventAction::Unblock, named("Принтер")));
+    exercise.prediction = Prediction::Required;
     const std::string text = writeExercise(exercise, "комментарий\nв две строки");
     const std::optional<Exercise> plain = readPlainExercise(text);
     ASSERT_TRUE(plain.has_value()) << text;
