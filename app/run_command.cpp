@@ -46,10 +46,12 @@ int runExercise(const QString& path, const RunChoice& choice) {
         return finish(words::command_line::Output::Comparison);
     }
 
-    // Only the journal and the figures are printed: no timeline is drawn, and the exercise is
-    // not run again, so the run keeps neither a history nor the exercise it has consumed.
+    // Only the journal and the figures of one tick model are printed: no timeline is drawn,
+    // and the exercise is not run again, so the run keeps neither a history, nor the other
+    // model's figures, nor the exercise it has consumed.
     RunSetup setup = windowlessSetup(exercise, choice.policy, choice.model);
     setup.history = false;
+    setup.programStatistics = false;
     setup.keepLoaded = false;
     ExerciseRun run(std::move(setup));
     // The journal goes out as it grows, entry by entry, never held whole.

@@ -9,7 +9,8 @@ RunRecord::RunRecord(JournalClock clock, std::string timeSeparator, std::uint64_
 void RunRecord::schedulerEvent(const SchedulerEvent& event) {
     if (keepsHistory_)
         history_.schedulerEvent(event);
-    statistics_.schedulerEvent(event);
+    if (keepsStatistics_)
+        statistics_.schedulerEvent(event);
     journal_.schedulerEvent(event);
 }
 

@@ -21,6 +21,8 @@ public:
     // From now on the history is left empty: only the timeline reads it, and for a million
     // tasks it is the largest part of the record.
     void keepNoHistory() noexcept { keepsHistory_ = false; }
+    // From now on the statistics are left empty, for a run that prints only the textbook's.
+    void keepNoStatistics() noexcept { keepsStatistics_ = false; }
 
     // The user actions from now on come from an exercise script (history marks and journal
     // lines say so), until set back to false.
@@ -45,4 +47,5 @@ private:
     RunStatistics statistics_;
     RunJournal journal_;
     bool keepsHistory_ = true;
+    bool keepsStatistics_ = true;
 };

@@ -14,6 +14,8 @@ ExerciseRun::ExerciseRun(RunSetup setup)
         record_ = std::make_unique<RunRecord>(clock_, setup.timeSeparator);
         if (!setup.history)
             record_->keepNoHistory();
+        if (!setup.programStatistics && setup.model == TickModel::Textbook)
+            record_->keepNoStatistics();
         scheduler_.addObserver(*record_);
         runner_.setRecord(record_.get());
     }

@@ -32,6 +32,9 @@ struct RunSetup {
     bool record = true;
     // The record's history, for a timeline; a run printed as text draws none.
     bool history = true;
+    // On the textbook's tick model, the record's statistics too, by the program's ticks, for
+    // the window's journal; a run printed as text prints the textbook's alone.
+    bool programStatistics = true;
     // The exercise as loaded, for the journal's comparison and prediction; a run without a
     // window needs only what is still to come (ExerciseRunner::keepNoLoaded()).
     bool keepLoaded = true;

@@ -260,6 +260,11 @@ std::string chosenByDraw(std::uint64_t ticket, std::uint64_t total, std::uint64_
                   {std::to_string(ticket), std::to_string(total), std::to_string(tickets)});
 }
 
+std::string chosenAgainByDraw(std::uint64_t ticket, std::uint64_t total, std::uint64_t tickets) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "выбрана снова жребием (билет %1 из %2, своих %3)"),
+                  {std::to_string(ticket), std::to_string(total), std::to_string(tickets)});
+}
+
 std::string tookOverByDraw(std::string_view over, std::uint64_t ticket, std::uint64_t total,
                            std::uint64_t tickets) {
     return reason(QT_TRANSLATE_NOOP("Reasons", "сменила %1 по жребию (билет %2 из %3, своих %4)"),

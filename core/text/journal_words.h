@@ -77,6 +77,8 @@ std::string tookOverForLowerPass(std::string_view over, std::uint64_t pass, std:
                                  std::uint64_t stride);
 // Lottery: the ticket drawn of the total, and the tickets the task holds.
 std::string chosenByDraw(std::uint64_t ticket, std::uint64_t total, std::uint64_t tickets);
+// The running task drew one of its own tickets again.
+std::string chosenAgainByDraw(std::uint64_t ticket, std::uint64_t total, std::uint64_t tickets);
 std::string tookOverByDraw(std::string_view over, std::uint64_t ticket, std::uint64_t total,
                            std::uint64_t tickets);
 // An aged priority: its base, and what waiting added to it.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/exercise/exercise_reader.h"
+#include "core/figures/figure_engines.h"
 #include "core/policies/policy_names.h"
+#include "core/report/run_report.h"
 #include "core/run/exercise_run.h"
 
 #include <gtest/gtest.h>
@@ -98,9 +100,18 @@ TEST(ExerciseRunTest, KeepsWhatItsSetupAsksFor) {
     EXPECT_EQ(comparison.textbook()->tasks().size(), 2U);
 }
 
-// A run printed as text keeps no history and not the exercise it has consumed; what it
-// prints must not change for it. Tasks that arrive later, in and out of file order, and every
-// kind of event are played by both runs, and the rest of the run is the same at every tick.
+// What a run prints: the statistics of its tick model as the text output words them.
+std::string printedFigures(const ExerciseRun& run, TickModel model) {
+    const RunReport report(ReportFormat::Text, "");
+    return report.statistics(run.textbook() ? textbookFigureTable(*run.textbook())
+                                            : programFigureTable(run.record()->statistics()),
+                             model);
+}
+
+// A run printed as text keeps no history, not the figures of the tick model it does not
+// print, and not the exercise it has consumed; what it prints must not change for it. Tasks
+// that arrive later, in and out of file order, and every kind of event are played by both
+// runs, and the rest of the run is the same at every tick.
 TEST(ExerciseRunTest, APrintedRunTellsTheSameWithoutHistoryOrExercise) {
     const std::string text = "title = \"Смена\"\ndescription = \"Две очереди\"\nduration_ms = 250\n"
                              "[[task]]\nname = \"A\"\nactions = 3\npriority = 5\n"
@@ -114,43 +125,47 @@ TEST(ExerciseRunTest, APrintedRunTellsTheSameWithoutHistoryOrExercise) {
                              "[[event]]\ntick = 5\naction = \"unblock\"\nname = \"Z\"\n"
                              "[[event]]\ntick = 6\naction = \"remove\"\nname = \"L\"\n"
                              "[[event]]\ntick = 7\naction = \"stop\"\n";
-    ExerciseRun kept;
-    RunSetup printed;
-    printed.history = false;
-    printed.keepLoaded = false;
-    ExerciseRun lean(std::move(printed));
     const Exercise exercise = exerciseOf(text);
-    kept.load(exercise);
-    lean.load(exercise);
-    EXPECT_EQ(lean.runner().loaded().title, "Смена");
-    EXPECT_EQ(lean.runner().loaded().description, "Две очереди");
-    EXPECT_EQ(lean.runner().loaded().durationMs, 250);
-    EXPECT_TRUE(lean.runner().loaded().tasks.empty());
-    EXPECT_TRUE(lean.runner().loaded().events.empty());
-    EXPECT_EQ(kept.runner().loaded(), exercise);
+    for (const TickModel model : {TickModel::Program, TickModel::Textbook}) {
+        SCOPED_TRACE(model == TickModel::Program ? "the program's ticks" : "the textbook's");
+        RunSetup whole;
+        whole.model = model;
+        ExerciseRun kept(std::move(whole));
+        RunSetup printed;
+        printed.model = model;
+        printed.history = false;
+        printed.programStatistics = false;
+        printed.keepLoaded = false;
+        ExerciseRun lean(std::move(printed));
+        kept.load(exercise);
+        lean.load(exercise);
+        EXPECT_EQ(lean.runner().loaded().title, "Смена");
+        EXPECT_EQ(lean.runner().loaded().description, "Две очереди");
+        EXPECT_EQ(lean.runner().loaded().durationMs, 250);
+        EXPECT_TRUE(lean.runner().loaded().tasks.empty());
+        EXPECT_TRUE(lean.runner().loaded().events.empty());
+        EXPECT_EQ(kept.runner().loaded(), exercise);
 
-    int steps = 0;
-    while (!kept.runner().finished() && steps < 100) {
-        const ExerciseRunner::Step step = kept.runner().step();
-        EXPECT_EQ(lean.runner().step(), step);
-        EXPECT_EQ(lean.runner().rest(), kept.runner().rest()) << "after step " << ++steps;
-    }
-    EXPECT_TRUE(lean.runner().finished());
-    ASSERT_NE(lean.record(), nullptr);
-    const RunRecord& full = *kept.record();
-    const RunRecord& plain = *lean.record();
-    EXPECT_EQ(plain.history().rowCount(), 0);
-    EXPECT_GT(full.history().rowCount(), 0);
-    ASSERT_EQ(plain.journal().size(), full.journal().size());
-    for (std::size_t i = 0; i < full.journal().size(); ++i) {
-        EXPECT_EQ(plain.journal().lineText(i), full.journal().lineText(i));
-        EXPECT_EQ(plain.journal().timeText(i), full.journal().timeText(i));
-    }
-    ASSERT_EQ(plain.statistics().rowCount(), 5);
-    ASSERT_EQ(full.statistics().rowCount(), 5);
-    for (int row = 0; row < full.statistics().rowCount(); ++row) {
-        EXPECT_EQ(plain.statistics().name(row), full.statistics().name(row));
-        EXPECT_EQ(plain.statistics().figures(row), full.statistics().figures(row));
+        int steps = 0;
+        while (!kept.runner().finished() && steps < 100) {
+            const ExerciseRunner::Step step = kept.runner().step();
+            EXPECT_EQ(lean.runner().step(), step);
+            EXPECT_EQ(lean.runner().rest(), kept.runner().rest()) << "after step " << ++steps;
+        }
+        EXPECT_TRUE(lean.runner().finished());
+        ASSERT_NE(lean.record(), nullptr);
+        const RunRecord& full = *kept.record();
+        const RunRecord& plain = *lean.record();
+        EXPECT_EQ(plain.history().rowCount(), 0);
+        EXPECT_EQ(full.history().rowCount(), 5);
+        ASSERT_EQ(plain.journal().size(), full.journal().size());
+        for (std::size_t i = 0; i < full.journal().size(); ++i) {
+            EXPECT_EQ(plain.journal().lineText(i), full.journal().lineText(i));
+            EXPECT_EQ(plain.journal().timeText(i), full.journal().timeText(i));
+        }
+        EXPECT_EQ(printedFigures(lean, model), printedFigures(kept, model));
+        EXPECT_EQ(plain.statistics().rowCount(), model == TickModel::Program ? 5 : 0);
+        EXPECT_EQ(full.statistics().rowCount(), 5);
     }
 }
 
