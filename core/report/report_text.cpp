@@ -16,9 +16,10 @@ std::string oneLine(std::string_view text) {
 }
 
 void makeOneLine(std::string& text, std::size_t start) {
-    for (auto c = text.begin() + static_cast<std::ptrdiff_t>(start); c != text.end(); ++c) {
-        if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7F)
-            *c = ' ';
+    // Without a branch, so that the compiler may take many bytes at a time.
+    for (std::size_t at = start; at < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        text[at] = c < 0x20 || c == 0x7F ? ' ' : static_cast<char>(c);
     }
 }
 
