@@ -123,7 +123,8 @@ const IoCase ioRuns[] = {
      exercise({doingIo("A", 4, 2, 3), {"B", 8, 1, false}}), "ABABBBABABBB", "", "ABA.BBABA.BBBB.",
      ""},
     // stride. While A is away nothing is ready and no pass grows: A comes back at S to
-    // meet B, which arrived at pass 0 and ran once, and wins the tie at 4.
+    // meet B, which arrived at 0 (A's pass when it was chosen at 1) and ran once, and wins
+    // the tie at 4.
     {"stride: time away with nothing ready earns no pass", "stride",
      exercise({doingIo("A", 4, 1, 2)}, {arrive(3, "B", 6)}), "A.BABBABBAB", "", "A.BA.BA.BA.BBB.",
      ""},
