@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scheduling core driven by a stream of user actions and ticks decoded from the input:
-// appends, removals, interrupts, starts, edits of every field with any value its type holds,
-// lookups and ticks. After every step the core is held against the reference model of the
-// scheduling rules: its list, tasks, progress, table and events, and a view that follows the
-// observers' calls.
+// appends (of tasks that do I/O too), removals, interrupts, unblocks, starts, edits of every
+// field with any value its type holds, lookups and ticks. After every step the core is held against
+// the reference model of the scheduling rules: its list, tasks, progress, table and events, and a
+// view that follows the observers' calls.
 
 #include "checked_run.h"
 #include "core/model/task_scheduler.h"
@@ -116,13 +116,23 @@ private:
     UserAction step(Input& input) {
         const int count = scheduler().taskList().count();
         UserAction action;
-        switch (input.byte() % 9) {
+        switch (input.byte() % 11) {
         case 0:
         case 1:
+        case 7:
             action.kind = UserAction::Kind::Add;
             action.name = input.text();
             action.opCount = input.number<std::int32_t>(countEdges);
             action.priority = input.number<std::int64_t>(priorityEdges);
+            if (input.byte() % 2 != 0) {
+                // As an exercise file may give them: at least one action and one tick.
+                action.ioEvery = 1 + input.byte() % 4;
+                action.ioTicks = 1 + input.byte() % 6;
+            }
+            break;
+        case 8:
+            action.kind = UserAction::Kind::Unblock;
+            action.position = input.position(count);
             break;
         case 2:
             action.kind = UserAction::Kind::Remove;

@@ -1955,6 +1955,10 @@ The settings (the journal&apos;s place and size, the language) are kept in the f
         <source>выбрана снова: подъём всех задач на верхний уровень</source>
         <translation>chosen again: every task raised to the top level</translation>
     </message>
+    <message>
+        <source>выбрана снова жребием (билет %1 из %2, своих %3)</source>
+        <translation>chosen again by draw (ticket %1 of %2, holds %3)</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -29,20 +29,25 @@ std::string oneLine(std::string text) {
     return text;
 }
 
+// A cell wider than this does not widen its column: one long name would otherwise pad every
+// line of the table to its width, and a file of many tasks would print gigabytes.
+constexpr std::size_t widestAligned = 40;
+
 std::string textTable(const std::vector<Row>& rows) {
     std::vector<std::size_t> widths;
     for (const Row& row : rows) {
         widths.resize(std::max(widths.size(), row.size()));
         for (std::size_t i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], shownWidth(row[i]));
+            widths[i] = std::max(widths[i], std::min(shownWidth(row[i]), widestAligned));
     }
     std::string out;
     for (const Row& row : rows) {
         std::string line;
         for (std::size_t i = 0; i < row.size(); ++i) {
             line += row[i];
+            const std::size_t shown = shownWidth(row[i]);
             if (i + 1 < row.size())
-                line.append(widths[i] - shownWidth(row[i]) + 2, ' ');
+                line.append((widths[i] > shown ? widths[i] - shown : 0) + 2, ' ');
         }
         out += line + "\n";
     }

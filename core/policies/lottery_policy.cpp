@@ -17,8 +17,10 @@ std::string reason::LotteryDraw::text(const ReasonNames& names) const {
     if (total == 0)
         return names.tookOver() ? journal::tookOverFirstCome(names.tookOverFrom)
                                 : journal::chosenFirstCome();
-    return names.tookOver() ? journal::tookOverByDraw(names.tookOverFrom, ticket, total, tickets)
-                            : journal::chosenByDraw(ticket, total, tickets);
+    if (names.tookOver())
+        return journal::tookOverByDraw(names.tookOverFrom, ticket, total, tickets);
+    return again ? journal::chosenAgainByDraw(ticket, total, tickets)
+                 : journal::chosenByDraw(ticket, total, tickets);
 }
 
 std::string LotteryPolicy::title(std::uint64_t seed) {
@@ -123,10 +125,8 @@ bool LotteryPolicy::mustChooseAgain(const Candidates& candidates) {
     if (!running)
         return false;
     drawn_ = draw();
-    if (drawn_->taskId != running->id)
-        return true;
-    drawn_.reset();
-    return false;
+    drawn_->why.again = drawn_->taskId == running->id;
+    return true;
 }
 
 Choice LotteryPolicy::choose(const Candidates& candidates) {

@@ -2,9 +2,10 @@
 #pragma once
 // Lottery scheduling: a task holds as many tickets as its priority, and at every tick one
 // ticket is drawn among those of the ready tasks, the tickets numbered down the list; its
-// holder runs. The draws come from the program's own generator, so that a seed gives the same
-// run on every machine. A task of 0 tickets wins only when no ready task holds any; then the
-// ready task nearest the top runs (and the scheduler removes it, as under every policy).
+// holder runs. Every tick is a choice, so that its reason names that tick's draw, the running
+// task's winning again included. The draws come from the program's own generator, so that a seed
+// gives the same run on every machine. A task of 0 tickets wins only when no ready task holds any;
+// then the ready task nearest the top runs (and the scheduler removes it, as under every policy).
 //
 // The tickets are summed in a Fenwick tree by task id (ids grow down the list), so that a
 // draw and a change cost O(log n).
@@ -28,6 +29,8 @@ struct LotteryDraw {
     std::uint64_t ticket = 0;
     std::uint64_t total = 0;
     std::uint64_t tickets = 0;
+    // The running task drew its own ticket again and goes on.
+    bool again = false;
     std::string text(const ReasonNames& names) const;
 };
 

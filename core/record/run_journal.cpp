@@ -304,99 +304,147 @@ JournalEntry RunJournal::entry(std::size_t index) const {
     return entry;
 }
 
-std::string RunJournal::quoted(std::uint32_t snapshot) const {
-    return journal::quotedName(snapshot == noTask ? std::string_view()
-                                                  : std::string_view(*snapshots_[snapshot].name));
+void RunJournal::quoteInto(std::string& out, std::uint32_t snapshot) const {
+    journal::quotedName(out, snapshot == noTask ? std::string_view()
+                                                : std::string_view(*snapshots_[snapshot].name));
 }
 
+std::string RunJournal::quoted(std::uint32_t snapshot) const {
+    std::string out;
+    quoteInto(out, snapshot);
+    return out;
+}
+
+namespace {
+
+// The parts a line is made of, kept from one line to the next, so that a printed journal of
+// a million lines makes no allocation per line.
+struct LineParts {
+    std::string name;
+    std::string other;
+    std::string what;
+    std::string framed;
+};
+
+thread_local LineParts lineParts;
+
+// A long name leaves no lasting buffer of its size behind.
+void release(std::string& part) {
+    constexpr std::size_t kept = 1 << 16;
+    if (part.capacity() > kept)
+        std::string().swap(part);
+    else
+        part.clear();
+}
+
+} // namespace
+
 std::string RunJournal::lineText(std::size_t index) const {
+    std::string text;
+    appendLineText(index, text);
+    return text;
+}
+
+void RunJournal::appendLineText(std::size_t index, std::string& out) const {
     const Stored& stored = entries_.at(index);
     const JournalKind kind = kindOf(stored);
     if (kind == JournalKind::RunOver)
-        return journal::runOver();
-    const std::string name = quoted(stored.task);
+        return journal::runOver(out);
+    LineParts& parts = lineParts;
+    struct Released {
+        LineParts& parts;
+        ~Released() {
+            release(parts.name);
+            release(parts.other);
+            release(parts.what);
+            release(parts.framed);
+        }
+    } released{parts};
+    quoteInto(parts.name, stored.task);
+    const std::string_view name = parts.name;
     const auto priority = [&](std::uint32_t snapshot) {
         return snapshot == noTask ? std::string("0")
                                   : std::to_string(snapshots_[snapshot].priority);
     };
     const bool unblocked = (stored.packed & 1u << 6) != 0;
 
-    std::string what;
+    std::string& what = parts.what;
     switch (kind) {
     case JournalKind::Ran:
-        what = journal::ran(name, stored.detail);
+        journal::ran(what, name, stored.detail);
         break;
     case JournalKind::Chosen:
     case JournalKind::Preempting:
     case JournalKind::TurnOver: {
         const Reason& reason = reasonOf(stored);
-        const std::string other =
-            reason.tookOverFrom == noTask ? std::string() : quoted(reason.tookOverFrom);
-        what = journal::chosen(
-            name, choiceText(reason.why, other,
-                             reason.blocked == noTask ? std::string() : quoted(reason.blocked)));
+        if (reason.tookOverFrom != noTask)
+            quoteInto(parts.other, reason.tookOverFrom);
+        journal::chosen(
+            what, name,
+            choiceText(reason.why, parts.other,
+                       reason.blocked == noTask ? std::string() : quoted(reason.blocked)));
         break;
     }
     case JournalKind::Unblocked:
-        what = journal::unblocked(name);
+        journal::unblocked(what, name);
         break;
     case JournalKind::Finished:
-        what = journal::finished(name);
+        journal::finished(what, name);
         break;
     case JournalKind::ZeroPriority:
-        what = journal::zeroPriority(name, priority(stored.task));
+        journal::zeroPriority(what, name, priority(stored.task));
         break;
     case JournalKind::ZeroPriorityAtSelection:
-        what = journal::removedAtSelection(name, unblocked,
-                                           journal::priorityAtSelection(priority(stored.task)));
+        journal::removedAtSelection(what, name, unblocked,
+                                    journal::priorityAtSelection(priority(stored.task)));
         break;
     case JournalKind::NoActionsAtSelection:
-        what = journal::removedAtSelection(name, unblocked, journal::noActionsAtSelection());
+        journal::removedAtSelection(what, name, unblocked, journal::noActionsAtSelection());
         break;
     case JournalKind::EmptyList:
-        what = journal::emptyList();
+        journal::emptyList(what);
         break;
     case JournalKind::IdleInterrupted:
-        what = journal::idleInterrupted(name);
+        journal::idleInterrupted(what, name);
         break;
     case JournalKind::IdleRemoved:
-        what = journal::idleRemoved(name);
+        journal::idleRemoved(what, name);
         break;
     case JournalKind::IdleInIo:
-        what = journal::idleInIo(name);
+        journal::idleInIo(what, name);
         break;
     case JournalKind::AwaitingIo:
-        what = journal::awaitingIo();
+        journal::awaitingIo(what);
         break;
     case JournalKind::IoDone:
-        what = journal::ioDone(name);
+        journal::ioDone(what, name);
         break;
     case JournalKind::ReleasedFromIo:
-        what = journal::releasedFromIo(name);
+        journal::releasedFromIo(what, name);
         break;
     case JournalKind::ReleasedFromInterrupt:
-        what = journal::releasedFromInterrupt(name);
+        journal::releasedFromInterrupt(what, name);
         break;
     case JournalKind::NoTaskToUnblock:
-        what = journal::noTaskToUnblock(name);
+        journal::noTaskToUnblock(what, name);
         break;
     case JournalKind::NothingToUnblock:
-        what = journal::nothingToUnblock(name);
+        journal::nothingToUnblock(what, name);
         break;
     case JournalKind::Added:
-        what =
-            journal::added(name, static_cast<std::int32_t>(stored.detail), priority(stored.task));
+        journal::added(what, name, static_cast<std::int32_t>(stored.detail), priority(stored.task));
         break;
     case JournalKind::Interrupted:
-        what = journal::interrupted(name);
+        journal::interrupted(what, name);
         break;
     case JournalKind::Edited: {
         const Edit& edit = edits_[stored.detail - editsDropped_];
         const Snapshot& before = snapshots_[edit.before];
         const Snapshot& after = snapshots_[stored.task];
+        quoteInto(parts.other, edit.before);
         std::string changes;
         if (*before.name != *after.name)
-            changes = journal::changeList(changes, journal::nameChange(quoted(edit.before), name));
+            changes = journal::changeList(changes, journal::nameChange(parts.other, name));
         if (before.priority != after.priority)
             changes = journal::changeList(changes,
                                           journal::priorityChange(before.priority, after.priority));
@@ -406,31 +454,37 @@ std::string RunJournal::lineText(std::size_t index) const {
         if (edit.blockedBefore != edit.blockedAfter)
             changes = journal::changeList(
                 changes, journal::blockedChange(edit.blockedBefore, edit.blockedAfter));
-        what = journal::edited(quoted(edit.before), changes);
+        journal::edited(what, parts.other, changes);
         break;
     }
     case JournalKind::RemovedByUser:
-        what = journal::removed(name);
+        journal::removed(what, name);
         break;
     case JournalKind::NoTaskToRemove:
-        what = journal::noTaskToRemove(name);
+        journal::noTaskToRemove(what, name);
         break;
     case JournalKind::NoTaskToEdit:
-        what = journal::noTaskToEdit(name);
+        journal::noTaskToEdit(what, name);
         break;
     case JournalKind::NoTaskToInterrupt:
-        what = journal::nothingToInterrupt();
+        journal::nothingToInterrupt(what);
         break;
     case JournalKind::RunOver:
         break;
     }
-    if ((stored.packed & 1u << 7) != 0)
-        what = journal::startsIo(what);
-    std::string text = isUserAction(kind) ? journal::beforeTickLine(tickOf(stored), what)
-                                          : journal::tickLine(tickOf(stored), what);
-    if ((stored.packed & 1u << 5) != 0)
-        text = journal::scripted(text);
-    return text;
+    if ((stored.packed & 1u << 7) != 0) {
+        journal::startsIo(parts.framed, what);
+        std::swap(parts.framed, what);
+        parts.framed.clear();
+    }
+    const bool scripted = (stored.packed & 1u << 5) != 0;
+    std::string& line = scripted ? parts.framed : out;
+    if (isUserAction(kind))
+        journal::beforeTickLine(line, tickOf(stored), what);
+    else
+        journal::tickLine(line, tickOf(stored), what);
+    if (scripted)
+        journal::scripted(out, parts.framed);
 }
 
 std::string RunJournal::timeText(std::size_t index) const {

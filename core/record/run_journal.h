@@ -141,6 +141,8 @@ public:
     JournalEntry entry(std::size_t index) const;
     // "Такт 12: …", without the time.
     std::string lineText(std::size_t index) const;
+    // The same, appended to `out`.
+    void appendLineText(std::size_t index, std::string& out) const;
     // "hh:nn:ss" with the separator.
     std::string timeText(std::size_t index) const;
     // The entry of that tick itself (not of the user actions before it); size() if none kept.
@@ -223,6 +225,7 @@ private:
         return reasons_[stored.detail - reasonsDropped_];
     }
     std::string quoted(std::uint32_t snapshot) const;
+    void quoteInto(std::string& out, std::uint32_t snapshot) const;
 
     JournalClock clock_;
     std::string timeSeparator_;

@@ -11,11 +11,15 @@ std::size_t characterCount(std::string_view text) {
 
 std::string oneLine(std::string_view text) {
     std::string line(text);
-    for (char& c : line) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = ' ';
-    }
+    makeOneLine(line);
     return line;
+}
+
+void makeOneLine(std::string& text, std::size_t start) {
+    for (auto c = text.begin() + static_cast<std::ptrdiff_t>(start); c != text.end(); ++c) {
+        if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7F)
+            *c = ' ';
+    }
 }
 
 std::string cut(std::string_view text, std::size_t characters) {

@@ -17,6 +17,8 @@ inline constexpr std::string_view csvLineEnd = "\r\n";
 std::size_t characterCount(std::string_view text);
 // One line of text: a line break or another control character shows as a space.
 std::string oneLine(std::string_view text);
+// The same, in place, for the text from `start` on.
+void makeOneLine(std::string& text, std::size_t start = 0);
 // At most `characters` characters, with "…" when cut.
 std::string cut(std::string_view text, std::size_t characters);
 // Appends the text padded with spaces to `width` characters, to the right or the left.

@@ -2,7 +2,6 @@
 #include "core/report/run_report.h"
 
 #include "core/report/report_text.h"
-#include "core/report/table_cells.h"
 #include "core/text/words.h"
 
 #include <algorithm>
@@ -40,39 +39,69 @@ private:
     bool failed_ = false;
 };
 
+std::size_t digitCount(std::uint64_t value) noexcept {
+    std::size_t digits = 1;
+    for (; value >= 10; value /= 10)
+        ++digits;
+    return digits;
+}
+
+// The characters of a cell as the table shows it, counted without making its text.
+std::size_t cellWidth(const FigureValue& value, std::size_t noneWidth) {
+    std::size_t width = 0;
+    if (const auto* count = std::get_if<std::uint64_t>(&value))
+        width = digitCount(*count);
+    else if (const auto* name = std::get_if<std::string>(&value))
+        width = std::min(characterCount(*name), maxNameColumn + 1);
+    else
+        width = characterCount(figureText(value));
+    return width == 0 ? noneWidth : width;
+}
+
+// The rows are made twice, first for the columns' widths and then for the text: a table of
+// a million tasks is never held whole, as cells or as text.
 void writeTaskTable(PieceWriter& writer, const FigureRows& figures) {
     const std::size_t columns = figures.taskColumns.size();
     const std::string none = words::noValue();
-    TableCells cells;
+    std::vector<std::string> cells(columns);
     std::vector<std::size_t> widths(columns, 0);
-    const auto keep = [&](std::size_t column, std::string_view text) {
-        cells.add(text);
-        widths[column] = std::max(widths[column], characterCount(text));
-    };
-    for (std::size_t column = 0; column < columns; ++column)
-        keep(column, words::figure(figures.taskColumns[column].id));
-    for (std::size_t row = 0; row < figures.taskRowCount; ++row) {
+    const auto makeRow = [&](std::size_t row) {
         const std::vector<FigureValue> values = figures.taskRow(row);
         for (std::size_t column = 0; column < values.size(); ++column) {
-            std::string text = figureText(values[column]);
+            std::string& text = cells[column];
+            text = figureText(values[column]);
             if (std::holds_alternative<std::string>(values[column]))
                 text = cut(oneLine(text), maxNameColumn);
-            keep(column, text.empty() ? std::string_view(none) : std::string_view(text));
+            if (text.empty())
+                text = none;
         }
+    };
+    const auto writeRow = [&] {
+        for (std::size_t column = 0; column < columns; ++column) {
+            if (column > 0)
+                writer.out() += "  ";
+            pad(writer.out(), cells[column], widths[column],
+                figures.taskColumns[column].alignment == FigureAlignment::Right);
+        }
+        writer.out() += '\n';
+        writer.pass();
+    };
+    for (std::size_t column = 0; column < columns; ++column) {
+        cells[column] = words::figure(figures.taskColumns[column].id);
+        widths[column] = characterCount(cells[column]);
     }
-    std::size_t cell = 0;
-    cells.forEach([&](std::string_view text) {
-        const std::size_t column = cell++ % columns;
-        if (column > 0)
-            writer.out() += "  ";
-        pad(writer.out(), text, widths[column],
-            figures.taskColumns[column].alignment == FigureAlignment::Right);
-        if (column + 1 == columns) {
-            writer.out() += '\n';
-            writer.pass();
-        }
-        return !writer.failed();
-    });
+    const std::size_t noneWidth = characterCount(none);
+    for (std::size_t row = 0; row < figures.taskRowCount; ++row) {
+        const std::vector<FigureValue> values = figures.taskRow(row);
+        for (std::size_t column = 0; column < values.size(); ++column)
+            widths[column] = std::max(widths[column], cellWidth(values[column], noneWidth));
+    }
+    // The cells hold the headers still.
+    writeRow();
+    for (std::size_t row = 0; row < figures.taskRowCount && !writer.failed(); ++row) {
+        makeRow(row);
+        writeRow();
+    }
 }
 
 void appendRunFigures(std::string& out, const FigureRows& figures) {
@@ -122,17 +151,21 @@ std::string RunReport::newEntries(const RunJournal& journal, std::uint64_t most)
     const bool csv = format_ == ReportFormat::Csv;
     const std::string section = csv ? words::csvJournalSection() : std::string();
     const std::string entry = csv ? words::csvEntry() : std::string();
+    std::string line;
     for (; printed_ < total; ++printed_) {
         const auto index = static_cast<std::size_t>(printed_ - journal.droppedEntries());
-        const std::string line = journal.lineText(index);
         const std::string time = journal.timeText(index);
         if (csv) {
+            line.clear();
+            journal.appendLineText(index, line);
             appendCsvRow(
                 out, {section, std::to_string(journal.entry(index).tick), time, "", entry, line});
         } else {
             out += time;
             out += "  ";
-            out += oneLine(line);
+            const std::size_t start = out.size();
+            journal.appendLineText(index, out);
+            makeOneLine(out, start);
             out += '\n';
         }
     }

@@ -14,6 +14,11 @@ std::string line(const char* source, std::initializer_list<std::string_view> arg
     return text::say("Journal", source, arguments);
 }
 
+void line(std::string& out, const char* source,
+          std::initializer_list<std::string_view> arguments = {}) {
+    text::sayInto(out, "Journal", source, arguments);
+}
+
 std::string reason(const char* source, std::initializer_list<std::string_view> arguments = {}) {
     return text::say("Reasons", source, arguments);
 }
@@ -25,53 +30,66 @@ std::string number(std::int64_t value) {
 } // namespace
 
 std::string quotedName(std::string_view name) {
-    return line(QT_TRANSLATE_NOOP("Journal", "«%1»"), {name});
+    std::string out;
+    quotedName(out, name);
+    return out;
+}
+
+void quotedName(std::string& out, std::string_view name) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "«%1»"), {name});
 }
 
 std::string tickLine(std::uint64_t tick, std::string_view what) {
-    return line(QT_TRANSLATE_NOOP("Journal", "Такт %1: %2"), {std::to_string(tick), what});
+    std::string out;
+    tickLine(out, tick, what);
+    return out;
 }
 
-std::string beforeTickLine(std::uint64_t tick, std::string_view what) {
-    return line(QT_TRANSLATE_NOOP("Journal", "Перед тактом %1: %2"), {std::to_string(tick), what});
+void tickLine(std::string& out, std::uint64_t tick, std::string_view what) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "Такт %1: %2"), {std::to_string(tick), what});
 }
 
-std::string scripted(std::string_view text) {
-    return line(QT_TRANSLATE_NOOP("Journal", "%1 (по сценарию)"), {text});
+void beforeTickLine(std::string& out, std::uint64_t tick, std::string_view what) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "Перед тактом %1: %2"), {std::to_string(tick), what});
 }
 
-std::string runOver() {
-    return line(QT_TRANSLATE_NOOP("Journal", "Конец: задач и событий сценария не осталось"));
+void scripted(std::string& out, std::string_view text) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "%1 (по сценарию)"), {text});
 }
 
-std::string ran(std::string_view name, std::uint64_t actionsLeft) {
-    return line(QT_TRANSLATE_NOOP("Journal", "выполняется %1, осталось действий: %2"),
-                {name, std::to_string(actionsLeft)});
+void runOver(std::string& out) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "Конец: задач и событий сценария не осталось"));
 }
 
-std::string chosen(std::string_view name, std::string_view why) {
-    return line(QT_TRANSLATE_NOOP("Journal", "выполняется %1 — %2"), {name, why});
+void ran(std::string& out, std::string_view name, std::uint64_t actionsLeft) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "выполняется %1, осталось действий: %2"),
+         {name, std::to_string(actionsLeft)});
 }
 
-std::string unblocked(std::string_view name) {
-    return line(QT_TRANSLATE_NOOP("Journal", "все задачи заблокированы — разблокирована %1"),
-                {name});
+void chosen(std::string& out, std::string_view name, std::string_view why) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "выполняется %1 — %2"), {name, why});
 }
 
-std::string finished(std::string_view name) {
-    return line(QT_TRANSLATE_NOOP("Journal", "%1 завершена и снята"), {name});
+void unblocked(std::string& out, std::string_view name) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "все задачи заблокированы — разблокирована %1"), {name});
 }
 
-std::string zeroPriority(std::string_view name, std::string_view priority) {
-    return line(QT_TRANSLATE_NOOP("Journal", "%1 снята: приоритет %2"), {name, priority});
+void finished(std::string& out, std::string_view name) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "%1 завершена и снята"), {name});
 }
 
-std::string removedAtSelection(std::string_view name, bool unblocked, std::string_view why) {
+void zeroPriority(std::string& out, std::string_view name, std::string_view priority) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "%1 снята: приоритет %2"), {name, priority});
+}
+
+void removedAtSelection(std::string& out, std::string_view name, bool unblocked,
+                        std::string_view why) {
     if (unblocked)
-        return line(QT_TRANSLATE_NOOP("Journal", "все задачи заблокированы — разблокирована %1, "
+        return line(out,
+                    QT_TRANSLATE_NOOP("Journal", "все задачи заблокированы — разблокирована %1, "
                                                  "снята при выборе: %2"),
                     {name, why});
-    return line(QT_TRANSLATE_NOOP("Journal", "%1 снята при выборе: %2"), {name, why});
+    line(out, QT_TRANSLATE_NOOP("Journal", "%1 снята при выборе: %2"), {name, why});
 }
 
 std::string priorityAtSelection(std::string_view priority) {
@@ -82,31 +100,32 @@ std::string noActionsAtSelection() {
     return line(QT_TRANSLATE_NOOP("Journal", "действий нет"));
 }
 
-std::string emptyList() {
-    return line(QT_TRANSLATE_NOOP("Journal", "пусто — задач нет"));
+void emptyList(std::string& out) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "пусто — задач нет"));
 }
 
-std::string idleInterrupted(std::string_view name) {
-    return line(QT_TRANSLATE_NOOP("Journal", "без действия — %1 прервана"), {name});
+void idleInterrupted(std::string& out, std::string_view name) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "без действия — %1 прервана"), {name});
 }
 
-std::string idleRemoved(std::string_view name) {
-    return line(QT_TRANSLATE_NOOP("Journal", "без действия — выполнявшаяся %1 снята"), {name});
+void idleRemoved(std::string& out, std::string_view name) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "без действия — выполнявшаяся %1 снята"), {name});
 }
 
-std::string added(std::string_view name, std::int64_t actions, std::string_view priority) {
-    return line(QT_TRANSLATE_NOOP("Journal", "добавлена %1 (действий %2, приоритет %3)"),
-                {name, number(actions), priority});
+void added(std::string& out, std::string_view name, std::int64_t actions,
+           std::string_view priority) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "добавлена %1 (действий %2, приоритет %3)"),
+         {name, number(actions), priority});
 }
 
-std::string interrupted(std::string_view name) {
-    return line(QT_TRANSLATE_NOOP("Journal", "прервана %1"), {name});
+void interrupted(std::string& out, std::string_view name) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "прервана %1"), {name});
 }
 
-std::string edited(std::string_view name, std::string_view changes) {
+void edited(std::string& out, std::string_view name, std::string_view changes) {
     if (changes.empty())
-        return line(QT_TRANSLATE_NOOP("Journal", "изменена %1: без изменений"), {name});
-    return line(QT_TRANSLATE_NOOP("Journal", "изменена %1: %2"), {name, changes});
+        return line(out, QT_TRANSLATE_NOOP("Journal", "изменена %1: без изменений"), {name});
+    line(out, QT_TRANSLATE_NOOP("Journal", "изменена %1: %2"), {name, changes});
 }
 
 std::string changeList(std::string_view list, std::string_view change) {
@@ -136,52 +155,52 @@ std::string blockedChange(bool before, bool after) {
                 {yesNo(before), yesNo(after)});
 }
 
-std::string startsIo(std::string_view text) {
-    return line(QT_TRANSLATE_NOOP("Journal", "%1; уходит на ввод-вывод"), {text});
+void startsIo(std::string& out, std::string_view text) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "%1; уходит на ввод-вывод"), {text});
 }
 
-std::string idleInIo(std::string_view name) {
-    return line(QT_TRANSLATE_NOOP("Journal", "без действия — %1 ушла на ввод-вывод"), {name});
+void idleInIo(std::string& out, std::string_view name) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "без действия — %1 ушла на ввод-вывод"), {name});
 }
 
-std::string awaitingIo() {
-    return line(QT_TRANSLATE_NOOP("Journal", "простой — готовых задач нет, идёт ввод-вывод"));
+void awaitingIo(std::string& out) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "простой — готовых задач нет, идёт ввод-вывод"));
 }
 
-std::string ioDone(std::string_view name) {
-    return line(QT_TRANSLATE_NOOP("Journal", "%1 вернулась с ввода-вывода"), {name});
+void ioDone(std::string& out, std::string_view name) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "%1 вернулась с ввода-вывода"), {name});
 }
 
-std::string releasedFromIo(std::string_view name) {
-    return line(QT_TRANSLATE_NOOP("Journal", "разблокирована %1: ввод-вывод прерван"), {name});
+void releasedFromIo(std::string& out, std::string_view name) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "разблокирована %1: ввод-вывод прерван"), {name});
 }
 
-std::string releasedFromInterrupt(std::string_view name) {
-    return line(QT_TRANSLATE_NOOP("Journal", "разблокирована %1: прерывание снято"), {name});
+void releasedFromInterrupt(std::string& out, std::string_view name) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "разблокирована %1: прерывание снято"), {name});
 }
 
-std::string noTaskToUnblock(std::string_view name) {
-    return line(QT_TRANSLATE_NOOP("Journal", "разблокировать %1 — такой задачи нет"), {name});
+void noTaskToUnblock(std::string& out, std::string_view name) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "разблокировать %1 — такой задачи нет"), {name});
 }
 
-std::string nothingToUnblock(std::string_view name) {
-    return line(QT_TRANSLATE_NOOP("Journal", "разблокировать %1 — она не заблокирована"), {name});
+void nothingToUnblock(std::string& out, std::string_view name) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "разблокировать %1 — она не заблокирована"), {name});
 }
 
-std::string removed(std::string_view name) {
-    return line(QT_TRANSLATE_NOOP("Journal", "снята %1"), {name});
+void removed(std::string& out, std::string_view name) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "снята %1"), {name});
 }
 
-std::string noTaskToRemove(std::string_view name) {
-    return line(QT_TRANSLATE_NOOP("Journal", "снять %1 — такой задачи нет"), {name});
+void noTaskToRemove(std::string& out, std::string_view name) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "снять %1 — такой задачи нет"), {name});
 }
 
-std::string noTaskToEdit(std::string_view name) {
-    return line(QT_TRANSLATE_NOOP("Journal", "изменить %1 — такой задачи нет"), {name});
+void noTaskToEdit(std::string& out, std::string_view name) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "изменить %1 — такой задачи нет"), {name});
 }
 
-std::string nothingToInterrupt() {
-    return line(QT_TRANSLATE_NOOP("Journal", "прервать нечего — ни одна задача не выполняется"));
+void nothingToInterrupt(std::string& out) {
+    line(out, QT_TRANSLATE_NOOP("Journal", "прервать нечего — ни одна задача не выполняется"));
 }
 
 std::string chosenForPriority(std::int64_t priority) {
@@ -257,6 +276,11 @@ std::string tookOverForLowerPass(std::string_view over, std::uint64_t pass, std:
 
 std::string chosenByDraw(std::uint64_t ticket, std::uint64_t total, std::uint64_t tickets) {
     return reason(QT_TRANSLATE_NOOP("Reasons", "выбрана жребием (билет %1 из %2, своих %3)"),
+                  {std::to_string(ticket), std::to_string(total), std::to_string(tickets)});
+}
+
+std::string chosenAgainByDraw(std::uint64_t ticket, std::uint64_t total, std::uint64_t tickets) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "выбрана снова жребием (билет %1 из %2, своих %3)"),
                   {std::to_string(ticket), std::to_string(total), std::to_string(tickets)});
 }
 

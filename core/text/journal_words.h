@@ -10,51 +10,58 @@
 
 namespace words::journal {
 
+// The words of a journal's line are appended to `out`, which no argument views: a journal of
+// a million lines is written into a few buffers, not into a string per phrase.
+
 std::string quotedName(std::string_view name);
+void quotedName(std::string& out, std::string_view name);
 
 // A line about the tick, or about a user's action before it.
 std::string tickLine(std::uint64_t tick, std::string_view what);
-std::string beforeTickLine(std::uint64_t tick, std::string_view what);
-std::string scripted(std::string_view line);
-std::string runOver();
+void tickLine(std::string& out, std::uint64_t tick, std::string_view what);
+void beforeTickLine(std::string& out, std::uint64_t tick, std::string_view what);
+void scripted(std::string& out, std::string_view line);
+void runOver(std::string& out);
 
-std::string ran(std::string_view name, std::uint64_t actionsLeft);
-std::string chosen(std::string_view name, std::string_view why);
-std::string unblocked(std::string_view name);
-std::string finished(std::string_view name);
-std::string zeroPriority(std::string_view name, std::string_view priority);
+void ran(std::string& out, std::string_view name, std::uint64_t actionsLeft);
+void chosen(std::string& out, std::string_view name, std::string_view why);
+void unblocked(std::string& out, std::string_view name);
+void finished(std::string& out, std::string_view name);
+void zeroPriority(std::string& out, std::string_view name, std::string_view priority);
 // Removed at the tick that chose it, for `why` (below); after the fall-back unblocked it.
-std::string removedAtSelection(std::string_view name, bool unblocked, std::string_view why);
+void removedAtSelection(std::string& out, std::string_view name, bool unblocked,
+                        std::string_view why);
 std::string priorityAtSelection(std::string_view priority);
 std::string noActionsAtSelection();
-std::string emptyList();
-std::string idleInterrupted(std::string_view name);
-std::string idleRemoved(std::string_view name);
-std::string added(std::string_view name, std::int64_t actions, std::string_view priority);
-std::string interrupted(std::string_view name);
+void emptyList(std::string& out);
+void idleInterrupted(std::string& out, std::string_view name);
+void idleRemoved(std::string& out, std::string_view name);
+void added(std::string& out, std::string_view name, std::int64_t actions,
+           std::string_view priority);
+void interrupted(std::string& out, std::string_view name);
 // `changes` is the list of changed values, empty for none.
-std::string edited(std::string_view name, std::string_view changes);
+void edited(std::string& out, std::string_view name, std::string_view changes);
 std::string changeList(std::string_view list, std::string_view change);
 std::string nameChange(std::string_view before, std::string_view after);
 std::string priorityChange(std::int64_t before, std::int64_t after);
 std::string actionsChange(std::int64_t before, std::int64_t after);
 std::string blockedChange(bool before, bool after);
-std::string removed(std::string_view name);
-std::string noTaskToRemove(std::string_view name);
-std::string noTaskToEdit(std::string_view name);
-std::string nothingToInterrupt();
+void removed(std::string& out, std::string_view name);
+void noTaskToRemove(std::string& out, std::string_view name);
+void noTaskToEdit(std::string& out, std::string_view name);
+void nothingToInterrupt(std::string& out);
 
 // I/O bursts: an action line whose action started an I/O; the tick the current task's turn
 // ends because it went; a tick with every task able to run away on I/O; an I/O that ended
 // by itself; an `unblock` that ended an I/O or an interrupt, or found nothing to unblock.
-std::string startsIo(std::string_view line);
-std::string idleInIo(std::string_view name);
-std::string awaitingIo();
-std::string ioDone(std::string_view name);
-std::string releasedFromIo(std::string_view name);
-std::string releasedFromInterrupt(std::string_view name);
-std::string noTaskToUnblock(std::string_view name);
-std::string nothingToUnblock(std::string_view name);
+void startsIo(std::string& out, std::string_view line);
+void idleInIo(std::string& out, std::string_view name);
+void awaitingIo(std::string& out);
+void ioDone(std::string& out, std::string_view name);
+void releasedFromIo(std::string& out, std::string_view name);
+void releasedFromInterrupt(std::string& out, std::string_view name);
+void noTaskToUnblock(std::string& out, std::string_view name);
+void nothingToUnblock(std::string& out, std::string_view name);
 
 // Why a policy chose a task; `over` is the quoted name of the task it took over from.
 std::string chosenForPriority(std::int64_t priority);
@@ -77,6 +84,8 @@ std::string tookOverForLowerPass(std::string_view over, std::uint64_t pass, std:
                                  std::uint64_t stride);
 // Lottery: the ticket drawn of the total, and the tickets the task holds.
 std::string chosenByDraw(std::uint64_t ticket, std::uint64_t total, std::uint64_t tickets);
+// The running task drew one of its own tickets again.
+std::string chosenAgainByDraw(std::uint64_t ticket, std::uint64_t total, std::uint64_t tickets);
 std::string tookOverByDraw(std::string_view over, std::uint64_t ticket, std::uint64_t total,
                            std::uint64_t tickets);
 // An aged priority: its base, and what waiting added to it.

@@ -755,6 +755,28 @@ private slots:
                  result.out.constData());
     }
 
+    // The task table lines up its columns by characters, not bytes: a name of 40 Cyrillic
+    // letters stays whole, a longer one is cut with "…", and a tab or a line break in a name
+    // shows as a space.
+    void taskTableLinesUpNames() {
+        write("names.toml",
+              "[[task]]\nname = \"Ровно сорок знаков: абвгдеёжзийклмнопрст\"\n"
+              "actions = 1\n[[task]]\nname = \"Сорок один знак здесь: абвгдеёжзийклмнопр\"\n"
+              "actions = 12\n[[task]]\nname = \"таб\\tи\\nстрока\"\n");
+        const Result result = run({"--run", path("names.toml"), "--ticks", "3"}, withoutDisplay());
+        QCOMPARE(result.exitCode, 0);
+        const QByteArray table =
+            "Задача                                     Поступление  Первый запуск  Окончание  "
+            "Исход      Действия  В очереди  Блокировка  Оборот  Отклик  Вытеснения\n"
+            "Ровно сорок знаков: абвгдеёжзийклмнопрст             1              1          2  "
+            "завершена         1          0           0       1       0           0\n"
+            "Сорок один знак здесь: абвгдеёжзийклмноп…            1              3          —  "
+            "в списке          1          2           0       —       2           0\n"
+            "таб и строка                                         1              —          —  "
+            "в списке          0          3           0       —       —           0\n\n";
+        QVERIFY2(result.out.contains(table), result.out.constData());
+    }
+
     // In English, every word the program prints or complains is English: only the exercise's
     // own title, description and task names stay as the file has them; the system's locale
     // changes no byte, and Russian stays the default.

@@ -14,6 +14,11 @@ std::string describe(const UserAction& action) {
     case UserAction::Kind::Add:
         out << "add \"" << action.name << "\", " << action.opCount << " actions, priority "
             << action.priority;
+        if (action.ioEvery != 0)
+            out << ", I/O of " << action.ioTicks << " ticks every " << action.ioEvery << " actions";
+        break;
+    case UserAction::Kind::Unblock:
+        out << "unblock " << action.position;
         break;
     case UserAction::Kind::Remove:
         out << "remove " << action.position;
@@ -70,8 +75,18 @@ void CheckedRun::apply(const UserAction& action) {
     TaskEdit edit{action.name, action.priority, action.opCount, action.blocked};
     switch (action.kind) {
     case UserAction::Kind::Add:
-        scheduler_.addTask(action.name, action.opCount, action.priority);
-        model_.addTask(action.name, action.opCount, action.priority);
+        scheduler_.addTask(action.name, action.opCount, action.priority,
+                           {action.ioEvery, action.ioTicks});
+        model_.addTask(action.name, action.opCount, action.priority, action.ioEvery,
+                       action.ioTicks);
+        break;
+    case UserAction::Kind::Unblock:
+        if (!inside) {
+            refused([&] { scheduler_.unblockTask(action.position); });
+            break;
+        }
+        scheduler_.unblockTask(action.position);
+        model_.unblockTask(action.position);
         break;
     case UserAction::Kind::Remove:
         if (!inside) {
@@ -142,12 +157,13 @@ std::string CheckedRun::differences() {
             const ReferenceModel::Task& same = *entry.task;
             if (list.textAt(i) != entry.text || task.id != same.id || *task.name != same.name ||
                 task.opCount != same.opCount || task.priority != same.priority ||
-                task.blocked != same.blocked) {
+                task.blocked != same.blocked || task.ioUntil != same.ioUntil) {
                 out << "entry " << i << " is \"" << list.textAt(i) << "\", task " << task.id
                     << " {\"" << *task.name << "\", " << task.opCount << ", " << task.priority
-                    << ", " << task.blocked << "} instead of \"" << entry.text << "\", task "
-                    << same.id << " {\"" << same.name << "\", " << same.opCount << ", "
-                    << same.priority << ", " << same.blocked << "}; ";
+                    << ", " << task.blocked << ", away to " << task.ioUntil << "} instead of \""
+                    << entry.text << "\", task " << same.id << " {\"" << same.name << "\", "
+                    << same.opCount << ", " << same.priority << ", " << same.blocked << ", away to "
+                    << same.ioUntil << "}; ";
             }
         }
     }

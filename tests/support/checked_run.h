@@ -15,14 +15,17 @@
 #include <string>
 
 struct UserAction {
-    enum class Kind { Add, Remove, Block, Edit, Start, Tick };
+    enum class Kind { Add, Remove, Block, Edit, Start, Tick, Unblock };
 
     Kind kind = Kind::Tick;
     // Add: the name, empty for none; Edit: the new name, empty to keep the name.
     std::string name;
     std::int32_t opCount = 0;
     std::int64_t priority = 0;
-    // Remove and Edit; a position outside the list must be refused.
+    // Add: the task's I/O bursts, none when `ioEvery` is 0.
+    std::int32_t ioEvery = 0;
+    std::int32_t ioTicks = 0;
+    // Remove, Edit and Unblock; a position outside the list must be refused.
     int position = 0;
     bool blocked = false;
 };

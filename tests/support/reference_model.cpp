@@ -76,10 +76,12 @@ void ReferenceModel::writeToTable(const std::string& timeText) {
         writeTaskToTable(i, timeText);
 }
 
-void ReferenceModel::addTask(const std::string& name, std::int32_t opCount, std::int64_t priority) {
+void ReferenceModel::addTask(const std::string& name, std::int32_t opCount, std::int64_t priority,
+                             std::int32_t ioEvery, std::int32_t ioTicks) {
     if (name.empty())
         return;
-    TaskPtr task = std::make_shared<Task>(Task{++lastId_, name, opCount, priorityOf(priority)});
+    TaskPtr task = std::make_shared<Task>(
+        Task{++lastId_, name, opCount, priorityOf(priority), false, ioEvery, ioTicks});
     list.push_back({name, task});
     appendTaskRow(task);
     tell(tickCount + 1, recorded::TaskAdded{task->id, count() - 1});
@@ -93,7 +95,8 @@ void ReferenceModel::removeTask(int position) {
 }
 
 void ReferenceModel::blockCurrent() {
-    if (!taskActive || currentTask == placeholder)
+    // A task away on I/O is not running.
+    if (!taskActive || currentTask == placeholder || currentTask->ioUntil != 0)
         return;
     currentTask->blocked = true;
     tell(tickCount + 1, recorded::TaskBlocked{currentTask->id});
@@ -107,7 +110,28 @@ void ReferenceModel::editTask(int position, const TaskEdit& edit) {
     task.priority = priorityOf(edit.priority);
     task.opCount = edit.opCount;
     task.blocked = edit.blocked;
+    // Unblocked by an edit, it is back from its I/O.
+    if (!task.blocked)
+        task.ioUntil = 0;
     tell(tickCount + 1, recorded::TaskEdited{task.id, position, before, valuesOf(task)});
+}
+
+void ReferenceModel::unblockTask(int position) {
+    Task& task = *list[static_cast<std::size_t>(position)].task;
+    if (!task.blocked)
+        return;
+    const bool wasIo = task.ioUntil != 0;
+    task.blocked = false;
+    task.ioUntil = 0;
+    tell(tickCount + 1, recorded::TaskUnblocked{task.id, position, wasIo, true});
+}
+
+bool ReferenceModel::anyAwayOnIo() const {
+    for (const Entry& entry : list) {
+        if (entry.task->ioUntil != 0)
+            return true;
+    }
+    return false;
 }
 
 ReferenceModel::TaskPtr ReferenceModel::selectNextTask(bool& fellBack) {
@@ -119,6 +143,9 @@ ReferenceModel::TaskPtr ReferenceModel::selectNextTask(bool& fellBack) {
     fellBack = false;
     if (best->priority != -1)
         return best;
+    // A task away on I/O comes back by itself: until then nothing runs.
+    if (anyAwayOnIo())
+        return placeholder;
     for (const Entry& entry : list) {
         if (entry.task->priority > best->priority)
             best = entry.task;
@@ -138,6 +165,16 @@ bool ReferenceModel::hasGreaterTask() const {
 
 void ReferenceModel::tick(const std::string& timeText) {
     const std::uint64_t tick = ++tickCount;
+
+    // 0. The tasks whose last tick away on I/O was the one before are ready again.
+    for (int i = 0; i < count(); ++i) {
+        Task& task = *list[static_cast<std::size_t>(i)].task;
+        if (task.ioUntil != 0 && task.ioUntil < tick) {
+            task.ioUntil = 0;
+            task.blocked = false;
+            tell(tick, recorded::TaskUnblocked{task.id, i, true, false});
+        }
+    }
 
     // 1. Selection.
     const bool selecting = !taskActive || hasGreaterTask();
@@ -184,9 +221,13 @@ void ReferenceModel::tick(const std::string& timeText) {
             tell(tick, recorded::TaskRemoved{currentId, p, reason, selecting});
             idle = IdleReason::RemovalTick;
         } else if (currentTask == placeholder) {
-            idle = list.empty() ? IdleReason::EmptyList : IdleReason::NegativePriorities;
+            idle = list.empty()    ? IdleReason::EmptyList
+                   : anyAwayOnIo() ? IdleReason::AwaitingIo
+                                   : IdleReason::NegativePriorities;
         } else if (p == -1) {
             idle = IdleReason::CurrentRemoved;
+        } else if (current.ioUntil != 0) {
+            idle = IdleReason::CurrentInIo;
         }
         taskActive = false;
         tell(tick, recorded::IdleTick{idle, currentId});
@@ -196,5 +237,13 @@ void ReferenceModel::tick(const std::string& timeText) {
     // 5. One action, counted on the shown value.
     shownRemaining = std::clamp(shownRemaining - 1, 0, 1000000);
     current.opCount = shownRemaining;
-    tell(tick, recorded::ActionDone{currentId, shownRemaining});
+    // No I/O follows the last action.
+    const bool startsIo =
+        current.ioEvery > 0 && current.opCount > 0 && ++current.actionsSinceIo >= current.ioEvery;
+    if (startsIo) {
+        current.actionsSinceIo = 0;
+        current.blocked = true;
+        current.ioUntil = tick + static_cast<std::uint64_t>(current.ioTicks);
+    }
+    tell(tick, recorded::ActionDone{currentId, shownRemaining, startsIo});
 }

@@ -23,6 +23,13 @@ public:
         std::int32_t opCount = 0;
         std::int16_t priority = 0;
         bool blocked = false;
+        // After every `ioEvery` of its actions (but its last) it is away on I/O for the next
+        // `ioTicks` ticks; 0 for a task that does none.
+        std::int32_t ioEvery = 0;
+        std::int32_t ioTicks = 0;
+        std::int32_t actionsSinceIo = 0;
+        // The last tick it is away, 0 when it is not.
+        std::uint64_t ioUntil = 0;
     };
     using TaskPtr = std::shared_ptr<Task>;
     struct Entry {
@@ -36,10 +43,13 @@ public:
     explicit ReferenceModel(Table table = Table::Kept);
 
     // What the user does between ticks; positions must lie inside the list.
-    void addTask(const std::string& name, std::int32_t opCount, std::int64_t priority);
+    void addTask(const std::string& name, std::int32_t opCount, std::int64_t priority,
+                 std::int32_t ioEvery = 0, std::int32_t ioTicks = 0);
     void removeTask(int position);
     void blockCurrent();
     void editTask(int position, const TaskEdit& edit);
+    // Ends an interrupt or an I/O early; nothing for a task that is not blocked.
+    void unblockTask(int position);
     void requestSelection() { taskActive = false; }
 
     // One tick, whose time the table shows as `timeText`.
@@ -64,6 +74,7 @@ public:
 private:
     TaskPtr selectNextTask(bool& fellBack);
     bool hasGreaterTask() const;
+    bool anyAwayOnIo() const;
     int positionOfTask(const TaskPtr& task) const;
     const std::string& statusOf(const TaskPtr& task) const;
     void appendTaskRow(const TaskPtr& task);

@@ -259,4 +259,16 @@ TEST(ProblemText, TellsTheProblemWithoutTheAnswer) {
     EXPECT_EQ(csv.find('\n'), csv.find("\r\n") + 1);
 }
 
+// One very long name does not pad every other line of the table to its width.
+TEST(ProblemText, LongNameWidensOnlyItsOwnLine) {
+    Exercise exercise = exerciseOf(preemption);
+    exercise.tasks[0].name.assign(100000, 'x');
+    const std::string text =
+        problemText(exercise, "priority", TickModel::Program, ReportFormat::Text);
+    EXPECT_LT(text.size(), 100000U + 2000U);
+    EXPECT_NE(text.find(exercise.tasks[0].name + "  0  "), std::string::npos);
+    EXPECT_NE(text.find("\nСеть                                      2 "), std::string::npos)
+        << text.substr(text.size() - 1000);
+}
+
 } // namespace

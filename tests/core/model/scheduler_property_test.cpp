@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Random sequences of what the user can do between ticks, and ticks. The scheduler must
-// produce exactly what the reference model of the rules produces: the list, the tasks, the
-// shown values, the table and the events, with a view that follows only the observers'
-// calls up to date after every step.
+// Random sequences of what the user can do between ticks, and ticks, with tasks that do I/O
+// and tasks that do none. The scheduler must produce exactly what the reference model of the
+// rules produces: the list, the tasks, the shown values, the table and the events, with a
+// view that follows only the observers' calls up to date after every step.
 
 #include "checked_run.h"
 #include "core/model/task_scheduler.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-enum class Action { Add, Remove, Block, Edit, Tick, Start };
+enum class Action { Add, Remove, Block, Edit, Tick, Start, Unblock };
 
 struct Step {
     Action action = Action::Tick;
@@ -31,17 +31,22 @@ struct Step {
     std::int64_t priority = 0;
     bool blocked = false;
     bool rename = false;
+    // Add: I/O after every `ioEvery` actions, none for 0.
+    std::int32_t ioEvery = 0;
+    std::int32_t ioTicks = 0;
 };
 
 void showValue(const Step& step, std::ostream& out) {
-    static const char* const names[] = {"Add", "Remove", "Block", "Edit", "Tick", "Start"};
+    static const char* const names[] = {"Add",  "Remove", "Block",  "Edit",
+                                        "Tick", "Start",  "Unblock"};
     out << names[static_cast<int>(step.action)];
     switch (step.action) {
     case Action::Add:
         out << "(name " << step.name << "/" << step.form << ", ops " << step.opCount << ", prio "
-            << step.priority << ")";
+            << step.priority << ", I/O " << step.ioTicks << " every " << step.ioEvery << ")";
         break;
     case Action::Remove:
+    case Action::Unblock:
         out << "(" << step.position << ")";
         break;
     case Action::Edit:
@@ -62,7 +67,8 @@ rc::Gen<Step> steps(int namePoolSize) {
                                                              {1, Action::Block},
                                                              {2, Action::Edit},
                                                              {7, Action::Tick},
-                                                             {1, Action::Start}})),
+                                                             {1, Action::Start},
+                                                             {1, Action::Unblock}})),
         set(&Step::name, rc::gen::inRange(0, namePoolSize)),
         set(&Step::form, rc::gen::inRange(0, 3)), set(&Step::position, rc::gen::inRange(0, 16)),
         set(&Step::opCount, rc::gen::weightedElement<std::int32_t>(
@@ -71,7 +77,9 @@ rc::Gen<Step> steps(int namePoolSize) {
             rc::gen::weightedElement<std::int64_t>(
                 {{2, 0}, {3, 1}, {3, 2}, {3, 3}, {2, 7}, {1, 1000}, {1, -1}, {1, 40000}})),
         set(&Step::blocked, rc::gen::weightedElement<bool>({{3, false}, {1, true}})),
-        set(&Step::rename, rc::gen::arbitrary<bool>()));
+        set(&Step::rename, rc::gen::arbitrary<bool>()),
+        set(&Step::ioEvery, rc::gen::weightedElement<std::int32_t>({{3, 0}, {2, 1}, {1, 2}})),
+        set(&Step::ioTicks, rc::gen::weightedElement<std::int32_t>({{3, 1}, {2, 2}, {1, 5}})));
 }
 
 // Up to 60 steps; a failing sequence shrinks to fewer.
@@ -109,6 +117,8 @@ UserAction actionOf(const Step& step, int count, const std::string& name) {
     action.priority = step.priority;
     action.blocked = step.blocked;
     action.name = name;
+    action.ioEvery = step.ioEvery;
+    action.ioTicks = step.ioTicks;
     switch (step.action) {
     case Action::Add:
         action.kind = UserAction::Kind::Add;
@@ -130,14 +140,18 @@ UserAction actionOf(const Step& step, int count, const std::string& name) {
     case Action::Start:
         action.kind = UserAction::Kind::Start;
         break;
+    case Action::Unblock:
+        action.kind = UserAction::Kind::Unblock;
+        break;
     }
     return action;
 }
 
-// Removing or editing needs an entry.
+// Removing, editing or unblocking needs an entry.
 bool applies(const UserAction& action, int count) {
     return count > 0 ||
-           (action.kind != UserAction::Kind::Remove && action.kind != UserAction::Kind::Edit);
+           (action.kind != UserAction::Kind::Remove && action.kind != UserAction::Kind::Edit &&
+            action.kind != UserAction::Kind::Unblock);
 }
 
 // What holds after every step whatever the names.

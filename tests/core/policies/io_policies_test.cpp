@@ -126,3 +126,55 @@ const IoCase ioRuns[] = {
 INSTANTIATE_TEST_SUITE_P(Table, PoliciesWithIo, testing::ValuesIn(ioRuns));
 
 } // namespace
+
+namespace {
+
+bool has(const std::string& line, const std::string& part) {
+    return line.find(part) != std::string::npos;
+}
+
+// lottery: A, with 3 tickets, is away for the 2 ticks after each action but its last; B holds
+// 1. Whatever the seed, A is no candidate while away: B runs, drawn among its own ticket
+// alone, and with both ready the draw is among all 4. Every tick's line names its draw.
+TEST(LotteryWithIo, ATaskAwayHoldsNoTicketsAndEveryTickNamesItsDraw) {
+    const Exercise tasks = exercise({doingIo("A", 4, 1, 2, 3), {"B", 12, 1, false}});
+    for (int seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        RunSetup setup;
+        setup.clock = countedClock(1000);
+        setup.policy = makePolicy("lottery:" + std::to_string(seed));
+        setup.model = TickModel::Textbook;
+        setup.statusTable = false;
+        ExerciseRun run(std::move(setup));
+        run.load(tasks);
+        run.play(100);
+        const RunJournal& journal = run.record()->journal();
+        int actionsOfA = 0;
+        int actionsOfB = 0;
+        std::uint64_t awayUntil = 0;
+        for (std::uint64_t tick = 1; tick <= run.scheduler().tickCount(); ++tick) {
+            const std::string line = journal.lineText(journal.indexOfTick(tick));
+            SCOPED_TRACE(line);
+            const bool away = tick <= awayUntil;
+            const bool bothListed = actionsOfA < 4 && actionsOfB < 12;
+            if (has(line, "выполняется «A»")) {
+                ++actionsOfA;
+                EXPECT_FALSE(away);
+                EXPECT_TRUE(has(line, bothListed ? " из 4, своих 3)" : " из 3, своих 3)"));
+                if (actionsOfA < 4)
+                    awayUntil = tick + 2;
+            } else if (has(line, "выполняется «B»")) {
+                ++actionsOfB;
+                EXPECT_TRUE(
+                    has(line, away || !bothListed ? "(билет 1 из 1, своих 1)" : " из 4, своих 1)"));
+            } else {
+                // Only once B is done does the processor wait for A.
+                EXPECT_TRUE(away && actionsOfB == 12);
+            }
+        }
+        EXPECT_EQ(actionsOfA, 4);
+        EXPECT_EQ(actionsOfB, 12);
+    }
+}
+
+} // namespace

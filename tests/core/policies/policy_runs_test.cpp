@@ -599,6 +599,9 @@ const ReasonCase reasons[] = {
     // Alone with 3 tickets, it holds every ticket drawn.
     {"lottery: the draw", "lottery:1", exercise({{"A", 5, 3, false}}), 1,
      "Такт 1: выполняется «A» — выбрана жребием (билет 3 из 3, своих 3)"},
+    // Every tick is a draw, and its line says so when the running task wins it again.
+    {"lottery: the running task wins the draw again", "lottery:1", exercise({{"A", 5, 1, false}}),
+     2, "Такт 2: выполняется «A» — выбрана снова жребием (билет 1 из 1, своих 1)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Reasons, testing::ValuesIn(reasons));
@@ -736,6 +739,10 @@ const FeedbackCase feedbackRuns[] = {
     // top behind one another, and waits its turn there.
     {"two quanta a level", "mlfq:1,1/allot=2",
      exercise({{"A", 3, 1, false}, {"B", 3, 1, false}}, {arrive(3, "C", 1)}), "ABACBAB"},
+    // The same with a boost every 5 ticks, before ticks 6 and 11: at 6 it puts A on top
+    // behind B, whose quantum there ends at once, so A runs at 7 before B's last action.
+    {"a short task arriving later, a boost every 5 ticks", "mlfq:1,2,4/boost=5",
+     exercise({{"A", 10, 1, false}}, {arrive(5, "B", 3)}), "AAAABBABAAAAA"},
     // One quantum a level: A and B are on level 2 by tick 3, and C takes over at once.
     {"one quantum a level", "mlfq:1,1",
      exercise({{"A", 3, 1, false}, {"B", 3, 1, false}}, {arrive(3, "C", 1)}), "ABCABAB"},

@@ -53,21 +53,26 @@ private slots:
     // The catalogue keeps the words it has looked up; a translator installed or removed after
     // them, by the program's language switch or by anyone else, is heard at the next word.
     void catalogueWordsFollowTranslatorsInstalledLater() {
+        const auto idle = [] {
+            std::string line;
+            words::journal::emptyList(line);
+            return line;
+        };
         installCatalogueTranslation();
-        QCOMPARE(words::journal::emptyList(), "пусто — задач нет");
+        QCOMPARE(idle(), "пусто — задач нет");
         useLanguage(Language::English);
-        QCOMPARE(words::journal::emptyList(), "idle — no tasks");
+        QCOMPARE(idle(), "idle — no tasks");
         QCOMPARE(words::journal::tickLine(3, "x"), "Tick 3: x");
         useLanguage(Language::Russian);
-        QCOMPARE(words::journal::emptyList(), "пусто — задач нет");
+        QCOMPARE(idle(), "пусто — задач нет");
         QCOMPARE(words::journal::tickLine(3, "x"), "Такт 3: x");
         {
             OneWord translation;
             QVERIFY(QCoreApplication::installTranslator(&translation));
-            QCOMPARE(words::journal::emptyList(), "nothing to do");
+            QCOMPARE(idle(), "nothing to do");
         }
         // Gone with its destructor, which removes it.
-        QCOMPARE(words::journal::emptyList(), "пусто — задач нет");
+        QCOMPARE(idle(), "пусто — задач нет");
         text::installTranslator(nullptr);
     }
 };

@@ -76,7 +76,7 @@ private slots:
     void droppedFileOpens_data();
     void droppedFileOpens();
     void droppedTextIsNotAFile();
-    void droppedFifoIsRefusedAtOnce();
+    void fifoIsRefusedAtOnce();
     void fileTooLargeForMemoryChangesNothing();
     void scriptHappensWhileTheWindowTicks();
     void stopEventStopsTheTimer();
@@ -243,20 +243,30 @@ void ExerciseActionsTest::droppedTextIsNotAFile() {
     QCOMPARE(ui.listTexts(), QStringList());
 }
 
-// A FIFO with no writer would block the window in open() for ever.
-void ExerciseActionsTest::droppedFifoIsRefusedAtOnce() {
+// A FIFO with no writer would block the window in open() for ever, whichever way it came.
+void ExerciseActionsTest::fifoIsRefusedAtOnce() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("канал.toml"));
     QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     FormDriver ui;
+    usingQtDialogs(ui);
     ui.addTask(QStringLiteral("Своя"), 7, 3);
+    const QString refusal = QStringLiteral("Не удалось открыть упражнение «канал.toml».\n"
+                                           "это не обычный файл (канал или устройство)");
+    // Chosen by Ctrl+O.
     Dialogs dialogs;
     QString message;
+    dialogs.expect(typePath(path));
+    dialogs.expect(pressButton(QMessageBox::Ok, &message));
+    pressOpen();
+    QTRY_VERIFY(dialogs.allAnswered());
+    QCOMPARE(message, refusal);
+    // Dropped on the window.
+    message.clear();
     dialogs.expect(pressButton(QMessageBox::Ok, &message));
     QVERIFY(dropFile(ui.edit("txtName"), path));
     QTRY_VERIFY(dialogs.allAnswered());
-    QCOMPARE(message, QStringLiteral("Не удалось открыть упражнение «канал.toml».\n"
-                                     "это не обычный файл (канал или устройство)"));
+    QCOMPARE(message, refusal);
     QCOMPARE(ui.listTexts(), QStringList{"Своя"});
 }
 

@@ -155,9 +155,11 @@ private slots:
         QFETCH(char, filler);
         QFETCH(int, over);
         Exercise exercise = someTasks(tasks);
-        // The last name fills the file up to the limit, and `over` bytes past it.
-        exercise.tasks.back().name.clear();
-        const std::size_t rest = maxExerciseBytes - writeExercise(exercise).size();
+        // The last name fills the file up to the limit, and `over` bytes past it. So large a
+        // file is written in its shorter form, of tables or of a list: what the rest of it
+        // takes there is what a name as long as the limit adds to it.
+        exercise.tasks.back().name.assign(maxExerciseBytes, filler);
+        const std::size_t rest = 2 * maxExerciseBytes - writeExercise(exercise).size();
         exercise.tasks.back().name.assign(rest + static_cast<std::size_t>(over), filler);
         QCOMPARE(writeExercise(exercise).size(), maxExerciseBytes + static_cast<std::size_t>(over));
 
@@ -178,6 +180,41 @@ private slots:
         const auto reading = readExerciseFile(path);
         QVERIFY(std::holds_alternative<Exercise>(reading));
         QVERIFY(std::get<Exercise>(reading) == exercise);
+    }
+
+    // A file of a few megabytes opens with hundreds of thousands of tasks; saved again, it
+    // must not outgrow what opens. Tables of their own would take 19 MB here.
+    void largeExerciseSavesAsItOpens_data() {
+        QTest::addColumn<QByteArray>("text");
+        QByteArray listed = "task = [";
+        for (int i = 0; i < 280000; ++i)
+            listed += "{name = \"T" + QByteArray::number(i) + "\"}, ";
+        listed += "]\n";
+        QTest::newRow("280 000 tasks of default keys") << listed;
+        QByteArray changed = "duration_ms = 250\ntask = [";
+        for (int i = 0; i < 200000; ++i)
+            changed += "{name = \"Задача " + QByteArray::number(i) +
+                       "\", actions = " + QByteArray::number(i % 5000) +
+                       ", priority = " + QByteArray::number(i % 1000) +
+                       (i % 3 ? "" : ", blocked = true") + "},\n";
+        changed += "]\n[[event]]\ntick = 5\naction = \"stop\"\n";
+        QTest::newRow("200 000 tasks of every key") << changed;
+    }
+
+    void largeExerciseSavesAsItOpens() {
+        QFETCH(QByteArray, text);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("большое.toml"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+        file.close();
+        const auto opened = readExerciseFile(path);
+        QVERIFY(std::holds_alternative<Exercise>(opened));
+        const QString saved = folder.filePath(QStringLiteral("сохранённое.toml"));
+        QCOMPARE(saveExerciseFile(saved, std::get<Exercise>(opened)), std::nullopt);
+        const auto reopened = readExerciseFile(saved);
+        QVERIFY(std::holds_alternative<Exercise>(reopened));
+        QVERIFY(std::get<Exercise>(reopened) == std::get<Exercise>(opened));
     }
 };
 
