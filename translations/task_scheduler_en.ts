@@ -197,6 +197,46 @@
         <source>Такт %1, %2: %3</source>
         <translation>Tick %1, %2: %3</translation>
     </message>
+    <message>
+        <source> Клетка с лиловой полосой — простой, пока задачи на вводе-выводе.</source>
+        <translation> A cell with a purple band is idle while tasks are away on I/O.</translation>
+    </message>
+    <message>
+        <source> Клетка с оранжевой полосой — простой после прерывания.</source>
+        <translation> A cell with an orange band is idle after an interrupt.</translation>
+    </message>
+    <message>
+        <source>%1 — простой: ввод-вывод</source>
+        <translation>%1 — idle: I/O</translation>
+    </message>
+    <message>
+        <source>%1 — простой: прерывание</source>
+        <translation>%1 — idle: interrupt</translation>
+    </message>
+    <message>
+        <source>простой</source>
+        <translation>idle</translation>
+    </message>
+    <message>
+        <source>простой: ввод-вывод</source>
+        <translation>idle: I/O</translation>
+    </message>
+    <message>
+        <source>простой: прерывание</source>
+        <translation>idle: interrupt</translation>
+    </message>
+    <message>
+        <source>уровень %1</source>
+        <translation>level %1</translation>
+    </message>
+    <message>
+        <source>без действия: задачи на вводе-выводе</source>
+        <translation>idle: tasks away on I/O</translation>
+    </message>
+    <message>
+        <source>без действия: задача прервана</source>
+        <translation>idle: the task was interrupted</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonView</name>
@@ -760,6 +800,10 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     <message>
         <source>I/O, тактов</source>
         <translation>I/O, ticks</translation>
+    </message>
+    <message>
+        <source>Простоев из-за I/O</source>
+        <translation>Idle for I/O</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,12 @@ const IoCase ioRuns[] = {
     {"stride: time away with nothing ready earns no pass", "stride",
      exercise({doingIo("A", 4, 1, 2)}, {arrive(3, "B", 6)}), "A.BABBABBAB", "", "A.BA.BA.BA.BBB.",
      ""},
+    // stride. B arrives before tick 5, while A is away and nothing is ready. It starts at
+    // 2S, the lowest pass there was at the last choice (A's at 3), and takes turns with A
+    // from then on; starting at 0 would give it three ticks in a row to catch up on.
+    {"stride: an arrival while every task is away starts where the run was", "stride",
+     exercise({doingIo("A", 6, 3, 2)}, {arrive(5, "B", 6)}), "AAA.BABABABBB", "", "AAA.BABABA.BBB.",
+     ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, PoliciesWithIo, testing::ValuesIn(ioRuns));

@@ -7,6 +7,7 @@
 #include "ui/comparison/comparison_strips.h"
 #include "ui/comparison/comparison_view.h"
 #include "ui/help/program_help.h"
+#include "ui/journal/timeline_painter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -225,8 +226,14 @@ private slots:
         QCOMPARE(shown(queue, 3), levelColour(2));
         QCOMPARE(shown(queue, 4), levelColour(3));
         QCOMPARE(shown(0, 1), taskColour(0));
+        // The legend names the levels the strips show, each on its colour, after the idle
+        // tick's entry; without the levels' colours it has none of them.
+        QCOMPARE(strips.legendKeys(),
+                 QStringList({QStringLiteral("простой"), QStringLiteral("уровень 1"),
+                              QStringLiteral("уровень 2"), QStringLiteral("уровень 3")}));
         toggle();
         QCOMPARE(shown(queue, 4), taskColour(0));
+        QCOMPARE(strips.legendKeys(), QStringList({QStringLiteral("простой")}));
     }
 
     // The report is the text the command line prints for the run so far: the journal's
@@ -275,6 +282,51 @@ private slots:
         QVERIFY(statistics > 0);
         QVERIFY2(comparison > statistics, qPrintable(report));
         QVERIFY(report.indexOf(QStringLiteral("srtf"), comparison) > comparison);
+    }
+
+    // The report of a run with I/O draws its ticks away in the timeline's I/O colour, and
+    // both its figures and its comparison count them.
+    void reportShowsIo() {
+        JournalDriver driver;
+        ExerciseTask disk{"Disk", 3, 5, false};
+        disk.io = {1, 2};
+        Exercise exercise;
+        exercise.tasks = {{"Calc", 6, 1, false}, disk};
+        driver.form->loadExercise(exercise);
+        driver.step(6);
+        JournalWindow* journal = driver.openJournal();
+        auto* tabs = journal->findChild<QTabWidget*>(QStringLiteral("journalTabs"));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(2).center());
+        ComparisonView* view = journal->comparison();
+        QSignalSpy compared(view, &ComparisonView::compared);
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnCompare")),
+                          Qt::LeftButton);
+        QVERIFY(compared.wait(10000));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("отчёт.html"));
+        saveReportAs(journal, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString report = QString::fromUtf8(file.readAll());
+        const qsizetype statistics = report.indexOf(QStringLiteral("<h2>Статистика</h2>"));
+        const qsizetype comparison = report.indexOf(QStringLiteral("<h2>Сравнение политик</h2>"));
+        QVERIFY(statistics > 0 && comparison > statistics);
+        QVERIFY(report.indexOf(QStringLiteral("I/O, тактов"), statistics) < comparison);
+        QVERIFY(report.indexOf(QStringLiteral("Простоев из-за I/O"), comparison) > comparison);
+
+        const QString start = QStringLiteral("src=\"data:image/png;base64,");
+        const qsizetype from = report.indexOf(start) + start.size();
+        const QImage timeline = QImage::fromData(
+            QByteArray::fromBase64(report.mid(from, report.indexOf(u'"', from) - from).toLatin1()));
+        QVERIFY(!timeline.isNull());
+        const QRgb io = timeline::stateColour(TaskState::InIo).rgb();
+        bool found = false;
+        for (int y = 0; y < timeline.height() && !found; ++y) {
+            for (int x = 0; x < timeline.width() && !found; ++x)
+                found = timeline.pixel(x, y) == io;
+        }
+        QVERIFY(found);
     }
 
     // The language chosen is remembered for the next start, which speaks it.
