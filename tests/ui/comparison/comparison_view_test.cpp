@@ -4,6 +4,7 @@
 // policies and tick model takes effect at the next «Сравнить», and the running simulation is
 // never touched.
 
+#include "address_space_limit.h"
 #include "core/policies/policy_list.h"
 #include "core/policies/policy_names.h"
 #include "journal_driver.h"
@@ -308,6 +309,32 @@ private slots:
         QVERIFY(progressShown);
         QVERIFY(!progress->isVisible());
         QCOMPARE(view.comparison().outcomes.size(), comparedPolicies().size());
+    }
+
+    // A comparison that needs more memory than there is is given up with a word, and the
+    // comparison shown before stays.
+    void comparisonOutOfMemoryKeepsTheOneShown() {
+        if (sanitizerReservesAddressSpace)
+            QSKIP("a sanitizer reserves more address space than the limit leaves");
+        driver_->addTask(QStringLiteral("Фон"), 4, 100);
+        compare();
+        const QString shown = tableText(table(), 0, 0);
+        const int rows = table().rowCount();
+        QVERIFY(rows > 0);
+
+        // Millions of ticks under every policy: far more than the memory left.
+        for (int i = 0; i < 40; ++i)
+            driver_->addTask(QStringLiteral("Долгая %1").arg(i), 1000000, 1 + i % 7);
+        auto* summary = child<QLabel>("lbComparison");
+        {
+            const AddressSpaceLimit limit(64 * 1024 * 1024);
+            QTest::mouseClick(child<QPushButton>("btnCompare"), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!summary->text().isEmpty(), 30000);
+        }
+        QCOMPARE(summary->text(), QStringLiteral("Не хватило памяти: сравнение не выполнено."));
+        QCOMPARE(table().rowCount(), rows);
+        QCOMPARE(tableText(table(), 0, 0), shown);
+        QCOMPARE(driver_->form->scheduler().taskList().count(), 41);
     }
 
     // In the journal window, the «Сравнение» tab compares the window's tasks, or the loaded

@@ -2,6 +2,7 @@
 // Opening and saving exercises in the window through its keys, its file dialog, its
 // questions and a dropped file, as a teacher does.
 
+#include "address_space_limit.h"
 #include "core/exercise/exercise_generator.h"
 #include "core/exercise/exercise_reader.h"
 #include "core/exercise/exercise_runner.h"
@@ -270,36 +271,10 @@ void ExerciseActionsTest::fifoIsRefusedAtOnce() {
     QCOMPARE(ui.listTexts(), QStringList{"Своя"});
 }
 
-// Address space for this process: what it uses now and `more` bytes, while it lives.
-class AddressSpaceLimit {
-public:
-    explicit AddressSpaceLimit(rlim_t more) {
-        getrlimit(RLIMIT_AS, &old_);
-        QFile statm(QStringLiteral("/proc/self/statm"));
-        statm.open(QIODevice::ReadOnly);
-        const auto pages = statm.readAll().split(' ').value(0).toULongLong();
-        rlimit limit = old_;
-        limit.rlim_cur =
-            static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + more;
-        setrlimit(RLIMIT_AS, &limit);
-    }
-    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &old_); }
-    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
-    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
-
-private:
-    rlimit old_{};
-};
-
 // Opening a file that needs more memory than there is is refused, and the tasks stay.
 void ExerciseActionsTest::fileTooLargeForMemoryChangesNothing() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    QSKIP("a sanitizer reserves more address space than the limit leaves");
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    QSKIP("a sanitizer reserves more address space than the limit leaves");
-#endif
-#endif
+    if (sanitizerReservesAddressSpace)
+        QSKIP("a sanitizer reserves more address space than the limit leaves");
     QTemporaryDir folder;
     // A million tasks, as many as a file may hold: about 15 MB of text, and many times that
     // once read.
