@@ -40,7 +40,6 @@
 #include "core/record/task_index.h"
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -128,9 +127,7 @@ private:
     Task* taskOf(std::uint64_t taskId) noexcept;
     void ended(Task& task, std::uint64_t tick, RemovalReason reason);
 
-    // A deque grows without copying what it holds: a vector of a million rows would hold its
-    // old and its new storage at once while it grows.
-    std::deque<Task> tasks_;
+    std::vector<Task> tasks_;
     TaskIndex rowOfId_;
     RunStateFollower follower_;
     RunFigures run_;
