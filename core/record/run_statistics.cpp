@@ -20,6 +20,11 @@ void RunStatistics::clear() {
     *this = RunStatistics();
 }
 
+void RunStatistics::reserve(std::size_t tasks) {
+    tasks_.reserve(tasks_.size() + tasks);
+    rowOfId_.reserveMore(tasks);
+}
+
 void RunStatistics::schedulerEvent(const SchedulerEvent& event) {
     const std::uint64_t tick = event.tick;
     if (const auto* added = std::get_if<event::TaskAdded>(&event.detail)) {

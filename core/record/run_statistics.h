@@ -84,6 +84,8 @@ class RunStatistics : public SchedulerObserver, private RunStateSink {
 public:
     void schedulerEvent(const SchedulerEvent& event) override;
     void clear();
+    // Room for `tasks` more tasks.
+    void reserve(std::size_t tasks);
 
     // One row per task ever added, in the order of adding; rows are never dropped.
     int rowCount() const noexcept { return static_cast<int>(tasks_.size()); }
