@@ -1675,14 +1675,6 @@ Without --run it opens the window, and in it the exercise file, if one is given.
         <translation>Tick columns as wide as shows the whole run at once; the timeline keeps fitting it until zoomed by hand</translation>
     </message>
     <message>
-        <source>Сохранить диаграмму как изображение PNG</source>
-        <translation>Save the timeline as a PNG image</translation>
-    </message>
-    <message>
-        <source>Сохранить диаграмму как рисунок SVG</source>
-        <translation>Save the timeline as an SVG drawing</translation>
-    </message>
-    <message>
         <source>Упражнение</source>
         <translation>Exercise</translation>
     </message>
@@ -1749,6 +1741,26 @@ Without --run it opens the window, and in it the exercise file, if one is given.
     <message>
         <source>Полосы сравнения — в цветах уровней очереди, на которых шли задачи (mlfq): верхний уровень тёмный, ниже светлее</source>
         <translation>The comparison strips in the colours of the queue levels the tasks ran on (mlfq): the top level dark, lower ones lighter</translation>
+    </message>
+    <message>
+        <source>Сохранить диаграмму (на вкладке «Сравнение» — полосы сравнения) как изображение PNG</source>
+        <translation>Save the timeline (on the Comparison tab, the comparison’s strips) as a PNG image</translation>
+    </message>
+    <message>
+        <source>Сохранить диаграмму (на вкладке «Сравнение» — полосы сравнения) как рисунок SVG</source>
+        <translation>Save the timeline (on the Comparison tab, the comparison’s strips) as an SVG drawing</translation>
+    </message>
+    <message>
+        <source>сравнение.%1</source>
+        <translation>comparison.%1</translation>
+    </message>
+    <message>
+        <source>%1-сравнение.%2</source>
+        <translation>%1-comparison.%2</translation>
+    </message>
+    <message>
+        <source>Сохранить полосы сравнения</source>
+        <translation>Save the comparison’s strips</translation>
     </message>
 </context>
 <context>

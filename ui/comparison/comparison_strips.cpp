@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QSvgGenerator>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
@@ -330,6 +331,34 @@ void ComparisonStrips::updateSize() {
     resize(std::max(stripsWidth(), minLegendWidth),
            headerHeight() + std::max(1, stripCount()) * stripHeight() + gap + legendHeight());
     updateGeometry();
+}
+
+QSize ComparisonStrips::pictureSize() const {
+    return {std::min(width(), maxPictureWidth), height()};
+}
+
+QImage ComparisonStrips::picture(qreal ratio) {
+    const QSize size = pictureSize();
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(palette().color(QPalette::Base));
+    QPainter painter(&image);
+    render(&painter, {}, QRect(QPoint(0, 0), size));
+    return image;
+}
+
+bool ComparisonStrips::writeSvg(QIODevice& device) {
+    const QSize size = pictureSize();
+    QSvgGenerator generator;
+    generator.setOutputDevice(&device);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(accessibleName());
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    render(&painter, {}, QRect(QPoint(0, 0), size));
+    return painter.end();
 }
 
 QSize ComparisonStrips::sizeHint() const {

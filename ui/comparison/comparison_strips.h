@@ -11,6 +11,7 @@
 #include "core/comparison/policy_comparison.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
@@ -28,12 +29,17 @@ QColor idleBandColour(IdleCause cause);
 // The level of a queue, from 1 at the top: dark at the top, lighter down the levels.
 QColor levelColour(std::uint32_t level);
 
+class QIODevice;
+
 class ComparisonStrips : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int minTickWidth = 1;
     static constexpr int maxTickWidth = 40;
+    // The widest picture saved, in pixels: the ticks past it are left out, so that a run of
+    // millions of ticks makes a file a viewer can open.
+    static constexpr int maxPictureWidth = 16384;
 
     explicit ComparisonStrips(QWidget* parent = nullptr);
 
@@ -71,6 +77,12 @@ public:
     QRect cellRect(int strip, std::uint64_t tick) const;
     // The widest tick that lets the longest run fit `width` pixels, labels included.
     int tickWidthToFit(int width) const;
+
+    // The strips as they are drawn, with their ruler and legend, as a picture of `ratio`
+    // pixels to a pixel or as SVG (false if the device could not be written).
+    QSize pictureSize() const;
+    QImage picture(qreal ratio);
+    bool writeSvg(QIODevice& device);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
