@@ -74,6 +74,7 @@ private slots:
     void askesBeforeReplacingTasks_data();
     void askesBeforeReplacingTasks();
     void badFileChangesNothing();
+    void refusalShowsMarkupAsWritten();
     void droppedFileOpens_data();
     void droppedFileOpens();
     void droppedTextIsNotAFile();
@@ -199,6 +200,24 @@ void ExerciseActionsTest::badFileChangesNothing() {
     QVERIFY(ui.ticker()->isActive());
     ui.tick();
     QCOMPARE(ui.shown(), (QStringList{"Своя", "3", "5"}));
+}
+
+// A key and a name that hold markup are quoted in the refusal as written: no link, no bold
+// (every label of the box is plain text, as pressButton checks).
+void ExerciseActionsTest::refusalShowsMarkupAsWritten() {
+    QTemporaryDir folder;
+    const QString path = write(folder, QStringLiteral("разметка.toml"),
+                               "\"<a href='https://example.org'>ключ</a>\" = 1\n"
+                               "[[event]]\ntick = 1\naction = \"remove\"\nname = \"<b>Нет</b>\"\n");
+    FormDriver ui;
+    Dialogs dialogs;
+    QString message;
+    dialogs.expect(pressButton(QMessageBox::Ok, &message));
+    QVERIFY(dropFile(ui.edit("txtName"), path));
+    QTRY_VERIFY(dialogs.allAnswered());
+    QVERIFY2(message.contains(QStringLiteral("«<a href='https://example.org'>ключ</a>»")),
+             qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("«<b>Нет</b>»")), qPrintable(message));
 }
 
 void ExerciseActionsTest::droppedFileOpens_data() {
