@@ -204,6 +204,11 @@ ProgramRun runProgram(const QStringList& arguments, const QString& output) {
 void runFromCommandLine(benchmark::State& state, const QStringList& arguments) {
     double peak = 0;
     for (auto _ : state) {
+        // The output of the last round goes first, untimed: truncating a file of a quarter
+        // of a gigabyte takes the system a sixth of a second, which no run should be charged.
+        state.PauseTiming();
+        QFile::remove(files().output());
+        state.ResumeTiming();
         const ProgramRun run = runProgram(arguments, files().output());
         if (!run.succeeded)
             state.SkipWithError("the run failed");
