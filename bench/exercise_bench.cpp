@@ -231,6 +231,13 @@ void openMillionTasksFromCommandLine(benchmark::State& state) {
                                QStringLiteral("--ticks"), QStringLiteral("1")});
 }
 
+// The same on the textbook's tick model, whose run keeps the textbook's figures instead.
+void openMillionTasksOnTextbookTicks(benchmark::State& state) {
+    runFromCommandLine(state, {QStringLiteral("--run"), files().million(),
+                               QStringLiteral("--ticks"), QStringLiteral("1"),
+                               QStringLiteral("--tick-model"), QStringLiteral("textbook")});
+}
+
 void runFromCommandLine(benchmark::State& state) {
     runFromCommandLine(state, files().longRun());
 }
@@ -289,6 +296,10 @@ BENCHMARK(readLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(readLargeFileWithIo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(loadLargeFileIntoWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(openMillionTasksFromCommandLine)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK(openMillionTasksOnTextbookTicks)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);

@@ -338,7 +338,10 @@ TEST(EveryPolicy, WithIoDoesEveryActionOnceAndIdlesOnlyWhileNoTaskIsReady) {
                     task.io = {tasks[i].every, tasks[i].ticks};
                 exercise.tasks.push_back(task);
             }
-            for (const std::string& policy : comparedPolicies()) {
+            // The lottery and a feedback queue with a boost besides the compared ones.
+            std::vector<std::string> policies = comparedPolicies();
+            policies.insert(policies.end(), {"lottery:3", "mlfq:1,2/allot=2/boost=5"});
+            for (const std::string& policy : policies) {
                 for (const TickModel model : {TickModel::Program, TickModel::Textbook}) {
                     TaskScheduler scheduler(midnight);
                     scheduler.setPolicy(makePolicy(policy));
