@@ -62,13 +62,17 @@ int runExercise(const QString& path, const RunChoice& choice) {
     // In pieces, so that the lines of a million tasks added at the start are never held at
     // once; a reader gone or a full disk ends the run at the first failed write, not after
     // its last tick.
+    std::string entries;
     const auto writeNewEntries = [&] {
         constexpr std::uint64_t piece = 4096;
-        for (std::string text; !(text = report.newEntries(record.journal(), piece)).empty();) {
-            if (!writeOut(text))
+        for (;;) {
+            entries.clear();
+            report.appendNewEntries(record.journal(), piece, entries);
+            if (entries.empty())
+                return true;
+            if (!writeOut(entries))
                 return false;
         }
-        return true;
     };
     writeNewEntries();
     const RunEnd end = run.play(choice.tickLimit, writeNewEntries);

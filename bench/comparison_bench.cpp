@@ -7,6 +7,9 @@
 // ticks, 1-50 actions and priorities 1-1000 each, from a fixed seed; an interrupt every 500
 // ticks. About 26 000 actions in all, so each policy's run lasts about 27 000 ticks.
 //
+// The same exercise with I/O, as the comparison then counts and keeps it: every third task
+// away for 4 ticks after every 3 of its actions.
+//
 // And the proportional-share and feedback-queue policies on 10 000 tasks of 1-30 actions and
 // priorities 1-1000, all at the start: each run lasts about 165 000 ticks and must take under
 // a second, as `--compare --policy` with that one policy does.
@@ -46,6 +49,13 @@ Exercise thousandTasks() {
     return exercise;
 }
 
+Exercise thousandTasksWithIo() {
+    Exercise exercise = thousandTasks();
+    for (std::size_t i = 0; i < exercise.tasks.size(); i += 3)
+        exercise.tasks[i].io = {3, 4};
+    return exercise;
+}
+
 Exercise tenThousandTasks() {
     std::mt19937 random(10000);
     const auto between = [&](int low, int high) {
@@ -82,6 +92,19 @@ void allPolicies(benchmark::State& state, TickModel model) {
     state.counters["ticks"] = static_cast<double>(ticks);
 }
 
+void allPoliciesWithIo(benchmark::State& state, TickModel model) {
+    const Exercise exercise = thousandTasksWithIo();
+    std::uint64_t ticks = 0;
+    for (auto _ : state) {
+        const Comparison comparison = comparePolicies(exercise, comparedPolicies(), {model, {}});
+        ticks = 0;
+        for (const PolicyOutcome& outcome : comparison.outcomes)
+            ticks += outcome.ranByTick.size();
+        benchmark::DoNotOptimize(ticks);
+    }
+    state.counters["ticks"] = static_cast<double>(ticks);
+}
+
 void onePolicy(benchmark::State& state, const char* policy) {
     const Exercise exercise = thousandTasks();
     for (auto _ : state) {
@@ -94,6 +117,8 @@ void onePolicy(benchmark::State& state, const char* policy) {
 
 BENCHMARK_CAPTURE(allPolicies, program, TickModel::Program)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(allPolicies, textbook, TickModel::Textbook)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(allPoliciesWithIo, program, TickModel::Program)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(allPoliciesWithIo, textbook, TickModel::Textbook)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(onePolicy, priority, "priority")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(onePolicy, fcfs, "fcfs")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(onePolicy, srtf, "srtf")->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -255,6 +256,30 @@ void reportFromCommandLine(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 
+// Ctrl+S of 100 000 tasks (Arg 0), of one task whose name is 8 MB of text (Arg 1), and of
+// 280 000 tasks of default keys (Arg 2), which open from 4 MB: the text made and the file put
+// in place of the old one.
+void saveLargeExercise(benchmark::State& state) {
+    Exercise exercise;
+    if (state.range(0) == 0) {
+        exercise = manyTasks(100000, 100);
+    } else if (state.range(0) == 1) {
+        exercise.tasks.push_back({std::string(8 * 1024 * 1024, 'x'), 1, 1, false});
+    } else {
+        for (int i = 0; i < 280000; ++i) {
+            std::string name = "T";
+            name += std::to_string(i);
+            exercise.tasks.push_back({std::move(name)});
+        }
+    }
+    const QString path = files().output() + QStringLiteral(".toml");
+    for (auto _ : state) {
+        if (saveExerciseFile(path, exercise))
+            state.SkipWithError("the save failed");
+    }
+    state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
+}
+
 BENCHMARK(readLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(readLargeFileWithIo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(loadLargeFileIntoWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -264,6 +289,7 @@ BENCHMARK(openMillionTasksFromCommandLine)
     ->Iterations(3);
 BENCHMARK(runFromCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(runCrowdedFromCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(saveLargeExercise)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(reportFromCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace

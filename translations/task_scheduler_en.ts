@@ -197,6 +197,46 @@
         <source>Такт %1, %2: %3</source>
         <translation>Tick %1, %2: %3</translation>
     </message>
+    <message>
+        <source> Клетка с лиловой полосой — простой, пока задачи на вводе-выводе.</source>
+        <translation> A cell with a purple band is idle while tasks are away on I/O.</translation>
+    </message>
+    <message>
+        <source> Клетка с оранжевой полосой — простой после прерывания.</source>
+        <translation> A cell with an orange band is idle after an interrupt.</translation>
+    </message>
+    <message>
+        <source>%1 — простой: ввод-вывод</source>
+        <translation>%1 — idle: I/O</translation>
+    </message>
+    <message>
+        <source>%1 — простой: прерывание</source>
+        <translation>%1 — idle: interrupt</translation>
+    </message>
+    <message>
+        <source>простой</source>
+        <translation>idle</translation>
+    </message>
+    <message>
+        <source>простой: ввод-вывод</source>
+        <translation>idle: I/O</translation>
+    </message>
+    <message>
+        <source>простой: прерывание</source>
+        <translation>idle: interrupt</translation>
+    </message>
+    <message>
+        <source>уровень %1</source>
+        <translation>level %1</translation>
+    </message>
+    <message>
+        <source>без действия: задачи на вводе-выводе</source>
+        <translation>idle: tasks away on I/O</translation>
+    </message>
+    <message>
+        <source>без действия: задача прервана</source>
+        <translation>idle: the task was interrupted</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonView</name>
@@ -760,6 +800,10 @@ Textbook ticks: a task leaves in the tick of its last action, time from 0.</tran
     <message>
         <source>I/O, тактов</source>
         <translation>I/O, ticks</translation>
+    </message>
+    <message>
+        <source>Простоев из-за I/O</source>
+        <translation>Idle for I/O</translation>
     </message>
 </context>
 <context>
@@ -1631,14 +1675,6 @@ Without --run it opens the window, and in it the exercise file, if one is given.
         <translation>Tick columns as wide as shows the whole run at once; the timeline keeps fitting it until zoomed by hand</translation>
     </message>
     <message>
-        <source>Сохранить диаграмму как изображение PNG</source>
-        <translation>Save the timeline as a PNG image</translation>
-    </message>
-    <message>
-        <source>Сохранить диаграмму как рисунок SVG</source>
-        <translation>Save the timeline as an SVG drawing</translation>
-    </message>
-    <message>
         <source>Упражнение</source>
         <translation>Exercise</translation>
     </message>
@@ -1705,6 +1741,26 @@ Without --run it opens the window, and in it the exercise file, if one is given.
     <message>
         <source>Полосы сравнения — в цветах уровней очереди, на которых шли задачи (mlfq): верхний уровень тёмный, ниже светлее</source>
         <translation>The comparison strips in the colours of the queue levels the tasks ran on (mlfq): the top level dark, lower ones lighter</translation>
+    </message>
+    <message>
+        <source>Сохранить диаграмму (на вкладке «Сравнение» — полосы сравнения) как изображение PNG</source>
+        <translation>Save the timeline (on the Comparison tab, the comparison’s strips) as a PNG image</translation>
+    </message>
+    <message>
+        <source>Сохранить диаграмму (на вкладке «Сравнение» — полосы сравнения) как рисунок SVG</source>
+        <translation>Save the timeline (on the Comparison tab, the comparison’s strips) as an SVG drawing</translation>
+    </message>
+    <message>
+        <source>сравнение.%1</source>
+        <translation>comparison.%1</translation>
+    </message>
+    <message>
+        <source>%1-сравнение.%2</source>
+        <translation>%1-comparison.%2</translation>
+    </message>
+    <message>
+        <source>Сохранить полосы сравнения</source>
+        <translation>Save the comparison’s strips</translation>
     </message>
 </context>
 <context>

@@ -34,20 +34,44 @@ public:
                     levels_[event.tick - 1] = level_;
                 }
             }
-        } else if (std::holds_alternative<event::IdleTick>(event.detail)) {
-            if (event.tick <= bound_)
+        } else if (const auto* idle = std::get_if<event::IdleTick>(&event.detail)) {
+            const IdleCause cause = causeOf(idle->reason);
+            ioIdleTicks_ += cause == IdleCause::Io ? 1 : 0;
+            if (event.tick <= bound_) {
                 ticks_.resize(event.tick, 0);
+                if (cause != IdleCause::None) {
+                    causes_.resize(event.tick, IdleCause::None);
+                    causes_[event.tick - 1] = cause;
+                }
+            }
         }
     }
 
     std::vector<std::uint32_t> takeTicks() { return std::move(ticks_); }
     std::vector<std::uint8_t> takeLevels() { return std::move(levels_); }
+    std::vector<IdleCause> takeCauses() { return std::move(causes_); }
     std::vector<std::string> takeNames() { return std::move(names_); }
+    // Over the whole run, kept ticks or not.
+    std::uint64_t ioIdleTicks() const noexcept { return ioIdleTicks_; }
 
 private:
+    static IdleCause causeOf(IdleReason reason) noexcept {
+        switch (reason) {
+        case IdleReason::CurrentInIo:
+        case IdleReason::AwaitingIo:
+            return IdleCause::Io;
+        case IdleReason::CurrentBlocked:
+            return IdleCause::Interrupt;
+        default:
+            return IdleCause::None;
+        }
+    }
+
     std::vector<std::uint32_t> indexOfId_;
     std::vector<std::uint32_t> ticks_;
     std::vector<std::uint8_t> levels_;
+    std::vector<IdleCause> causes_;
+    std::uint64_t ioIdleTicks_ = 0;
     std::uint8_t level_ = 0;
     std::vector<std::string> names_;
     std::size_t added_ = 0;
@@ -58,7 +82,19 @@ LocalTime midnight(std::uint64_t) {
     return {};
 }
 
+bool doesIo(const ExerciseTask& task) noexcept {
+    return task.io.every > 0 || task.ioLeft > 0;
+}
+
 } // namespace
+
+bool exerciseHasIo(const Exercise& exercise) noexcept {
+    return std::any_of(exercise.tasks.begin(), exercise.tasks.end(), doesIo) ||
+           std::any_of(exercise.events.begin(), exercise.events.end(),
+                       [](const ExerciseEvent& event) {
+                           return event.action == EventAction::Add && doesIo(event.task);
+                       });
+}
 
 std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::string_view policy,
                                             const ComparisonSettings& settings,
@@ -94,17 +130,28 @@ std::optional<PolicyOutcome> runUnderPolicy(const Exercise& exercise, std::strin
                 outcome.figures.push_back(figure);
         }
     }
+    std::uint64_t ioTicks = 0;
     if (settings.model == TickModel::Program) {
         outcome.lastTick = statistics.lastTick();
-        for (int row = 0; row < statistics.rowCount(); ++row)
+        for (int row = 0; row < statistics.rowCount(); ++row) {
             outcome.endTicks.push_back(statistics.figures(row).end);
+            ioTicks += statistics.figures(row).io;
+        }
     } else {
         outcome.lastTick = textbook->lastTick();
-        for (const TextbookTask& task : textbook->tasks())
+        for (const TextbookTask& task : textbook->tasks()) {
             outcome.endTicks.push_back(task.completion);
+            ioTicks += task.io;
+        }
+    }
+    // Decided by the exercise, not by the run, so that every policy has the same columns.
+    if (exerciseHasIo(exercise)) {
+        outcome.figures.push_back({FigureId::Io, ioTicks});
+        outcome.figures.push_back({FigureId::IoIdleTicks, ran.ioIdleTicks()});
     }
     outcome.ranByTick = ran.takeTicks();
     outcome.levelByTick = ran.takeLevels();
+    outcome.idleByTick = ran.takeCauses();
     if (taskNames)
         *taskNames = ran.takeNames();
     scheduler.removeObserver(ran);
@@ -123,6 +170,10 @@ template <class Value> Value figureOf(const PolicyOutcome& outcome, FigureId id)
 }
 
 } // namespace
+
+IdleCause PolicyOutcome::idleAt(std::uint64_t tick) const noexcept {
+    return tick >= 1 && tick <= idleByTick.size() ? idleByTick[tick - 1] : IdleCause::None;
+}
 
 Ratio PolicyOutcome::averageWaiting() const {
     const Ratio queued = figureOf<Ratio>(*this, FigureId::AverageQueued);

@@ -18,6 +18,17 @@
 // What one policy made of the exercise. Figures as the tick model counts them: the program's
 // as the journal's statistics (run_statistics.h), the textbook's as textbooks do
 // (textbook_figures.h).
+// Why a tick without an action had none, where the strips tell it apart from plain idling.
+enum class IdleCause : std::uint8_t {
+    // Nothing to run, a removal tick, or a tick with an action (no cause).
+    None,
+    // The task that would run is away on I/O: its turn ended as it went, or every task that
+    // could run is away.
+    Io,
+    // The running task was interrupted by the user.
+    Interrupt,
+};
+
 struct PolicyOutcome {
     std::string policy;
     // The figures of the run that a comparison shows (comparedFigures), in that order, as
@@ -34,6 +45,14 @@ struct PolicyOutcome {
     // Under a policy of levels, the level (from 1) of the queue each of those ticks' action
     // ran on, 0 where none was told; empty under the others.
     std::vector<std::uint8_t> levelByTick;
+    // Per kept tick, why a tick without an action had none; empty while every idle tick so
+    // far was plain, and as long as the last tick with a cause, so a run without I/O or
+    // interrupts costs nothing here.
+    std::vector<IdleCause> idleByTick;
+
+    // The cause of the idle tick `tick` (from 1); None for a tick with an action, a plain
+    // idle tick, or one past those kept.
+    IdleCause idleAt(std::uint64_t tick) const noexcept;
 
     // The average waiting in either tick model, and the other figures every comparison has.
     Ratio averageWaiting() const;
@@ -47,6 +66,12 @@ inline constexpr FigureId comparedFigures[] = {
     FigureId::AverageQueued,   FigureId::AverageWaiting,  FigureId::AverageTurnaround,
     FigureId::AverageResponse, FigureId::ContextSwitches, FigureId::Ticks,
     FigureId::Duration};
+// After them, in a comparison of an exercise with I/O (exerciseHasIo): the ticks the tasks
+// were away on I/O, all told, and the ticks the processor idled for it.
+inline constexpr FigureId comparedIoFigures[] = {FigureId::Io, FigureId::IoIdleTicks};
+
+// Some task of the exercise, at the start or added by an event, does I/O.
+bool exerciseHasIo(const Exercise& exercise) noexcept;
 
 struct Comparison {
     // The names the tasks were added under, in the order of adding: the same for every

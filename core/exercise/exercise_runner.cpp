@@ -54,8 +54,13 @@ void ExerciseRunner::load(Exercise exercise) {
 
     arrivals_.clear();
     nextArrival_ = 0;
+    std::vector<ExerciseTask>& listed = keepsLoaded_ ? loaded_.tasks : tasks;
+    if (record_)
+        record_->reserve(static_cast<std::size_t>(
+            std::count_if(listed.begin(), listed.end(),
+                          [](const ExerciseTask& task) { return task.arrival == 0; })));
     const ScriptedActions scripted(record_);
-    for (ExerciseTask& task : keepsLoaded_ ? loaded_.tasks : tasks) {
+    for (ExerciseTask& task : listed) {
         if (task.arrival == 0)
             addTask(task);
         else if (keepsLoaded_)

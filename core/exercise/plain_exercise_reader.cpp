@@ -80,11 +80,6 @@ enum Key : unsigned {
     IoLeft = 1U << 11,
 };
 
-struct PlainTask {
-    ExerciseTask task;
-    GivenKeys keys;
-};
-
 // An event's values as given: which of them it may have depends on its action, which may
 // come last.
 struct PlainEvent {
@@ -209,7 +204,7 @@ private:
             if (tasksInline_)
                 leave();
             at_ += 8;
-            tasks_.emplace_back();
+            newTask();
             table_ = Table::Task;
             tasksAsTables_ = true;
         } else if (startsWith("[[event]]")) {
@@ -243,7 +238,7 @@ private:
             readTopValue(key);
             break;
         case Table::Task:
-            setTaskValue(tasks_.back(), key);
+            setTaskValue(key);
             break;
         case Table::Event:
             setEventValue(events_.back(), key);
@@ -284,9 +279,9 @@ private:
                 leave();
             tasksInline_ = true;
             readInlineTables([this] {
-                tasks_.emplace_back();
+                newTask();
                 return [this](std::string_view name) {
-                    setTaskValue(tasks_.back(), name);
+                    setTaskValue(name);
                 };
             });
         } else if (key == "event") {
@@ -340,34 +335,41 @@ private:
         ++at_;
     }
 
-    void setTaskValue(PlainTask& plain, std::string_view key) {
-        ExerciseTask& task = plain.task;
+    void newTask() {
+        tasks_.emplace_back();
+        taskKeys_.emplace_back();
+    }
+
+    // A value of the task read last.
+    void setTaskValue(std::string_view key) {
+        ExerciseTask& task = tasks_.back();
+        GivenKeys& keys = taskKeys_.back();
         if (key == "name") {
-            plain.keys.give(Name);
+            keys.give(Name);
             Value value = readValue();
             task.name = taskName(value);
         } else if (key == "actions") {
-            plain.keys.give(Actions);
+            keys.give(Actions);
             task.actions = static_cast<std::int32_t>(integerIn(readValue(), 0, maxActions));
         } else if (key == "priority") {
-            plain.keys.give(Priority);
+            keys.give(Priority);
             task.priority = static_cast<std::int16_t>(integerIn(readValue(), 0, maxPriority));
         } else if (key == "blocked") {
-            plain.keys.give(Blocked);
+            keys.give(Blocked);
             task.blocked = booleanOf(readValue());
         } else if (key == "arrival") {
-            plain.keys.give(Arrival);
+            keys.give(Arrival);
             // Arriving at t is being added before tick t + 1, which must be a tick there is.
             task.arrival = static_cast<std::uint64_t>(
                 integerIn(readValue(), 0, static_cast<std::int64_t>(maxEventTick) - 1));
         } else if (key == "actions_since_io") {
-            plain.keys.give(ActionsSinceIo);
+            keys.give(ActionsSinceIo);
             task.actionsSinceIo =
                 static_cast<std::int32_t>(integerIn(readValue(), 0, maxIoValue - 1));
         } else if (key == "io_left") {
-            plain.keys.give(IoLeft);
+            keys.give(IoLeft);
             task.ioLeft = static_cast<std::int32_t>(integerIn(readValue(), 0, maxIoValue));
-        } else if (!readIoValue(plain.keys, task.io, key)) {
+        } else if (!readIoValue(keys, task.io, key)) {
             leave();
         }
     }
@@ -598,13 +600,12 @@ private:
     }
 
     Exercise finish() {
-        exercise_.tasks.reserve(tasks_.size());
-        for (PlainTask& plain : tasks_) {
-            if (!plain.keys.has(Name))
+        for (std::size_t task = 0; task < tasks_.size(); ++task) {
+            if (!taskKeys_[task].has(Name))
                 leave();
-            checkIo(plain.keys, plain.task);
-            exercise_.tasks.push_back(std::move(plain.task));
+            checkIo(taskKeys_[task], tasks_[task]);
         }
+        exercise_.tasks = std::move(tasks_);
         exercise_.events.reserve(events_.size());
         for (PlainEvent& plain : events_)
             exercise_.events.push_back(eventOf(plain));
@@ -643,7 +644,10 @@ private:
     bool tasksAsTables_ = false;
     bool eventsInline_ = false;
     bool eventsAsTables_ = false;
-    std::vector<PlainTask> tasks_;
+    // The tasks as read, and the keys each was given: apart, so that the tasks become the
+    // exercise's without a copy.
+    std::vector<ExerciseTask> tasks_;
+    std::vector<GivenKeys> taskKeys_;
     std::vector<PlainEvent> events_;
     Exercise exercise_;
     // Names given by adds and renames, and names that events look for.

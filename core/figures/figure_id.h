@@ -31,6 +31,8 @@ enum class FigureId : std::uint8_t {
     Ticks,
     ActionTicks,
     IdleTicks,
+    // Ticks without an action because the task that would run was away on I/O.
+    IoIdleTicks,
     RemovalTicks,
     CpuUse,
     Duration,

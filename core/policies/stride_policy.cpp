@@ -19,6 +19,11 @@ std::uint64_t StridePolicy::strideOf(std::int16_t tickets) noexcept {
 void StridePolicy::clear() {
     passes_.clear();
     order_.clear();
+    lastChosenPass_ = 0;
+}
+
+std::uint64_t StridePolicy::lowestReadyPass() const noexcept {
+    return order_.ready().empty() ? lastChosenPass_ : order_.ready().begin()->first;
 }
 
 StridePolicy::Pass& StridePolicy::passOf(std::uint64_t taskId) {
@@ -29,7 +34,7 @@ StridePolicy::Pass& StridePolicy::passOf(std::uint64_t taskId) {
 
 void StridePolicy::taskAdded(const TTask& task) {
     Pass& pass = passOf(task.id);
-    pass.pass = order_.ready().empty() ? 0 : order_.ready().begin()->first;
+    pass.pass = lowestReadyPass();
     pass.stride = strideOf(task.priority);
     order_.set(task.id, pass.pass, task.blocked);
 }
@@ -39,8 +44,8 @@ void StridePolicy::taskChanged(const TTask& task, const TaskKeys& before) {
     if (before.priority != task.priority)
         pass.stride = strideOf(task.priority);
     // Blocked ticks earn no share to be made up later.
-    if (before.blocked && !task.blocked && !order_.ready().empty())
-        pass.pass = std::max(pass.pass, order_.ready().begin()->first);
+    if (before.blocked && !task.blocked)
+        pass.pass = std::max(pass.pass, lowestReadyPass());
     order_.set(task.id, pass.pass, task.blocked);
 }
 
@@ -50,6 +55,8 @@ void StridePolicy::taskRemoved(const TTask& task) {
 
 void StridePolicy::ran(std::uint64_t taskId) {
     Pass& pass = passOf(taskId);
+    // A blocked task the fall-back chose may lag behind: the lowest pass never goes back.
+    lastChosenPass_ = std::max(lastChosenPass_, pass.pass);
     pass.pass += pass.stride;
     if (order_.contains(taskId))
         order_.set(taskId, pass.pass, order_.blockedAsKept(taskId));

@@ -5,9 +5,10 @@
 // on a tie, and its pass grows by its stride, so that over time each task runs in proportion
 // to its tickets, with no chance in it. Every task present at the start begins at pass 0; a
 // task that arrives later begins at the lowest pass of the ready tasks, so that it cannot
-// make up for time it was not there; so does a task unblocked behind the
-// ready ones. A task of 0 tickets counts as 1: the scheduler removes
-// it at its first turn, as under every policy.
+// make up for time it was not there, and a task unblocked or back from I/O goes on from that
+// pass unless its own is higher. While none is ready (every task blocked or away on I/O), that
+// lowest pass is the one there was when a task was last chosen. A task of 0 tickets counts as
+// 1: the scheduler removes it at its first turn, as under every policy.
 
 #include "core/policies/candidate_order.h"
 #include "core/policies/scheduling_policy.h"
@@ -55,8 +56,11 @@ private:
 
     Pass& passOf(std::uint64_t taskId);
     void ran(std::uint64_t taskId);
+    std::uint64_t lowestReadyPass() const noexcept;
 
     // By task id: the scheduler numbers its tasks from 1.
     std::vector<Pass> passes_;
     CandidateOrder<std::uint64_t> order_;
+    // The pass of the task last chosen, before it grew: the lowest of the ready tasks then.
+    std::uint64_t lastChosenPass_ = 0;
 };

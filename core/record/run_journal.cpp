@@ -63,6 +63,11 @@ void RunJournal::clear() {
     started_ = false;
 }
 
+void RunJournal::reserve(std::size_t tasks) {
+    snapshots_.reserve(snapshots_.size() + tasks);
+    snapshotOfId_.reserveMore(tasks);
+}
+
 std::uint32_t RunJournal::newSnapshot(std::uint64_t id, const TaskName& name,
                                       std::int16_t priority) {
     const auto index = static_cast<std::uint32_t>(snapshots_.size());

@@ -135,6 +135,8 @@ public:
 
     // Forgets every entry, for a new run; clock, separator and bound stay.
     void clear();
+    // Room for `tasks` more tasks to be named.
+    void reserve(std::size_t tasks);
 
     // Entries kept, oldest first; index 0 is the oldest kept.
     std::size_t size() const noexcept { return entries_.size(); }

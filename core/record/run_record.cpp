@@ -19,6 +19,12 @@ void RunRecord::setScripted(bool scripted) noexcept {
     journal_.setScripted(scripted);
 }
 
+void RunRecord::reserve(std::size_t tasks) {
+    if (keepsStatistics_)
+        statistics_.reserve(tasks);
+    journal_.reserve(tasks);
+}
+
 void RunRecord::clear() {
     history_.clear();
     statistics_.clear();

@@ -37,6 +37,9 @@ public:
 
     // Forgets the run, for a new exercise.
     void clear();
+    // Room for `tasks` more tasks, about to be added: a million tasks loaded at once are
+    // recorded without copying the records of the first half as they grow.
+    void reserve(std::size_t tasks);
 
     const RunHistory& history() const noexcept { return history_; }
     const RunStatistics& statistics() const noexcept { return statistics_; }

@@ -20,14 +20,19 @@ void RunStatistics::clear() {
     *this = RunStatistics();
 }
 
+void RunStatistics::reserve(std::size_t tasks) {
+    tasks_.reserve(tasks_.size() + tasks);
+    rowOfId_.reserveMore(tasks);
+}
+
 void RunStatistics::schedulerEvent(const SchedulerEvent& event) {
     const std::uint64_t tick = event.tick;
     if (const auto* added = std::get_if<event::TaskAdded>(&event.detail)) {
         if (!rowOfId_.contains(added->task->id)) {
             rowOfId_.set(added->task->id, static_cast<std::uint32_t>(tasks_.size()));
             Task& task = tasks_.emplace_back();
-            task.figures.taskId = added->task->id;
-            task.figures.arrival = tick;
+            task.taskId = added->task->id;
+            task.arrival = tick;
             task.name = added->task->name;
             hasIo_ = hasIo_ || added->task->io.every > 0 || added->task->inIo();
         }
@@ -39,9 +44,11 @@ void RunStatistics::schedulerEvent(const SchedulerEvent& event) {
             if constexpr (std::is_same_v<Detail, event::ActionDone>) {
                 const std::uint64_t id = detail.task->id;
                 if (Task* task = taskOf(id)) {
-                    ++task->figures.actions;
-                    if (!task->figures.firstRun)
-                        task->figures.firstRun = tick;
+                    ++task->actions;
+                    if (!task->hasFirstRun) {
+                        task->hasFirstRun = true;
+                        task->firstRun = tick;
+                    }
                 }
                 ++run_.ticks;
                 ++run_.actionTicks;
@@ -73,11 +80,11 @@ void RunStatistics::stateFrom(std::uint64_t taskId, std::uint64_t tick, TaskStat
         return;
     const std::uint64_t ticks = tick > task->since ? tick - task->since : 0;
     if (task->state == TaskState::Ready)
-        task->figures.waiting += ticks;
+        task->waiting += ticks;
     else if (task->state == TaskState::Blocked)
-        task->figures.blocked += ticks;
+        task->blocked += ticks;
     else if (task->state == TaskState::InIo)
-        task->figures.io += ticks;
+        task->io += ticks;
     task->state = state;
     task->since = tick;
 }
@@ -86,22 +93,22 @@ void RunStatistics::marked(std::uint64_t taskId, std::uint64_t, TaskMarkKind kin
     if (kind != TaskMarkKind::Preempted)
         return;
     if (Task* task = taskOf(taskId))
-        ++task->figures.preempted;
+        ++task->preempted;
 }
 
 void RunStatistics::ended(Task& task, std::uint64_t tick, RemovalReason reason) {
-    TaskFigures& figures = task.figures;
-    if (figures.end)
+    if (task.hasEnd)
         return;
-    figures.end = tick;
-    figures.endReason = reason;
-    if (!figures.finished())
+    task.hasEnd = true;
+    task.end = tick;
+    task.endReason = reason;
+    if (reason != RemovalReason::Finished && reason != RemovalReason::NoActions)
         return;
     ++run_.finishedTasks;
-    waitingOfFinished_ += figures.waiting;
-    turnaroundOfFinished_ += tick - figures.arrival;
-    if (figures.firstRun) {
-        responseOfFinished_ += *figures.firstRun - figures.arrival;
+    waitingOfFinished_ += task.waiting;
+    turnaroundOfFinished_ += tick - task.arrival;
+    if (task.hasFirstRun) {
+        responseOfFinished_ += task.firstRun - task.arrival;
         ++finishedThatRan_;
     }
 }
@@ -124,7 +131,20 @@ const RunStatistics::Task& RunStatistics::taskAt(int row) const {
 
 TaskFigures RunStatistics::figures(int row) const {
     const Task& task = taskAt(row);
-    TaskFigures figures = task.figures;
+    TaskFigures figures;
+    figures.taskId = task.taskId;
+    figures.arrival = task.arrival;
+    if (task.hasFirstRun)
+        figures.firstRun = task.firstRun;
+    if (task.hasEnd) {
+        figures.end = task.end;
+        figures.endReason = task.endReason;
+    }
+    figures.actions = task.actions;
+    figures.waiting = task.waiting;
+    figures.blocked = task.blocked;
+    figures.io = task.io;
+    figures.preempted = task.preempted;
     // The state it is in still counts, up to the last tick.
     if (task.since <= lastTick_) {
         const std::uint64_t ticks = lastTick_ - task.since + 1;

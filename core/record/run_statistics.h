@@ -84,6 +84,8 @@ class RunStatistics : public SchedulerObserver, private RunStateSink {
 public:
     void schedulerEvent(const SchedulerEvent& event) override;
     void clear();
+    // Room for `tasks` more tasks.
+    void reserve(std::size_t tasks);
 
     // One row per task ever added, in the order of adding; rows are never dropped.
     int rowCount() const noexcept { return static_cast<int>(tasks_.size()); }
@@ -98,11 +100,24 @@ public:
     bool hasIo() const noexcept { return hasIo_; }
 
 private:
+    // A task's figures as kept: without TaskFigures' optionals a task takes 96 bytes, not 120.
     struct Task {
-        TaskFigures figures;
+        std::uint64_t taskId = 0;
+        std::uint64_t arrival = 0;
+        // Only with hasFirstRun, and with hasEnd.
+        std::uint64_t firstRun = 0;
+        std::uint64_t end = 0;
+        std::uint64_t actions = 0;
+        std::uint64_t waiting = 0;
+        std::uint64_t blocked = 0;
+        std::uint64_t io = 0;
+        std::uint64_t preempted = 0;
+        std::uint64_t since = 0;
         TaskName name;
         TaskState state = TaskState::Absent;
-        std::uint64_t since = 0;
+        RemovalReason endReason = RemovalReason::Finished;
+        bool hasFirstRun = false;
+        bool hasEnd = false;
     };
 
     void stateFrom(std::uint64_t taskId, std::uint64_t tick, TaskState state) override;

@@ -27,6 +27,8 @@ public:
             places_[id] = none;
     }
     void clear() noexcept { places_.clear(); }
+    // Room for `count` ids above the highest kept, as a scheduler numbers the tasks it adds.
+    void reserveMore(std::size_t count) { places_.reserve(places_.size() + count); }
     std::size_t memoryBytes() const noexcept { return places_.capacity() * sizeof(std::uint32_t); }
 
 private:

@@ -16,9 +16,12 @@ std::string oneLine(std::string_view text) {
 }
 
 void makeOneLine(std::string& text, std::size_t start) {
-    for (auto c = text.begin() + static_cast<std::ptrdiff_t>(start); c != text.end(); ++c) {
-        if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7F)
-            *c = ' ';
+    // Through a pointer of its own and without a branch, so that the compiler may take many
+    // bytes at a time.
+    char* const end = text.data() + text.size();
+    for (char* c = text.data() + start; c < end; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        *c = byte < 0x20 || byte == 0x7F ? ' ' : *c;
     }
 }
 

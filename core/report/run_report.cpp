@@ -5,6 +5,7 @@
 #include "core/text/words.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -58,49 +59,84 @@ std::size_t cellWidth(const FigureValue& value, std::size_t noneWidth) {
     return width == 0 ? noneWidth : width;
 }
 
+// A cell's text as the table shows it, and its characters: counts, most of a table, are
+// written without a string of their own.
+class CellText {
+public:
+    explicit CellText(std::string none)
+        : none_(std::move(none)), noneCharacters_(characterCount(none_)) {}
+
+    std::size_t noneCharacters() const noexcept { return noneCharacters_; }
+
+    std::pair<std::string_view, std::size_t> of(const FigureValue& value) {
+        if (const auto* count = std::get_if<std::uint64_t>(&value)) {
+            const char* end = std::to_chars(digits_, digits_ + sizeof digits_, *count).ptr;
+            const auto size = static_cast<std::size_t>(end - digits_);
+            return {std::string_view(digits_, size), size};
+        }
+        text_ = figureText(value);
+        if (std::holds_alternative<std::string>(value))
+            text_ = cut(oneLine(text_), maxNameColumn);
+        if (text_.empty())
+            return {none_, noneCharacters_};
+        return {text_, characterCount(text_)};
+    }
+
+private:
+    std::string none_;
+    std::size_t noneCharacters_;
+    std::string text_;
+    char digits_[24] = {};
+};
+
+void appendPadded(std::string& out, std::string_view text, std::size_t characters,
+                  std::size_t width, bool right) {
+    const std::size_t spaces = width > characters ? width - characters : 0;
+    if (right)
+        out.append(spaces, ' ');
+    out += text;
+    if (!right)
+        out.append(spaces, ' ');
+}
+
 // The rows are made twice, first for the columns' widths and then for the text: a table of
 // a million tasks is never held whole, as cells or as text.
 void writeTaskTable(PieceWriter& writer, const FigureRows& figures) {
     const std::size_t columns = figures.taskColumns.size();
-    const std::string none = words::noValue();
-    std::vector<std::string> cells(columns);
-    std::vector<std::size_t> widths(columns, 0);
-    const auto makeRow = [&](std::size_t row) {
-        const std::vector<FigureValue> values = figures.taskRow(row);
-        for (std::size_t column = 0; column < values.size(); ++column) {
-            std::string& text = cells[column];
-            text = figureText(values[column]);
-            if (std::holds_alternative<std::string>(values[column]))
-                text = cut(oneLine(text), maxNameColumn);
-            if (text.empty())
-                text = none;
-        }
-    };
-    const auto writeRow = [&] {
-        for (std::size_t column = 0; column < columns; ++column) {
-            if (column > 0)
-                writer.out() += "  ";
-            pad(writer.out(), cells[column], widths[column],
-                figures.taskColumns[column].alignment == FigureAlignment::Right);
-        }
-        writer.out() += '\n';
-        writer.pass();
-    };
-    for (std::size_t column = 0; column < columns; ++column) {
-        cells[column] = words::figure(figures.taskColumns[column].id);
-        widths[column] = characterCount(cells[column]);
+    CellText cell(words::noValue());
+    std::vector<std::string> headers;
+    std::vector<std::size_t> widths;
+    for (const FigureColumn& column : figures.taskColumns) {
+        headers.push_back(words::figure(column.id));
+        widths.push_back(characterCount(headers.back()));
     }
-    const std::size_t noneWidth = characterCount(none);
     for (std::size_t row = 0; row < figures.taskRowCount; ++row) {
         const std::vector<FigureValue> values = figures.taskRow(row);
         for (std::size_t column = 0; column < values.size(); ++column)
-            widths[column] = std::max(widths[column], cellWidth(values[column], noneWidth));
+            widths[column] =
+                std::max(widths[column], cellWidth(values[column], cell.noneCharacters()));
     }
-    // The cells hold the headers still.
-    writeRow();
+    const auto rightAligned = [&](std::size_t column) {
+        return figures.taskColumns[column].alignment == FigureAlignment::Right;
+    };
+    std::string& out = writer.out();
+    for (std::size_t column = 0; column < columns; ++column) {
+        if (column > 0)
+            out += "  ";
+        appendPadded(out, headers[column], characterCount(headers[column]), widths[column],
+                     rightAligned(column));
+    }
+    out += '\n';
     for (std::size_t row = 0; row < figures.taskRowCount && !writer.failed(); ++row) {
-        makeRow(row);
-        writeRow();
+        const std::vector<FigureValue> values = figures.taskRow(row);
+        for (std::size_t column = 0; column < values.size(); ++column) {
+            if (column > 0)
+                out += "  ";
+            const auto [text, characters] = cell.of(values[column]);
+            appendPadded(out, text, characters, widths[column], rightAligned(column));
+        }
+        out += '\n';
+        writer.pass();
     }
 }
 
@@ -141,13 +177,18 @@ std::string RunReport::header() const {
 
 std::string RunReport::newEntries(const RunJournal& journal, std::uint64_t most) {
     std::string out;
+    appendNewEntries(journal, most, out);
+    return out;
+}
+
+void RunReport::appendNewEntries(const RunJournal& journal, std::uint64_t most, std::string& out) {
     // Entries dropped before they were printed are lost; start with the oldest kept.
     printed_ = std::max(printed_, journal.droppedEntries());
     const std::uint64_t total =
         printed_ +
         std::min<std::uint64_t>(most, journal.droppedEntries() + journal.size() - printed_);
     if (printed_ >= total)
-        return out;
+        return;
     const bool csv = format_ == ReportFormat::Csv;
     const std::string section = csv ? words::csvJournalSection() : std::string();
     const std::string entry = csv ? words::csvEntry() : std::string();
@@ -169,7 +210,6 @@ std::string RunReport::newEntries(const RunJournal& journal, std::uint64_t most)
             out += '\n';
         }
     }
-    return out;
 }
 
 std::string RunReport::statistics(const FigureTable& figures, TickModel model) const {

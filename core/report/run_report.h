@@ -29,6 +29,9 @@ public:
     // before old entries are dropped.
     std::string newEntries(const RunJournal& journal,
                            std::uint64_t most = std::numeric_limits<std::uint64_t>::max());
+    // The same, appended to `out`: a writer that empties one buffer between the calls prints
+    // a journal of any length without allocating.
+    void appendNewEntries(const RunJournal& journal, std::uint64_t most, std::string& out);
     // After the last entry: the figures of the run as the tick model counts them.
     std::string statistics(const FigureTable& figures, TickModel model) const;
     // The same, handed to `write` in pieces as the rows are made; stops at the first piece

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/text/catalogue.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -29,11 +30,27 @@ struct PhraseKeyHash {
 };
 
 // The phrases this thread has looked up, in the language and through the translator they
-// were looked up with.
+// were looked up with. The last few found are remembered by their source's address, so that
+// the phrases of a journal's line are found without hashing.
 struct Phrases {
+    struct Recent {
+        PhraseKey key{nullptr, nullptr};
+        const std::string* text = nullptr;
+    };
+    static constexpr std::size_t recentCount = 64;
+
     std::uint64_t language = 0;
     Translator translator = nullptr;
     std::unordered_map<PhraseKey, std::string, PhraseKeyHash> said;
+    std::array<Recent, recentCount> recent{};
+
+    Recent& recentOf(const PhraseKey& key) noexcept {
+        return recent[(reinterpret_cast<std::uintptr_t>(key.source) >> 3) % recentCount];
+    }
+    void forget() noexcept {
+        said.clear();
+        recent.fill({});
+    }
 };
 
 thread_local Phrases phrases;
@@ -56,11 +73,15 @@ std::string_view phrase(const char* context, const char* source) {
     const std::uint64_t now = language.load(std::memory_order_acquire);
     Phrases& known = phrases;
     if (known.language != now || known.translator != translator) {
-        known.said.clear();
+        known.forget();
         known.language = now;
         known.translator = translator;
     }
-    const auto [found, added] = known.said.try_emplace(PhraseKey{context, source});
+    const PhraseKey key{context, source};
+    Phrases::Recent& recent = known.recentOf(key);
+    if (recent.key == key)
+        return *recent.text;
+    const auto [found, added] = known.said.try_emplace(key);
     if (added) {
         try {
             found->second = translator(context, source);
@@ -69,6 +90,7 @@ std::string_view phrase(const char* context, const char* source) {
             throw;
         }
     }
+    recent = {key, &found->second};
     return found->second;
 }
 

@@ -140,6 +140,8 @@ std::string figure(FigureId id) {
         return figureWord(QT_TRANSLATE_NOOP("Figures", "Тактов с действием"));
     case FigureId::IdleTicks:
         return figureWord(QT_TRANSLATE_NOOP("Figures", "Простоев"));
+    case FigureId::IoIdleTicks:
+        return figureWord(QT_TRANSLATE_NOOP("Figures", "Простоев из-за I/O"));
     case FigureId::RemovalTicks:
         return figureWord(QT_TRANSLATE_NOOP("Figures", "Тактов снятия"));
     case FigureId::CpuUse:

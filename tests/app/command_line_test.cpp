@@ -969,9 +969,9 @@ private slots:
         QVERIFY(wrongName.errors.contains("--report: файл .pdf, .svg, .html или .png"));
     }
 
-    // A file whose name is not UTF-8 opens: the shell hands the name's bytes on as they are,
-    // and the program gives them back to the system unchanged.
-    void opensAFileWhoseNameIsNotUtf8() {
+    // A file whose name is not UTF-8 opens and is written: the shell hands the name's bytes on
+    // as they are, and the program gives them back to the system unchanged.
+    void opensAndWritesAFileWhoseNameIsNotUtf8() {
         const QByteArray name = QFile::encodeName(files_.path()) + "/bad\xffname.toml";
         QFile::remove(QString::fromLocal8Bit(name));
         {
@@ -997,6 +997,18 @@ private slots:
         QVERIFY2(process.readAllStandardOutput().contains("предел в 2 тактов"),
                  process.readAllStandardError().constData());
         std::remove(name.constData());
+
+        // Written under that very name too, not one with the byte replaced.
+        QProcess generate;
+        generate.setProcessEnvironment(withoutDisplay());
+        generate.start(QStringLiteral("/bin/sh"),
+                       {QStringLiteral("-c"),
+                        QStringLiteral("exec \"$0\" --generate --seed 1 "
+                                       "--output \"$1$(printf '\\377')name.toml\""),
+                        QStringLiteral(PROGRAM), files_.path() + QStringLiteral("/bad")});
+        QVERIFY(generate.waitForFinished(60000));
+        QCOMPARE(generate.exitCode(), 0);
+        QVERIFY2(std::remove(name.constData()) == 0, generate.readAllStandardError().constData());
     }
 
     // A command line the window can use does open it, and Qt's options reach it: the

@@ -130,7 +130,7 @@ int replaceWith(const std::string& path, const struct stat* old, const char* dat
     if (!writeAll(descriptor, data, size))
         fault = errno;
     // Not every file system can sync; that is no reason to refuse the save.
-    if (fault == 0 && ::fsync(descriptor) != 0 && errno != EINVAL && errno != EROFS)
+    if (fault == 0 && ::fdatasync(descriptor) != 0 && errno != EINVAL && errno != EROFS)
         fault = errno;
     if (fault == 0 && created.empty())
         fault = nameBeside(descriptor, path, created);

@@ -3,6 +3,7 @@
 
 #include "ui/common/display_text.h"
 #include "ui/comparison/task_labels.h"
+#include "ui/journal/timeline_painter.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -11,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QSvgGenerator>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
@@ -28,6 +30,12 @@ constexpr std::size_t legendTasks = 40;
 // The legend wraps at the strips' width, but not narrower than this.
 constexpr int minLegendWidth = 320;
 
+// The middle half of a cell, where an idle cell shows why it idled.
+QRect bandOf(const QRect& cell) {
+    const int margin = cell.height() / 4;
+    return cell.adjusted(0, margin, 0, -margin);
+}
+
 } // namespace
 
 QColor taskColour(std::size_t index) {
@@ -42,8 +50,27 @@ QColor taskColour(std::size_t index) {
     }
 }
 
-QColor idleColour() {
-    return QColor(0xE4, 0xE4, 0xE4);
+QColor idleColour(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    // 16 % of the way from the base to the text.
+    const auto mixed = [](int from, int to) {
+        return from + (to - from) * 4 / 25;
+    };
+    return QColor(mixed(base.red(), text.red()), mixed(base.green(), text.green()),
+                  mixed(base.blue(), text.blue()));
+}
+
+QColor idleBandColour(IdleCause cause) {
+    switch (cause) {
+    case IdleCause::None:
+        break;
+    case IdleCause::Io:
+        return timeline::stateColour(TaskState::InIo);
+    case IdleCause::Interrupt:
+        return timeline::stateColour(TaskState::Blocked);
+    }
+    return {};
 }
 
 QColor levelColour(std::uint32_t level) {
@@ -64,14 +91,15 @@ void ComparisonStrips::setComparison(const Comparison& comparison) {
     strips_.clear();
     ticks_ = 0;
     for (const PolicyOutcome& outcome : comparison.outcomes) {
-        strips_.push_back(
-            {QString::fromStdString(outcome.policy), outcome.ranByTick, outcome.levelByTick});
+        strips_.push_back({QString::fromStdString(outcome.policy), outcome.ranByTick,
+                           outcome.levelByTick, outcome.idleByTick});
         ticks_ = std::max<std::uint64_t>(ticks_, outcome.ranByTick.size());
     }
     taskNames_.clear();
     for (const std::string& name : comparison.taskNames)
         taskNames_.push_back(textFromCore(name));
     taskLabels_ = shortTaskLabels(taskNames_);
+    noteWhatIsShown();
     selectedTick_ = 0;
     describe();
     updateSize();
@@ -93,6 +121,24 @@ void ComparisonStrips::selectTick(std::uint64_t tick) {
     emit tickSelected(tick, column.adjusted(-labelWidth(), 0, 0, 0));
 }
 
+void ComparisonStrips::noteWhatIsShown() {
+    showsIdle_ = showsIo_ = showsInterrupt_ = false;
+    deepestLevel_ = 0;
+    for (const Strip& strip : strips_) {
+        for (std::size_t tick = 0; tick < strip.ranByTick.size(); ++tick) {
+            if (strip.ranByTick[tick] != 0)
+                continue;
+            const IdleCause cause =
+                tick < strip.idleByTick.size() ? strip.idleByTick[tick] : IdleCause::None;
+            showsIdle_ |= cause == IdleCause::None;
+            showsIo_ |= cause == IdleCause::Io;
+            showsInterrupt_ |= cause == IdleCause::Interrupt;
+        }
+        for (const std::uint8_t level : strip.levelByTick)
+            deepestLevel_ = std::max<std::uint32_t>(deepestLevel_, level);
+    }
+}
+
 void ComparisonStrips::describe() {
     if (selectedTick_ == 0) {
         QStringList policies;
@@ -104,13 +150,23 @@ void ComparisonStrips::describe() {
                "выбирают такт; подсказка над клеткой называет задачу; Ctrl+плюс и Ctrl+минус "
                "меняют масштаб.")
                 .arg(policies.join(QStringLiteral(", ")))
-                .arg(ticks_));
+                .arg(ticks_) +
+            (showsIo_ ? tr(" Клетка с лиловой полосой — простой, пока задачи на вводе-выводе.")
+                      : QString()) +
+            (showsInterrupt_ ? tr(" Клетка с оранжевой полосой — простой после прерывания.")
+                             : QString()));
     } else {
         QStringList parts;
         for (int strip = 0; strip < stripCount(); ++strip) {
             const std::uint32_t ran = ranAt(strip, selectedTick_);
-            parts << (ran == 0 ? tr("%1 — простой").arg(policyOf(strip))
-                               : tr("%1 — «%2»").arg(policyOf(strip), taskNames_.at(ran - 1)));
+            if (ran != 0)
+                parts << tr("%1 — «%2»").arg(policyOf(strip), taskNames_.at(ran - 1));
+            else if (idleAt(strip, selectedTick_) == IdleCause::Io)
+                parts << tr("%1 — простой: ввод-вывод").arg(policyOf(strip));
+            else if (idleAt(strip, selectedTick_) == IdleCause::Interrupt)
+                parts << tr("%1 — простой: прерывание").arg(policyOf(strip));
+            else
+                parts << tr("%1 — простой").arg(policyOf(strip));
         }
         setAccessibleDescription(
             tr("Такт %1: %2").arg(selectedTick_).arg(parts.join(QStringLiteral("; "))));
@@ -131,17 +187,25 @@ std::uint32_t ComparisonStrips::levelAt(int strip, std::uint64_t tick) const {
     return tick >= 1 && tick <= levels.size() ? levels[tick - 1] : 0;
 }
 
+IdleCause ComparisonStrips::idleAt(int strip, std::uint64_t tick) const {
+    const std::vector<IdleCause>& causes = strips_.at(std::size_t(strip)).idleByTick;
+    return ranAt(strip, tick) == 0 && tick >= 1 && tick <= causes.size() ? causes[tick - 1]
+                                                                         : IdleCause::None;
+}
+
 void ComparisonStrips::setColourByLevel(bool byLevel) {
     if (byLevel == colourByLevel_)
         return;
     colourByLevel_ = byLevel;
+    // The legend gains or loses the levels.
+    updateSize();
     update();
 }
 
 QColor ComparisonStrips::cellColour(int strip, std::uint64_t tick) const {
     const std::uint32_t ran = ranAt(strip, tick);
     if (ran == 0)
-        return idleColour();
+        return idleColour(palette());
     const std::uint32_t level = colourByLevel_ ? levelAt(strip, tick) : 0;
     return level != 0 ? levelColour(level) : taskColour(ran - 1);
 }
@@ -170,8 +234,34 @@ int ComparisonStrips::stripHeight() const {
     return fontMetrics().height() + gap;
 }
 
+std::vector<ComparisonStrips::LegendKey> ComparisonStrips::legendKeyList() const {
+    // Only what the strips show: a key to a colour nowhere drawn would send a student
+    // looking for it.
+    std::vector<LegendKey> keys;
+    const QColor idle = idleColour(palette());
+    if (showsIdle_)
+        keys.push_back({idle, {}, {}, tr("простой")});
+    if (showsIo_)
+        keys.push_back({idle, idleBandColour(IdleCause::Io), {}, tr("простой: ввод-вывод")});
+    if (showsInterrupt_)
+        keys.push_back({idle, idleBandColour(IdleCause::Interrupt), {}, tr("простой: прерывание")});
+    if (colourByLevel_) {
+        for (std::uint32_t level = 1; level <= deepestLevel_; ++level)
+            keys.push_back(
+                {levelColour(level), {}, QString::number(level), tr("уровень %1").arg(level)});
+    }
+    return keys;
+}
+
+QStringList ComparisonStrips::legendKeys() const {
+    QStringList texts;
+    for (const LegendKey& key : legendKeyList())
+        texts << key.text;
+    return texts;
+}
+
 int ComparisonStrips::legendHeight() const {
-    return taskNames_.empty() ? 0 : layOutLegend().height + gap;
+    return taskNames_.empty() && legendKeyList().empty() ? 0 : layOutLegend().height + gap;
 }
 
 int ComparisonStrips::stripsWidth() const {
@@ -189,18 +279,27 @@ ComparisonStrips::LegendLayout ComparisonStrips::layOutLegend() const {
     LegendLayout layout;
     int x = gap;
     int y = gap;
-    const std::size_t shown = std::min(taskNames_.size(), legendTasks);
-    for (std::size_t task = 0; task < shown; ++task) {
-        const int swatch = metrics.horizontalAdvance(taskLabels_[task]) + 2 * gap;
-        const int entry = swatch + gap + metrics.horizontalAdvance(taskNames_[task]);
+    const auto place = [&](const QString& label, const QString& text) {
+        const int swatch = std::max(metrics.horizontalAdvance(label) + 2 * gap, 3 * gap);
+        const int entry = swatch + gap + metrics.horizontalAdvance(text);
         if (x > gap && x + entry > width) {
             x = gap;
             y += lineHeight;
         }
-        layout.swatches.push_back(QRect(x, y, swatch, metrics.height()));
+        const QRect rect(x, y, swatch, metrics.height());
         x += entry + 3 * gap;
+        return rect;
+    };
+    const std::size_t shown = std::min(taskNames_.size(), legendTasks);
+    for (std::size_t task = 0; task < shown; ++task)
+        layout.swatches.push_back(place(taskLabels_[task], taskNames_[task]));
+    if (shown < taskNames_.size()) {
+        layout.more = QPoint(x, y + metrics.ascent());
+        x += metrics.horizontalAdvance(QStringLiteral("…")) + 3 * gap;
     }
-    layout.more = QPoint(x, y + metrics.ascent());
+    layout.keys = legendKeyList();
+    for (const LegendKey& key : layout.keys)
+        layout.keySwatches.push_back(place(key.label, key.text));
     layout.height = y + lineHeight;
     return layout;
 }
@@ -232,6 +331,34 @@ void ComparisonStrips::updateSize() {
     resize(std::max(stripsWidth(), minLegendWidth),
            headerHeight() + std::max(1, stripCount()) * stripHeight() + gap + legendHeight());
     updateGeometry();
+}
+
+QSize ComparisonStrips::pictureSize() const {
+    return {std::min(width(), maxPictureWidth), height()};
+}
+
+QImage ComparisonStrips::picture(qreal ratio) {
+    const QSize size = pictureSize();
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(palette().color(QPalette::Base));
+    QPainter painter(&image);
+    render(&painter, {}, QRect(QPoint(0, 0), size));
+    return image;
+}
+
+bool ComparisonStrips::writeSvg(QIODevice& device) {
+    const QSize size = pictureSize();
+    QSvgGenerator generator;
+    generator.setOutputDevice(&device);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(accessibleName());
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    render(&painter, {}, QRect(QPoint(0, 0), size));
+    return painter.end();
 }
 
 QSize ComparisonStrips::sizeHint() const {
@@ -287,14 +414,17 @@ void ComparisonStrips::paintEvent(QPaintEvent* event) {
         while (tick <= lastTick) {
             const std::uint32_t ran = ranAt(strip, tick);
             const QColor colour = cellColour(strip, tick);
+            const IdleCause cause = idleAt(strip, tick);
             std::uint64_t end = tick;
             while (end + 1 <= lastTick && ranAt(strip, end + 1) == ran &&
-                   cellColour(strip, end + 1) == colour)
+                   cellColour(strip, end + 1) == colour && idleAt(strip, end + 1) == cause)
                 ++end;
             const QRect from = cellRect(strip, tick);
             const QRect to = cellRect(strip, end);
             const QRect run(from.topLeft(), to.bottomRight());
             painter.fillRect(run, colour);
+            if (cause != IdleCause::None)
+                painter.fillRect(bandOf(run), idleBandColour(cause));
             // The task's label on cells wide enough for it, for those who tell colours apart
             // badly.
             const QString label = ran != 0 ? taskLabels_.at(ran - 1) : QString();
@@ -334,6 +464,21 @@ void ComparisonStrips::paintLegend(QPainter& painter, int top) {
     }
     if (layout.swatches.size() < taskNames_.size())
         painter.drawText(layout.more + QPoint(0, top), QStringLiteral("…"));
+    for (std::size_t key = 0; key < layout.keys.size(); ++key) {
+        const LegendKey& entry = layout.keys[key];
+        const QRect swatch = layout.keySwatches[key].translated(0, top);
+        painter.fillRect(swatch, entry.fill);
+        if (entry.band.isValid())
+            painter.fillRect(bandOf(swatch), entry.band);
+        if (!entry.label.isEmpty()) {
+            painter.setPen(readableTextColour(entry.fill));
+            painter.drawText(swatch, Qt::AlignCenter, entry.label);
+        }
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(QRect(swatch.right() + 1 + gap, swatch.top(),
+                               fontMetrics().horizontalAdvance(entry.text) + 1, swatch.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, entry.text);
+    }
 }
 
 bool ComparisonStrips::event(QEvent* event) {
@@ -350,8 +495,11 @@ bool ComparisonStrips::event(QEvent* event) {
             return true;
         }
         const std::uint32_t ran = ranAt(strip, tick);
-        const QString what =
-            ran == 0 ? tr("без действия") : tr("выполняется «%1»").arg(taskNames_.at(ran - 1));
+        const IdleCause cause = idleAt(strip, tick);
+        const QString what = ran != 0 ? tr("выполняется «%1»").arg(taskNames_.at(ran - 1))
+                             : cause == IdleCause::Io ? tr("без действия: задачи на вводе-выводе")
+                             : cause == IdleCause::Interrupt ? tr("без действия: задача прервана")
+                                                             : tr("без действия");
         QToolTip::showText(help->globalPos(),
                            plainToolTip(tr("Такт %1, %2: %3").arg(tick).arg(policyOf(strip), what)),
                            this, cellRect(strip, tick));

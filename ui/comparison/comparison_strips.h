@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The comparison's timelines: one strip per policy, one column per tick, each cell in the
-// colour of the task that did the tick's action (the same colour in every strip) and light
-// grey for a tick without one, with a legend of the colours underneath. Every strip has the same
-// scale, so that a column is the same tick all the way down. Ctrl+wheel and Ctrl+plus / Ctrl+minus
-// zoom; a tooltip names the tick, the policy and the task. A click or the arrow keys choose
-// a tick, which a screen reader is told under every policy.
+// colour of the task that did the tick's action (the same colour in every strip) and grey
+// for a tick without one, with a band across the middle in the journal timeline's colour
+// of I/O or of an interrupt when that was why; a legend of the colours underneath. Every strip has
+// the same scale, so that a column is the same tick all the way down. Ctrl+wheel and Ctrl+plus /
+// Ctrl+minus zoom; a tooltip names the tick, the policy and the task. A click or the arrow keys
+// choose a tick, which a screen reader is told under every policy.
 
 #include "core/comparison/policy_comparison.h"
 
 #include <QColor>
+#include <QImage>
+#include <QPalette>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
@@ -17,10 +21,15 @@
 // The colour of the task added `index`-th (from 0): the Okabe–Ito colours, told apart also
 // by colour-blind students, then the same again darker and lighter.
 QColor taskColour(std::size_t index);
-// A tick without an action.
-QColor idleColour();
+// A tick without an action, between the palette's base and its text: as quiet as the base
+// in a light palette and in a dark one alike.
+QColor idleColour(const QPalette& palette);
+// The band across an idle cell that tells why it idled; none (invalid) for plain idling.
+QColor idleBandColour(IdleCause cause);
 // The level of a queue, from 1 at the top: dark at the top, lighter down the levels.
 QColor levelColour(std::uint32_t level);
+
+class QIODevice;
 
 class ComparisonStrips : public QWidget {
     Q_OBJECT
@@ -28,6 +37,9 @@ class ComparisonStrips : public QWidget {
 public:
     static constexpr int minTickWidth = 1;
     static constexpr int maxTickWidth = 40;
+    // The widest picture saved, in pixels: the ticks past it are left out, so that a run of
+    // millions of ticks makes a file a viewer can open.
+    static constexpr int maxPictureWidth = 16384;
 
     explicit ComparisonStrips(QWidget* parent = nullptr);
 
@@ -40,10 +52,16 @@ public:
     // The level of the queue the cell's task ran on under a policy of levels, from 1; 0
     // otherwise.
     std::uint32_t levelAt(int strip, std::uint64_t tick) const;
+    // Why the cell's tick had no action, where it was I/O or an interrupt.
+    IdleCause idleAt(int strip, std::uint64_t tick) const;
     // The cells of a policy of levels in the colours of the levels, in place of the tasks'.
     bool colourByLevel() const noexcept { return colourByLevel_; }
     void setColourByLevel(bool byLevel);
+    // The cell's fill; an idle cell with a cause has its band over it (idleBandColour).
     QColor cellColour(int strip, std::uint64_t tick) const;
+    // The legend's entries after the tasks, as it reads them: the kinds of idle tick the
+    // strips show and, while the cells wear the levels' colours, the levels shown.
+    QStringList legendKeys() const;
     // The longest run, in ticks.
     std::uint64_t tickCount() const noexcept { return ticks_; }
     // What a cell wide enough shows of the task that ran in it.
@@ -59,6 +77,12 @@ public:
     QRect cellRect(int strip, std::uint64_t tick) const;
     // The widest tick that lets the longest run fit `width` pixels, labels included.
     int tickWidthToFit(int width) const;
+
+    // The strips as they are drawn, with their ruler and legend, as a picture of `ratio`
+    // pixels to a pixel or as SVG (false if the device could not be written).
+    QSize pictureSize() const;
+    QImage picture(qreal ratio);
+    bool writeSvg(QIODevice& device);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -79,15 +103,31 @@ private:
         QString policy;
         std::vector<std::uint32_t> ranByTick;
         std::vector<std::uint8_t> levelByTick;
+        std::vector<IdleCause> idleByTick;
     };
+
+    // What a legend swatch stands for besides a task.
+    struct LegendKey {
+        QColor fill;
+        // Invalid for none.
+        QColor band;
+        // Drawn on the swatch.
+        QString label;
+        QString text;
+    };
+    std::vector<LegendKey> legendKeyList() const;
 
     int labelWidth() const;
     int headerHeight() const;
     int stripHeight() const;
-    // Under the strips: a swatch with the label and the name of each task, in lines.
+    // Under the strips: a swatch with the label and the name of each task, then the keys, in
+    // lines.
     struct LegendLayout {
         std::vector<QRect> swatches;
         QPoint more;
+        // After the tasks' swatches, one per key.
+        std::vector<QRect> keySwatches;
+        std::vector<LegendKey> keys;
         int height = 0;
     };
     LegendLayout layOutLegend() const;
@@ -99,6 +139,8 @@ private:
     void updateSize();
     // The whole comparison, or the chosen tick under each policy.
     void describe();
+    // The kinds of idle cell in the kept ticks of any strip, and the deepest level run on.
+    void noteWhatIsShown();
 
     std::vector<Strip> strips_;
     std::vector<QString> taskNames_;
@@ -107,4 +149,8 @@ private:
     int tickWidth_ = 8;
     std::uint64_t selectedTick_ = 0;
     bool colourByLevel_ = false;
+    bool showsIdle_ = false;
+    bool showsIo_ = false;
+    bool showsInterrupt_ = false;
+    std::uint32_t deepestLevel_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "ui/common/file_saving.h"
 #include "ui/common/plain_warning.h"
 #include "ui/common/window_placement.h"
+#include "ui/comparison/comparison_strips.h"
 #include "ui/comparison/comparison_view.h"
 #include "ui/exercise/exercise_actions.h"
 #include "ui/journal/answer_check_command.h"
@@ -164,6 +165,15 @@ std::variant<QByteArray, QString> svgBytes(const RunHistory& history, const Time
     buffer.open(QIODevice::WriteOnly);
     if (!writeTimelineSvg(history, frame, buffer))
         return outOfMemory();
+    return bytes;
+}
+
+std::variant<QByteArray, QString> svgBytes(ComparisonStrips& strips) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!strips.writeSvg(buffer))
+        return buffer.errorString();
     return bytes;
 }
 
@@ -380,11 +390,13 @@ void JournalWindow::buildToolBars() {
     connect(fitRun_, &QAction::triggered, timeline_, &TimelineWidget::fitWholeRun);
     view->addSeparator();
     connect(addCommand(view, "actionExportPng", QStringLiteral("PNG…"),
-                       tr("Сохранить диаграмму как изображение PNG"),
+                       tr("Сохранить диаграмму (на вкладке «Сравнение» — полосы сравнения) как "
+                          "изображение PNG"),
                        QKeySequence(Qt::CTRL | Qt::Key_E)),
             &QAction::triggered, this, [this] { exportTimeline(false); });
     connect(addCommand(view, "actionExportSvg", QStringLiteral("SVG…"),
-                       tr("Сохранить диаграмму как рисунок SVG"),
+                       tr("Сохранить диаграмму (на вкладке «Сравнение» — полосы сравнения) как "
+                          "рисунок SVG"),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)),
             &QAction::triggered, this, [this] { exportTimeline(true); });
     updateZoomControls();
@@ -607,6 +619,11 @@ QString JournalWindow::exportName(const QString& suffix) const {
 }
 
 void JournalWindow::exportTimeline(bool svg) {
+    // On the comparison's tab, the picture in view is the comparison's.
+    if (tabs_->currentWidget() == comparison_ && comparison_->strips().stripCount() > 0) {
+        exportComparison(svg);
+        return;
+    }
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Сохранить диаграмму"),
         exportName(svg ? QStringLiteral("svg") : QStringLiteral("png")),
@@ -618,6 +635,25 @@ void JournalWindow::exportTimeline(bool svg) {
     const qreal ratio = std::max<qreal>(2, devicePixelRatioF());
     saveFile(this, path,
              svg ? svgBytes(history, frame) : pngBytes(timelineImage(history, frame, ratio)));
+}
+
+void JournalWindow::exportComparison(bool svg) {
+    const QString suffix = svg ? QStringLiteral("svg") : QStringLiteral("png");
+    const QString exercise = exercise_.exercisePath();
+    const QString name =
+        exercise.isEmpty()
+            ? tr("сравнение.%1").arg(suffix)
+            : QFileInfo(exercise).dir().filePath(
+                  tr("%1-сравнение.%2").arg(QFileInfo(exercise).completeBaseName(), suffix));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Сохранить полосы сравнения"), name,
+                                                      svg ? tr("Рисунок SVG (*.svg)")
+                                                          : tr("Изображение PNG (*.png)"));
+    if (path.isEmpty())
+        return;
+    ComparisonStrips& strips = comparison_->strips();
+    saveFile(this, path,
+             svg ? svgBytes(strips)
+                 : pngBytes(strips.picture(std::max<qreal>(2, devicePixelRatioF()))));
 }
 
 void JournalWindow::saveStatistics() {

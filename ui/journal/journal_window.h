@@ -101,6 +101,8 @@ private:
     // Beside the exercise's file, named after it and the tick: "preemption-такт-12.png".
     QString exportName(const QString& suffix) const;
     void exportTimeline(bool svg);
+    // The comparison's strips, when its tab is in view.
+    void exportComparison(bool svg);
     void saveStatistics();
     void copyStatistics();
 

@@ -225,6 +225,26 @@ QString markText(TaskMarkKind kind) {
     return QString::fromStdString(words::taskMark(kind));
 }
 
+QColor stateColour(TaskState state) {
+    switch (state) {
+    case TaskState::Absent:
+        break;
+    case TaskState::Ready:
+        return readyColour;
+    case TaskState::Blocked:
+        return blockedColour;
+    case TaskState::Running:
+        return runningColour;
+    case TaskState::Ending:
+        return endingColour;
+    case TaskState::InIo:
+        return ioColour;
+    case TaskState::Gone:
+        return goneLineColour;
+    }
+    return Qt::transparent;
+}
+
 TickRange ticksBetween(const RunHistory& history, int cellWidth, int left, int right) {
     TickRange range;
     if (history.lastTick() < history.droppedBefore() || right < 0)

@@ -12,6 +12,7 @@
 
 #include "core/record/run_history.h"
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -31,6 +32,9 @@ namespace timeline {
 
 QString stateText(TaskState state);
 QString markText(TaskMarkKind kind);
+// The colour a cell of that state is filled with (a gone task's line for Gone), so that
+// other pictures of a run can use the timeline's colours.
+QColor stateColour(TaskState state);
 
 // The ticks whose columns meet canvas columns [left, right], cut to the kept history; empty
 // (first > last) when none.

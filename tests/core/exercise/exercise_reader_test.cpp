@@ -394,6 +394,11 @@ const BadFile badFiles[] = {
     {"OverlongUtf8", "title = \"\xC0\xAF\"\n", {1, 10, "", "текст не в кодировке UTF-8"}},
     {"EncodedSurrogate", "title = \"\xED\xA0\x80\"\n", {1, 10, "", "текст не в кодировке UTF-8"}},
     {"CutUtf8AtTheEnd", "# \xD0", {1, 3, "", "текст не в кодировке UTF-8"}},
+    // Past runs of plain ASCII longer than eight bytes, which are read eight at a time.
+    {"CutUtf8AfterLongAscii", "# abcdefghijklmnop\xD0", {1, 19, "", "текст не в кодировке UTF-8"}},
+    {"BadByteInsideLongAscii",
+     "# abcdefgh\xFFijklmnopqrstuvw\n",
+     {1, 11, "", "текст не в кодировке UTF-8"}},
     {"ValueMissing", "[[task]]\nname = \"A\"\npriority =\n", {3, 11, "", tomlFault}},
     {"IntegerBeyond64Bits",
      "[[task]]\nname = \"A\"\npriority = 99999999999999999999\n",

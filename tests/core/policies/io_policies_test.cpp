@@ -89,6 +89,12 @@ const IoCase ioRuns[] = {
     {"mlfq: an I/O as the quantum ends", "mlfq:2,2",
      exercise({doingIo("A", 4, 2, 1), {"B", 4, 1, false}}), "AABBAABB", "11112222", "AA.BBAA.BB.",
      "1101122022"},
+    // mlfq:2,2/allot=2: two quanta, 4 ticks, on level 1 before going down. A runs 1 tick
+    // between I/Os and keeps counting across them: its fourth tick there, at 9 (textbook) or
+    // 11 (program), is the last of its allotment, and it comes back on level 2.
+    {"mlfq: the allotment used across I/Os", "mlfq:2,2/allot=2",
+     exercise({doingIo("A", 6, 1, 1), {"B", 6, 1, false}}), "ABBABBABABA.A", "1111111212202",
+     "A.BBA.BBA.A.BB.A.A.", "101110111010220202"},
     // mlfq:1,2,4. Both go down to level 2 in their first ticks. A leaves at 3 with 1 of 2
     // used, comes back to the end of level 2 behind B; when B goes down to 3, A runs its one
     // tick left there and follows it.
@@ -117,9 +123,16 @@ const IoCase ioRuns[] = {
      exercise({doingIo("A", 4, 2, 3), {"B", 8, 1, false}}), "ABABBBABABBB", "", "ABA.BBABA.BBBB.",
      ""},
     // stride. While A is away nothing is ready and no pass grows: A comes back at S to
-    // meet B, which arrived at pass 0 and ran once, and wins the tie at 4.
+    // meet B, which arrived at 0 (A's pass when it was chosen at 1) and ran once, and wins
+    // the tie at 4.
     {"stride: time away with nothing ready earns no pass", "stride",
      exercise({doingIo("A", 4, 1, 2)}, {arrive(3, "B", 6)}), "A.BABBABBAB", "", "A.BA.BA.BA.BBB.",
+     ""},
+    // stride. B arrives before tick 5, while A is away and nothing is ready. It starts at
+    // 2S, the lowest pass there was at the last choice (A's at 3), and takes turns with A
+    // from then on; starting at 0 would give it three ticks in a row to catch up on.
+    {"stride: an arrival while every task is away starts where the run was", "stride",
+     exercise({doingIo("A", 6, 3, 2)}, {arrive(5, "B", 6)}), "AAA.BABABABBB", "", "AAA.BABABA.BBB.",
      ""},
 };
 

@@ -596,6 +596,11 @@ const ReasonCase reasons[] = {
      "Такт 5: выполняется «B» — вытеснила «A» (уровень 1 выше уровня 3)"},
     {"mlfq: the boost", "mlfq:1,2,4/boost=3", exercise({{"A", 10, 1, false}}), 4,
      "Такт 4: выполняется «A» — выбрана снова: подъём всех задач на верхний уровень"},
+    // I, away on I/O for ticks 4-5, is back on level 1 and takes over from C on level 2 (see
+    // io_policies_test.cpp); that action starts its next I/O.
+    {"mlfq: back from I/O on a higher level, it takes over", "mlfq:2,4",
+     exercise({{"C", 8, 1, false}, {"I", 3, 1, false, 0, {1, 2}}}), 6,
+     "Такт 6: выполняется «I» — вытеснила «C» (уровень 1 выше уровня 2); уходит на ввод-вывод"},
     // Alone with 3 tickets, it holds every ticket drawn.
     {"lottery: the draw", "lottery:1", exercise({{"A", 5, 3, false}}), 1,
      "Такт 1: выполняется «A» — выбрана жребием (билет 3 из 3, своих 3)"},

@@ -190,7 +190,8 @@ public:
             }
         } else if (const auto* done = std::get_if<event::ActionDone>(&event.detail)) {
             ++actions[done->task->id];
-            if (done->task->blocked)
+            // An action that starts an I/O leaves its task blocked as it is told.
+            if (done->task->blocked && !done->startedIo)
                 fault("a blocked task did an action");
             endOfTick(event.tick);
         } else if (std::holds_alternative<event::IdleTick>(event.detail)) {
@@ -279,6 +280,96 @@ TEST(EveryPolicy, DoesEveryActionOnceAndSpendsTicksOnlyAsItsTickModelSays) {
             }
         },
         300);
+}
+
+// Watches what I/O changes: while a task is away on I/O the fall-back never fires, and in the
+// textbook's model a tick idles only when no listed task is ready.
+class IoShape : public SchedulerObserver {
+public:
+    explicit IoShape(const TaskScheduler& scheduler) : scheduler_(scheduler) {}
+
+    void schedulerEvent(const SchedulerEvent& event) override {
+        if (const auto* selected = std::get_if<event::TaskSelected>(&event.detail)) {
+            if (selected->kind == SelectionKind::Fallback && scheduler_.tasksInIo() > 0)
+                faults += "the fall-back unblocked a task while another was away on I/O; ";
+        } else if (std::holds_alternative<event::IdleTick>(event.detail) &&
+                   scheduler_.tickModel() == TickModel::Textbook) {
+            const TaskList& list = scheduler_.taskList();
+            for (int i = 0; i < list.count(); ++i) {
+                if (!list.taskAt(i).blocked)
+                    faults += "tick " + std::to_string(event.tick) + " idled with a task ready; ";
+            }
+        }
+    }
+
+    std::string faults;
+
+private:
+    const TaskScheduler& scheduler_;
+};
+
+struct IoTask {
+    StartTask start;
+    // 0: no I/O.
+    std::int32_t every = 0;
+    std::int32_t ticks = 1;
+};
+
+void showValue(const IoTask& task, std::ostream& out) {
+    out << "(actions " << task.start.actions << ", priority " << task.start.priority
+        << (task.start.blocked ? ", blocked" : "") << ", io " << task.every << "/" << task.ticks
+        << ")";
+}
+
+TEST(EveryPolicy, WithIoDoesEveryActionOnceAndIdlesOnlyWhileNoTaskIsReady) {
+    checkCases(
+        [] {
+            const auto io =
+                rc::gen::build<IoTask>(rc::gen::set(&IoTask::start, startTasks()),
+                                       rc::gen::set(&IoTask::every, rc::gen::inRange(0, 4)),
+                                       rc::gen::set(&IoTask::ticks, rc::gen::inRange(1, 4)));
+            const std::vector<IoTask> tasks = *rc::gen::container<std::vector<IoTask>>(io);
+            Exercise exercise;
+            for (std::size_t i = 0; i < tasks.size(); ++i) {
+                const StartTask& start = tasks[i].start;
+                ExerciseTask task{"t" + std::to_string(i), start.actions, start.priority,
+                                  start.blocked};
+                if (tasks[i].every > 0)
+                    task.io = {tasks[i].every, tasks[i].ticks};
+                exercise.tasks.push_back(task);
+            }
+            // The lottery and a feedback queue with a boost besides the compared ones.
+            std::vector<std::string> policies = comparedPolicies();
+            policies.insert(policies.end(), {"lottery:3", "mlfq:1,2/allot=2/boost=5"});
+            for (const std::string& policy : policies) {
+                for (const TickModel model : {TickModel::Program, TickModel::Textbook}) {
+                    TaskScheduler scheduler(midnight);
+                    scheduler.setPolicy(makePolicy(policy));
+                    scheduler.setTickModel(model);
+                    TickShape shape(scheduler, policy);
+                    IoShape ioShape(scheduler);
+                    scheduler.addObserver(shape);
+                    scheduler.addObserver(ioShape);
+                    ExerciseRunner runner(scheduler);
+                    runner.load(exercise);
+                    while (!runner.finished() && scheduler.tickCount() < 1000)
+                        runner.step();
+                    scheduler.removeObserver(ioShape);
+                    scheduler.removeObserver(shape);
+
+                    const std::string where = policy + " " + tickModelName(model) + ": ";
+                    RC_ASSERT(runner.finished());
+                    if (!shape.faults.empty() || !ioShape.faults.empty())
+                        RC_FAIL(where + shape.faults + ioShape.faults);
+                    for (std::size_t i = 0; i < tasks.size(); ++i) {
+                        const StartTask& start = tasks[i].start;
+                        RC_ASSERT(shape.actions[i + 1] ==
+                                  (start.priority >= 1 ? start.actions : 0));
+                    }
+                }
+            }
+        },
+        200);
 }
 
 TEST(EveryPolicy, KeepsTheTickShapeUnderRandomUseAndEndsOnceLeftAlone) {

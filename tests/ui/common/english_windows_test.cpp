@@ -293,6 +293,35 @@ void EnglishWindowsTest::windowsCarryNoRussian() {
              qPrintable(cellTips.join(u'|')));
     for (const QString& tip : std::as_const(cellTips))
         texts.add(QStringLiteral("timeline's tool tip"), tip);
+
+    // A comparison with I/O: its strips' cells, legend and description, and its table.
+    ExerciseTask disk{"Диск", 3, 5, false};
+    disk.io = {1, 2};
+    Exercise withIo;
+    withIo.tasks = {{"Фон", 6, 1, false}, disk};
+    driver.form->loadExercise(withIo);
+    // A new exercise brings a new journal window.
+    journal = driver.openJournal();
+    tabs = journal->findChild<QTabWidget*>(QStringLiteral("journalTabs"));
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(2).center());
+    auto* comparison = qobject_cast<ComparisonView*>(tabs->currentWidget());
+    QVERIFY(comparison);
+    QSignalSpy compared(comparison, &ComparisonView::compared);
+    QTest::mouseClick(comparison->findChild<QPushButton*>(QStringLiteral("btnCompare")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!compared.isEmpty());
+    ComparisonStrips& strips = comparison->strips();
+    strips.setFocus();
+    // Under priority the tick after Диск's first action idles for its I/O.
+    QTest::keyClick(&strips, Qt::Key_Home);
+    QTest::keyClick(&strips, Qt::Key_Right);
+    QVERIFY2(strips.accessibleDescription().contains(QStringLiteral("I/O")),
+             qPrintable(strips.accessibleDescription()));
+    for (const QString& key : strips.legendKeys())
+        texts.add(QStringLiteral("comparison strips' legend"), key);
+    for (const QString& tip : toolTipsOver(&strips))
+        texts.add(QStringLiteral("comparison strip's tool tip"), tip);
+    readWindow(journal, texts);
     expectNoRussian(texts);
 }
 

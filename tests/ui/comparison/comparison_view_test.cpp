@@ -4,6 +4,7 @@
 // policies and tick model takes effect at the next «Сравнить», and the running simulation is
 // never touched.
 
+#include "address_space_limit.h"
 #include "core/policies/policy_list.h"
 #include "core/policies/policy_names.h"
 #include "journal_driver.h"
@@ -11,6 +12,7 @@
 #include "ui/comparison/comparison_view.h"
 #include "ui/comparison/task_labels.h"
 #include "ui/exercise/exercise_actions.h"
+#include "ui/journal/timeline_painter.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -309,6 +311,32 @@ private slots:
         QCOMPARE(view.comparison().outcomes.size(), comparedPolicies().size());
     }
 
+    // A comparison that needs more memory than there is is given up with a word, and the
+    // comparison shown before stays.
+    void comparisonOutOfMemoryKeepsTheOneShown() {
+        if (sanitizerReservesAddressSpace)
+            QSKIP("a sanitizer reserves more address space than the limit leaves");
+        driver_->addTask(QStringLiteral("Фон"), 4, 100);
+        compare();
+        const QString shown = tableText(table(), 0, 0);
+        const int rows = table().rowCount();
+        QVERIFY(rows > 0);
+
+        // Millions of ticks under every policy: far more than the memory left.
+        for (int i = 0; i < 40; ++i)
+            driver_->addTask(QStringLiteral("Долгая %1").arg(i), 1000000, 1 + i % 7);
+        auto* summary = child<QLabel>("lbComparison");
+        {
+            const AddressSpaceLimit limit(64 * 1024 * 1024);
+            QTest::mouseClick(child<QPushButton>("btnCompare"), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!summary->text().isEmpty(), 30000);
+        }
+        QCOMPARE(summary->text(), QStringLiteral("Не хватило памяти: сравнение не выполнено."));
+        QCOMPARE(table().rowCount(), rows);
+        QCOMPARE(tableText(table(), 0, 0), shown);
+        QCOMPARE(driver_->form->scheduler().taskList().count(), 41);
+    }
+
     // In the journal window, the «Сравнение» tab compares the window's tasks, or the loaded
     // exercise from its start with its events, while the run itself goes on untouched.
     void journalComparesTheTasksOrTheWholeExercise() {
@@ -358,6 +386,107 @@ private slots:
 
         QCOMPARE(journal.form->scheduler().tickCount(), 2u);
         QCOMPARE(journal.form->scheduler().taskList().count(), 2);
+    }
+
+    // An exercise with I/O compared in the journal's tab: a tick the processor idled for I/O
+    // has the timeline's I/O colour across the middle of its grey cell, the legend, the
+    // tooltip and a screen reader say so, and the table gains the I/O figures before the
+    // tasks. Disk (5) is away 2 ticks after each of its first two actions; under priority
+    // its turn ends without an action at ticks 2 and 5, under fcfs the processor waits out
+    // its I/O at 9-10 and 12-13 once Calc is gone.
+    void showsTicksIdleForIoInTheStripsAndTheTable() {
+        view_.reset();
+        driver_.reset();
+        JournalDriver journal;
+        ExerciseTask disk{"Disk", 3, 5, false};
+        disk.io = {1, 2};
+        Exercise exercise;
+        exercise.tasks = {{"Calc", 6, 1, false}, disk};
+        journal.form->loadExercise(exercise);
+        JournalWindow* window = journal.openJournal();
+        auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("journalTabs"));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(2).center());
+        ComparisonView* view = window->comparison();
+        FormDriver::retype(view->findChild<QLineEdit*>(QStringLiteral("txtPolicies")),
+                           QStringLiteral("priority, fcfs"));
+        QSignalSpy done(view, &ComparisonView::compared);
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnCompare")),
+                          Qt::LeftButton);
+        QVERIFY(done.wait(10000));
+
+        auto* table = view->findChild<QTableWidget*>(QStringLiteral("tblComparison"));
+        QCOMPARE(table->horizontalHeaderItem(6)->text(), QStringLiteral("I/O, тактов"));
+        QCOMPARE(table->horizontalHeaderItem(7)->text(), QStringLiteral("Простоев из-за I/O"));
+        QCOMPARE(table->horizontalHeaderItem(8)->text(), QStringLiteral("Calc"));
+        QCOMPARE(tableText(*table, 0, 6), QStringLiteral("4"));
+        QCOMPARE(tableText(*table, 0, 7), QStringLiteral("2"));
+        QCOMPARE(tableText(*table, 1, 7), QStringLiteral("4"));
+        QCOMPARE(tableText(*table, 1, 8), QStringLiteral("7"));
+
+        ComparisonStrips& strips = view->strips();
+        const QImage picture = strips.grab().toImage();
+        const auto at = [&](int strip, std::uint64_t tick, bool middle) {
+            const QRect cell = strips.cellRect(strip, tick);
+            return picture.pixelColor(middle ? cell.center() : cell.topLeft() + QPoint(1, 1));
+        };
+        const QColor io = timeline::stateColour(TaskState::InIo);
+        const QColor idle = idleColour(strips.palette());
+        for (const auto& [strip, tick] : {std::pair{0, 2}, {0, 5}, {1, 9}, {1, 13}}) {
+            QCOMPARE(at(strip, tick, true), io);
+            QCOMPARE(at(strip, tick, false), idle);
+        }
+        // The tick that removes Calc under fcfs idles plainly; a tick Disk ran is its colour
+        // all through, though a task's colour may be the I/O colour.
+        QCOMPARE(at(1, 7, true), idle);
+        QCOMPARE(at(0, 1, true), taskColour(1));
+        QCOMPARE(at(0, 1, false), taskColour(1));
+        QCOMPARE(strips.legendKeys(),
+                 QStringList({QStringLiteral("простой"), QStringLiteral("простой: ввод-вывод")}));
+
+        QTest::mouseClick(&strips, Qt::LeftButton, {}, strips.cellRect(1, 9).center());
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&strips);
+        QCOMPARE(reader->text(QAccessible::Description),
+                 QStringLiteral("Такт 9: priority — «Calc»; fcfs — простой: ввод-вывод"));
+        const QPoint point = strips.cellRect(1, 9).center();
+        QHelpEvent help(QEvent::ToolTip, point, strips.mapToGlobal(point));
+        QApplication::sendEvent(&strips, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QTextDocument tip;
+        tip.setHtml(QToolTip::text());
+        QCOMPARE(tip.toPlainText(),
+                 QStringLiteral("Такт 9, fcfs: без действия: задачи на вводе-выводе"));
+        QToolTip::hideText();
+    }
+
+    // An interrupt's idle tick has the timeline's blocked colour across it, apart from I/O's;
+    // a comparison without I/O has no I/O column and no I/O entry in its legend. A is
+    // interrupted before tick 2: it ends its turn without an action at 2, and is unblocked
+    // as the only task at 3.
+    void showsAnInterruptsIdleTickWithoutIoFigures() {
+        Exercise interrupted;
+        interrupted.tasks = {{"A", 3, 1, false}};
+        interrupted.events = {{2, EventAction::Interrupt, {}, {}}};
+        ComparisonView view([&] { return interrupted; });
+        view.resize(900, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        FormDriver::retype(view.findChild<QLineEdit*>(QStringLiteral("txtPolicies")),
+                           QStringLiteral("fcfs"));
+        QSignalSpy done(&view, &ComparisonView::compared);
+        QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("btnCompare")),
+                          Qt::LeftButton);
+        QVERIFY(done.wait(10000));
+
+        ComparisonStrips& strips = view.strips();
+        QCOMPARE(strips.idleAt(0, 2), IdleCause::Interrupt);
+        const QImage picture = strips.grab().toImage();
+        const QRect cell = strips.cellRect(0, 2);
+        QCOMPARE(picture.pixelColor(cell.center()), timeline::stateColour(TaskState::Blocked));
+        QCOMPARE(picture.pixelColor(cell.topLeft() + QPoint(1, 1)), idleColour(strips.palette()));
+        QCOMPARE(strips.legendKeys(),
+                 QStringList({QStringLiteral("простой"), QStringLiteral("простой: прерывание")}));
+        auto* table = view.findChild<QTableWidget*>(QStringLiteral("tblComparison"));
+        QCOMPARE(table->columnCount(), 6 + 1);
     }
 
     // A name that looks like markup is shown as it is: in the strips' tool tip, the table and
@@ -419,6 +548,34 @@ private slots:
         }
         QCOMPARE(readableTextColour(QColor(0xE6, 0x9F, 0x00)), QColor(Qt::black));
         QCOMPARE(readableTextColour(QColor(0x00, 0x72, 0xB2)), QColor(Qt::white));
+    }
+
+    // The idle grey comes from the palette: quiet beside the base, yet seen, in a light
+    // palette and in a dark one, with the I/O band seen on it in both.
+    void idleCellsFollowThePalette() {
+        driver_->addTask(QStringLiteral("A"), 2, 100);
+        FormDriver::retype(child<QLineEdit>("txtPolicies"), QStringLiteral("fcfs"));
+        compare();
+        ComparisonStrips& strips = view_->strips();
+        // A's removal tick idles.
+        QCOMPARE(strips.ranAt(0, 3), 0u);
+        QPalette light = strips.palette();
+        light.setColor(QPalette::Base, Qt::white);
+        light.setColor(QPalette::Text, Qt::black);
+        QPalette dark = light;
+        dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+        dark.setColor(QPalette::Text, QColor(0xE8, 0xE8, 0xE8));
+        for (const QPalette& palette : {light, dark}) {
+            strips.setPalette(palette);
+            const QColor idle = idleColour(palette);
+            const QColor base = palette.color(QPalette::Base);
+            const QImage picture = strips.grab().toImage();
+            QCOMPARE(picture.pixelColor(strips.cellRect(0, 3).center()), idle);
+            QVERIFY2(contrastRatio(idle, base) >= 1.3 && contrastRatio(idle, base) < 2,
+                     qPrintable(idle.name() + u' ' + base.name()));
+            QVERIFY2(contrastRatio(idleBandColour(IdleCause::Io), idle) >= 2,
+                     qPrintable(idle.name()));
+        }
     }
 
     void emptyComparisonSaysWhy() {

@@ -2,6 +2,7 @@
 // Opening and saving exercises in the window through its keys, its file dialog, its
 // questions and a dropped file, as a teacher does.
 
+#include "address_space_limit.h"
 #include "core/exercise/exercise_generator.h"
 #include "core/exercise/exercise_reader.h"
 #include "core/exercise/exercise_runner.h"
@@ -73,6 +74,7 @@ private slots:
     void askesBeforeReplacingTasks_data();
     void askesBeforeReplacingTasks();
     void badFileChangesNothing();
+    void refusalShowsMarkupAsWritten();
     void droppedFileOpens_data();
     void droppedFileOpens();
     void droppedTextIsNotAFile();
@@ -200,6 +202,24 @@ void ExerciseActionsTest::badFileChangesNothing() {
     QCOMPARE(ui.shown(), (QStringList{"Своя", "3", "5"}));
 }
 
+// A key and a name that hold markup are quoted in the refusal as written: no link, no bold
+// (every label of the box is plain text, as pressButton checks).
+void ExerciseActionsTest::refusalShowsMarkupAsWritten() {
+    QTemporaryDir folder;
+    const QString path = write(folder, QStringLiteral("разметка.toml"),
+                               "\"<a href='https://example.org'>ключ</a>\" = 1\n"
+                               "[[event]]\ntick = 1\naction = \"remove\"\nname = \"<b>Нет</b>\"\n");
+    FormDriver ui;
+    Dialogs dialogs;
+    QString message;
+    dialogs.expect(pressButton(QMessageBox::Ok, &message));
+    QVERIFY(dropFile(ui.edit("txtName"), path));
+    QTRY_VERIFY(dialogs.allAnswered());
+    QVERIFY2(message.contains(QStringLiteral("«<a href='https://example.org'>ключ</a>»")),
+             qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("«<b>Нет</b>»")), qPrintable(message));
+}
+
 void ExerciseActionsTest::droppedFileOpens_data() {
     QTest::addColumn<QString>("target");
     QTest::newRow("name field") << "txtName";
@@ -270,36 +290,10 @@ void ExerciseActionsTest::fifoIsRefusedAtOnce() {
     QCOMPARE(ui.listTexts(), QStringList{"Своя"});
 }
 
-// Address space for this process: what it uses now and `more` bytes, while it lives.
-class AddressSpaceLimit {
-public:
-    explicit AddressSpaceLimit(rlim_t more) {
-        getrlimit(RLIMIT_AS, &old_);
-        QFile statm(QStringLiteral("/proc/self/statm"));
-        statm.open(QIODevice::ReadOnly);
-        const auto pages = statm.readAll().split(' ').value(0).toULongLong();
-        rlimit limit = old_;
-        limit.rlim_cur =
-            static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + more;
-        setrlimit(RLIMIT_AS, &limit);
-    }
-    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &old_); }
-    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
-    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
-
-private:
-    rlimit old_{};
-};
-
 // Opening a file that needs more memory than there is is refused, and the tasks stay.
 void ExerciseActionsTest::fileTooLargeForMemoryChangesNothing() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    QSKIP("a sanitizer reserves more address space than the limit leaves");
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    QSKIP("a sanitizer reserves more address space than the limit leaves");
-#endif
-#endif
+    if (sanitizerReservesAddressSpace)
+        QSKIP("a sanitizer reserves more address space than the limit leaves");
     QTemporaryDir folder;
     // A million tasks, as many as a file may hold: about 15 MB of text, and many times that
     // once read.

@@ -7,6 +7,7 @@
 #include "ui/comparison/comparison_strips.h"
 #include "ui/comparison/comparison_view.h"
 #include "ui/help/program_help.h"
+#include "ui/journal/timeline_painter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <functional>
 
 namespace {
@@ -59,7 +61,16 @@ void chooseByKeys(QMenu* menu, const QString& text) {
 
 // Runs `use` on the modal dialog that the next step brings up, then closes it with Escape.
 // «Файл» → «Отчёт…», the file's name typed into the dialog that comes up.
+void answerFileDialog(const QString& path);
+
 void saveReportAs(QWidget* journal, const QString& path) {
+    answerFileDialog(path);
+    openMenuByKey(journal, QStringLiteral("&Файл"));
+    chooseByKeys(openPopup(), QStringLiteral("Отчёт…"));
+}
+
+// Answers the next file dialog with `path`.
+void answerFileDialog(const QString& path) {
     QTimer::singleShot(0, [path] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         auto* name =
@@ -69,8 +80,26 @@ void saveReportAs(QWidget* journal, const QString& path) {
         name->setText(path);
         QTest::keyClick(name, Qt::Key_Return);
     });
-    openMenuByKey(journal, QStringLiteral("&Файл"));
-    chooseByKeys(openPopup(), QStringLiteral("Отчёт…"));
+}
+
+// Disk (5) away on I/O for 2 ticks after each of its first two actions against Calc (1),
+// run for `steps` ticks and compared in the journal's tab under the usual policies.
+JournalWindow* compareDiskAgainstCalc(JournalDriver& driver, int steps = 0) {
+    ExerciseTask disk{"Disk", 3, 5, false};
+    disk.io = {1, 2};
+    Exercise exercise;
+    exercise.tasks = {{"Calc", 6, 1, false}, disk};
+    driver.form->loadExercise(exercise);
+    driver.step(steps);
+    JournalWindow* journal = driver.openJournal();
+    auto* tabs = journal->findChild<QTabWidget*>(QStringLiteral("journalTabs"));
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(2).center());
+    ComparisonView* view = journal->comparison();
+    QSignalSpy compared(view, &ComparisonView::compared);
+    QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnCompare")), Qt::LeftButton);
+    if (!compared.wait(10000))
+        qFatal("the comparison did not finish");
+    return journal;
 }
 
 void whenModal(const std::function<void(QWidget*)>& use, bool& seen) {
@@ -225,8 +254,14 @@ private slots:
         QCOMPARE(shown(queue, 3), levelColour(2));
         QCOMPARE(shown(queue, 4), levelColour(3));
         QCOMPARE(shown(0, 1), taskColour(0));
+        // The legend names the levels the strips show, each on its colour, after the idle
+        // tick's entry; without the levels' colours it has none of them.
+        QCOMPARE(strips.legendKeys(),
+                 QStringList({QStringLiteral("простой"), QStringLiteral("уровень 1"),
+                              QStringLiteral("уровень 2"), QStringLiteral("уровень 3")}));
         toggle();
         QCOMPARE(shown(queue, 4), taskColour(0));
+        QCOMPARE(strips.legendKeys(), QStringList({QStringLiteral("простой")}));
     }
 
     // The report is the text the command line prints for the run so far: the journal's
@@ -275,6 +310,72 @@ private slots:
         QVERIFY(statistics > 0);
         QVERIFY2(comparison > statistics, qPrintable(report));
         QVERIFY(report.indexOf(QStringLiteral("srtf"), comparison) > comparison);
+    }
+
+    // The report of a run with I/O draws its ticks away in the timeline's I/O colour, and
+    // both its figures and its comparison count them.
+    void reportShowsIo() {
+        JournalDriver driver;
+        JournalWindow* journal = compareDiskAgainstCalc(driver, 6);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("отчёт.html"));
+        saveReportAs(journal, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString report = QString::fromUtf8(file.readAll());
+        const qsizetype statistics = report.indexOf(QStringLiteral("<h2>Статистика</h2>"));
+        const qsizetype comparison = report.indexOf(QStringLiteral("<h2>Сравнение политик</h2>"));
+        QVERIFY(statistics > 0 && comparison > statistics);
+        QVERIFY(report.indexOf(QStringLiteral("I/O, тактов"), statistics) < comparison);
+        QVERIFY(report.indexOf(QStringLiteral("Простоев из-за I/O"), comparison) > comparison);
+
+        const QString start = QStringLiteral("src=\"data:image/png;base64,");
+        const qsizetype from = report.indexOf(start) + start.size();
+        const QImage timeline = QImage::fromData(
+            QByteArray::fromBase64(report.mid(from, report.indexOf(u'"', from) - from).toLatin1()));
+        QVERIFY(!timeline.isNull());
+        const QRgb io = timeline::stateColour(TaskState::InIo).rgb();
+        bool found = false;
+        for (int y = 0; y < timeline.height() && !found; ++y) {
+            for (int x = 0; x < timeline.width() && !found; ++x)
+                found = timeline.pixel(x, y) == io;
+        }
+        QVERIFY(found);
+    }
+
+    // On the comparison's tab, PNG… and SVG… save its strips as drawn, ticks idle for I/O
+    // and the legend included; on the other tabs they go on saving the timeline.
+    void exportsTheComparisonOnItsTab() {
+        JournalDriver driver;
+        JournalWindow* journal = compareDiskAgainstCalc(driver);
+        ComparisonStrips& strips = journal->comparison()->strips();
+        QTemporaryDir folder;
+        const QString png = folder.filePath(QStringLiteral("сравнение.png"));
+        answerFileDialog(png);
+        driver.clickTool("actionExportPng");
+        const QImage image(png);
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size(), strips.size() * 2);
+        // Under priority, tick 2 idles for Disk's I/O.
+        const QRect cell = strips.cellRect(0, 2);
+        QCOMPARE(image.pixelColor(cell.center() * 2), timeline::stateColour(TaskState::InIo));
+        QCOMPARE(image.pixelColor((cell.topLeft() + QPoint(1, 1)) * 2),
+                 idleColour(strips.palette()));
+
+        const QString svg = folder.filePath(QStringLiteral("сравнение.svg"));
+        answerFileDialog(svg);
+        driver.clickTool("actionExportSvg");
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader drawing(file.readAll());
+        bool io = false;
+        while (!drawing.atEnd()) {
+            drawing.readNext();
+            io |= drawing.attributes().value(QStringLiteral("fill")) == QStringLiteral("#cc79a7");
+        }
+        QVERIFY2(!drawing.hasError(), qPrintable(drawing.errorString()));
+        QVERIFY(io);
     }
 
     // The language chosen is remembered for the next start, which speaks it.

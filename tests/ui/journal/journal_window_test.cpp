@@ -8,6 +8,7 @@
 #include "file_size_limit.h"
 #include "journal_driver.h"
 #include "ui/common/catalogue_translation.h"
+#include "ui/comparison/comparison_view.h"
 #include "ui/journal/statistics_model.h"
 #include "unprivileged.h"
 
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QSplitter>
@@ -939,6 +941,33 @@ private slots:
         QCOMPARE(csv.count('\n'), csv.count("\r\n"));
     }
 
+    // Names that a spreadsheet would take for formulas leave the journal as text: in the CSV
+    // and in the statistics copied for pasting, each behind an apostrophe.
+    void exportsCannotTurnIntoFormulas() {
+        JournalDriver driver;
+        driver.openJournal();
+        driver.activateMain();
+        for (const char* name : {"=HYPERLINK(\"x\")", "+7", "@SUM(A1)", "-1"})
+            driver.addTask(QString::fromUtf8(name), 2, 5);
+        driver.step(2);
+        driver.clickTool("actionCopyStatistics");
+        const QString copied = QApplication::clipboard()->text();
+        for (const char* guarded :
+             {"\n\"'=HYPERLINK(\"\"x\"\")\"\t", "\n'+7\t", "\n'@SUM(A1)\t", "\n'-1\t"})
+            QVERIFY2(copied.contains(QString::fromUtf8(guarded)), qPrintable(copied));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("статистика.csv"));
+        answerFileDialog(path);
+        driver.clickTool("actionSaveStatistics");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray csv = file.readAll();
+        for (const char* guarded :
+             {",\"'=HYPERLINK(\"\"x\"\")\",", ",'+7,", ",'@SUM(A1),", ",'-1,"})
+            QVERIFY2(csv.contains(guarded), csv.constData());
+    }
+
     // At the size the journal opens at, no cell of the statistics is cut: a long name and
     // every summary value are wholly within their columns, and the summary within its view.
     void statisticsShowEveryTextWhole() {
@@ -1030,6 +1059,52 @@ private slots:
             driver.journal()->reasons()->model()->index(1, 0).data(Qt::ToolTipRole).toString());
         QVERIFY(tip.toPlainText().contains(QStringLiteral("«") + name + QStringLiteral("»")));
         QCOMPARE(driver.journal()->taskStatistics()->model()->index(0, 0).data().toString(), name);
+    }
+
+    // The comparison's strips saved on a full disk keep the file saved before, and say why.
+    void comparisonExportOnAFullDiskKeepsTheOldFile() {
+        JournalDriver driver;
+        driver.addTask(QStringLiteral("A"), 5, 5);
+        JournalWindow* journal = driver.openJournal();
+        auto* tabs = journal->findChild<QTabWidget*>(QStringLiteral("journalTabs"));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(2).center());
+        QCOMPARE(tabs->currentWidget(), journal->comparison());
+        const auto compare = [&] {
+            QSignalSpy done(journal->comparison(), &ComparisonView::compared);
+            QTest::mouseClick(
+                journal->comparison()->findChild<QPushButton*>(QStringLiteral("btnCompare")),
+                Qt::LeftButton);
+            QVERIFY(done.wait(10000));
+        };
+        compare();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("сравнение.png"));
+        Dialogs dialogs;
+        dialogs.expect(typePath(path));
+        driver.clickTool("actionExportPng");
+        QVERIFY(dialogs.allAnswered());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray old = saved.readAll();
+        saved.close();
+        QVERIFY(old.startsWith("\x89PNG"));
+
+        driver.addTask(QStringLiteral("B"), 5, 9);
+        compare();
+        QString message;
+        dialogs.expect(typePath(path));
+        dialogs.expect(pressButton(QMessageBox::Yes, nullptr, false)); // replace it
+        dialogs.expect(pressButton(QMessageBox::Ok, &message));
+        {
+            const FileSizeLimit limit(16);
+            driver.clickTool("actionExportPng");
+        }
+        QVERIFY(dialogs.allAnswered());
+        QCOMPARE(message.section(QLatin1Char('\n'), 1), QStringLiteral("файл слишком велик"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), old);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("сравнение.png")});
     }
 
     // Each export writes its file whole or keeps the old one and says why.
