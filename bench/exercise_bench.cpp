@@ -204,6 +204,11 @@ ProgramRun runProgram(const QStringList& arguments, const QString& output) {
 void runFromCommandLine(benchmark::State& state, const QStringList& arguments) {
     double peak = 0;
     for (auto _ : state) {
+        // The output of the last round goes first, untimed: truncating a file of a quarter
+        // of a gigabyte takes the system a sixth of a second, which no run should be charged.
+        state.PauseTiming();
+        QFile::remove(files().output());
+        state.ResumeTiming();
         const ProgramRun run = runProgram(arguments, files().output());
         if (!run.succeeded)
             state.SkipWithError("the run failed");
@@ -224,6 +229,13 @@ void runFromCommandLine(benchmark::State& state, const QString& exercise) {
 void openMillionTasksFromCommandLine(benchmark::State& state) {
     runFromCommandLine(state, {QStringLiteral("--run"), files().million(),
                                QStringLiteral("--ticks"), QStringLiteral("1")});
+}
+
+// The same on the textbook's tick model, whose run keeps the textbook's figures instead.
+void openMillionTasksOnTextbookTicks(benchmark::State& state) {
+    runFromCommandLine(state, {QStringLiteral("--run"), files().million(),
+                               QStringLiteral("--ticks"), QStringLiteral("1"),
+                               QStringLiteral("--tick-model"), QStringLiteral("textbook")});
 }
 
 void runFromCommandLine(benchmark::State& state) {
@@ -284,6 +296,10 @@ BENCHMARK(readLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(readLargeFileWithIo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(loadLargeFileIntoWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(openMillionTasksFromCommandLine)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK(openMillionTasksOnTextbookTicks)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <span>
 
-int highestPriorityPosition(const TaskList& list, int ceiling) noexcept {
+int highestPriorityPosition(const TaskList& list) noexcept {
     const std::span<const TaskList::ScanKey> keys = list.scanKeys();
     const int count = static_cast<int>(keys.size());
     int best = -1;
@@ -15,8 +15,6 @@ int highestPriorityPosition(const TaskList& list, int ceiling) noexcept {
         if (keys[i].priority > bestPriority && !keys[i].blocked) {
             best = i;
             bestPriority = keys[i].priority;
-            if (bestPriority >= ceiling)
-                return best;
         }
     }
     if (bestPriority != placeholderPriority)
@@ -91,7 +89,9 @@ void PreemptivePriorityPolicy::taskAdded(const TTask& task) {
 }
 
 void PreemptivePriorityPolicy::taskChanged(const TTask& task, const TaskKeys& before) {
-    ranks_.set(task.id, rankOf(task));
+    // An action changes neither, and comes at every tick.
+    if (before.priority != task.priority || before.blocked != task.blocked)
+        ranks_.set(task.id, rankOf(task));
     if (before.priority != task.priority) {
         count(task.priority, +1);
         count(before.priority, -1);

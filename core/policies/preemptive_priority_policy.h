@@ -9,7 +9,6 @@
 #include "core/policies/scheduling_policy.h"
 
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,10 +16,8 @@
 inline constexpr std::int16_t placeholderPriority = -1;
 
 // The rule's two passes over the list, -1 when neither finds a task (then the placeholder
-// runs). Only tasks of priority 0 and above are ever chosen. When no listed task is above
-// `ceiling`, the first pass stops at the first unblocked task that has it.
-int highestPriorityPosition(const TaskList& list,
-                            int ceiling = std::numeric_limits<std::int16_t>::max()) noexcept;
+// runs). Only tasks of priority 0 and above are ever chosen.
+int highestPriorityPosition(const TaskList& list) noexcept;
 // The first listed task, blocked or not, whose priority is strictly above `priority`; -1 if
 // none.
 int firstGreaterPosition(const TaskList& list, std::int16_t priority) noexcept;

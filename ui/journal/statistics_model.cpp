@@ -2,6 +2,7 @@
 #include "ui/journal/statistics_model.h"
 
 #include "core/figures/figure_engines.h"
+#include "core/report/report_text.h"
 #include "core/report/run_report.h"
 #include "core/text/words.h"
 #include "ui/common/display_text.h"
@@ -26,7 +27,13 @@ QVariant alignment(FigureAlignment alignment) {
         (alignment == FigureAlignment::Left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
 }
 
-QString field(const QString& text) {
+QString field(const QString& given) {
+    // Pasted into a spreadsheet, a name such as "=cmd|…" would run as a formula: guarded as the
+    // CSV guards it.
+    const bool formula =
+        !given.isEmpty() && given.front().unicode() < 0x80 &&
+        csvFormulaStarts.find(static_cast<char>(given.front().unicode())) != std::string_view::npos;
+    const QString text = formula ? QLatin1Char('\'') + given : given;
     if (!text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char('"')) &&
         !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
         return text;

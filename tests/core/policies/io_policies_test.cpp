@@ -122,6 +122,11 @@ const IoCase ioRuns[] = {
     {"stride: back at the lowest pass of the ready tasks", "stride",
      exercise({doingIo("A", 4, 2, 3), {"B", 8, 1, false}}), "ABABBBABABBB", "", "ABA.BBABA.BBBB.",
      ""},
+    // stride, A with 1 ticket (stride 4s), B with 4 (stride s). A's pass is 4s after its
+    // first tick, ahead of B's: back from I/O it keeps it, and B runs until it catches up.
+    {"stride: back from I/O with a higher pass keeps it", "stride",
+     exercise({doingIo("A", 3, 1, 1), {"B", 8, 4, false}}), "ABBBBABBBBA", "", "A.BBBBA.BBBB.A.",
+     ""},
     // stride. While A is away nothing is ready and no pass grows: A comes back at S to
     // meet B, which arrived at 0 (A's pass when it was chosen at 1) and ran once, and wins
     // the tie at 4.

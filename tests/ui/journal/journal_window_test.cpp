@@ -941,6 +941,33 @@ private slots:
         QCOMPARE(csv.count('\n'), csv.count("\r\n"));
     }
 
+    // Names that a spreadsheet would take for formulas leave the journal as text: in the CSV
+    // and in the statistics copied for pasting, each behind an apostrophe.
+    void exportsCannotTurnIntoFormulas() {
+        JournalDriver driver;
+        driver.openJournal();
+        driver.activateMain();
+        for (const char* name : {"=HYPERLINK(\"x\")", "+7", "@SUM(A1)", "-1"})
+            driver.addTask(QString::fromUtf8(name), 2, 5);
+        driver.step(2);
+        driver.clickTool("actionCopyStatistics");
+        const QString copied = QApplication::clipboard()->text();
+        for (const char* guarded :
+             {"\n\"'=HYPERLINK(\"\"x\"\")\"\t", "\n'+7\t", "\n'@SUM(A1)\t", "\n'-1\t"})
+            QVERIFY2(copied.contains(QString::fromUtf8(guarded)), qPrintable(copied));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("статистика.csv"));
+        answerFileDialog(path);
+        driver.clickTool("actionSaveStatistics");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray csv = file.readAll();
+        for (const char* guarded :
+             {",\"'=HYPERLINK(\"\"x\"\")\",", ",'+7,", ",'@SUM(A1),", ",'-1,"})
+            QVERIFY2(csv.contains(guarded), csv.constData());
+    }
+
     // At the size the journal opens at, no cell of the statistics is cut: a long name and
     // every summary value are wholly within their columns, and the summary within its view.
     void statisticsShowEveryTextWhole() {
