@@ -158,6 +158,7 @@ std::vector<Figure> programRunFigures(const RunStatistics& statistics,
     std::vector<Figure> figures = {{FigureId::Ticks, run.ticks},
                                    {FigureId::ActionTicks, run.actionTicks},
                                    {FigureId::IdleTicks, run.idleTicks},
+                                   {FigureId::IoIdleTicks, run.ioIdleTicks},
                                    {FigureId::RemovalTicks, run.removalTicks},
                                    {FigureId::CpuUse, run.cpuUse},
                                    {FigureId::ContextSwitches, run.contextSwitches},
@@ -165,6 +166,10 @@ std::vector<Figure> programRunFigures(const RunStatistics& statistics,
                                    {FigureId::AverageQueued, run.averageWaiting},
                                    {FigureId::AverageTurnaround, run.averageTurnaround},
                                    {FigureId::AverageResponse, run.averageResponse}};
+    // A run without I/O reads as it always has.
+    if (!statistics.hasIo())
+        std::erase_if(figures,
+                      [](const Figure& figure) { return figure.id == FigureId::IoIdleTicks; });
     if (ending)
         figures.push_back({FigureId::RunEnd, *ending});
     return figures;

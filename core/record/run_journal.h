@@ -147,6 +147,8 @@ public:
     void appendLineText(std::size_t index, std::string& out) const;
     // "hh:nn:ss" with the separator.
     std::string timeText(std::size_t index) const;
+    // The same time as the second of its day: entries of one second share their time text.
+    std::uint32_t timeSecond(std::size_t index) const { return entries_.at(index).packed >> 8; }
     // The entry of that tick itself (not of the user actions before it); size() if none kept.
     std::size_t indexOfTick(std::uint64_t tick) const noexcept;
 

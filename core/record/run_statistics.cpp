@@ -62,6 +62,9 @@ void RunStatistics::schedulerEvent(const SchedulerEvent& event) {
                     ++run_.removalTicks;
                 else
                     ++run_.idleTicks;
+                if (detail.reason == IdleReason::CurrentInIo ||
+                    detail.reason == IdleReason::AwaitingIo)
+                    ++run_.ioIdleTicks;
                 lastTick_ = tick;
             } else if constexpr (std::is_same_v<Detail, event::TaskEdited>) {
                 if (Task* task = taskOf(detail.task->id))

@@ -70,6 +70,8 @@ struct RunFigures {
     std::uint64_t ticks = 0;
     std::uint64_t actionTicks = 0;
     std::uint64_t idleTicks = 0;
+    // Of those, the ticks idle because the task that would run was away on I/O.
+    std::uint64_t ioIdleTicks = 0;
     std::uint64_t removalTicks = 0;
     std::uint64_t contextSwitches = 0;
     std::uint64_t finishedTasks = 0;

@@ -193,9 +193,14 @@ void RunReport::appendNewEntries(const RunJournal& journal, std::uint64_t most, 
     const std::string section = csv ? words::csvJournalSection() : std::string();
     const std::string entry = csv ? words::csvEntry() : std::string();
     std::string line;
+    std::string time;
+    std::uint32_t shownSecond = UINT32_MAX;
     for (; printed_ < total; ++printed_) {
         const auto index = static_cast<std::size_t>(printed_ - journal.droppedEntries());
-        const std::string time = journal.timeText(index);
+        if (const std::uint32_t second = journal.timeSecond(index); second != shownSecond) {
+            time = journal.timeText(index);
+            shownSecond = second;
+        }
         if (csv) {
             line.clear();
             journal.appendLineText(index, line);

@@ -112,16 +112,29 @@ QVariant TaskStatisticsModel::headerData(int section, Qt::Orientation orientatio
 }
 
 RunSummaryModel::RunSummaryModel(const RunStatistics& statistics, QObject* parent)
-    : QAbstractTableModel(parent), statistics_(statistics) {}
+    : QAbstractTableModel(parent), statistics_(statistics),
+      rows_(static_cast<int>(programRunFigures(statistics).size())) {}
 
 void RunSummaryModel::refresh() {
-    emit dataChanged(index(0, 1), index(rowCount() - 1, 1), {Qt::DisplayRole});
+    // The figures of a run without an ending: the I/O row comes and goes at most once a run,
+    // when the first task with I/O is added and when the record is cleared.
+    const auto rows = static_cast<int>(programRunFigures(statistics_).size());
+    // The rows after the I/O row's place change their names as well.
+    const int firstColumn = rows == rows_ ? 1 : 0;
+    if (rows > rows_) {
+        beginInsertRows({}, rows_, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+    } else if (rows < rows_) {
+        beginRemoveRows({}, rows, rows_ - 1);
+        rows_ = rows;
+        endRemoveRows();
+    }
+    emit dataChanged(index(0, firstColumn), index(rowCount() - 1, 1), {Qt::DisplayRole});
 }
 
 int RunSummaryModel::rowCount(const QModelIndex& parent) const {
-    // The figures a run without an ending has; their number never changes.
-    static const int figures = static_cast<int>(programRunFigures(RunStatistics()).size());
-    return parent.isValid() ? 0 : figures;
+    return parent.isValid() ? 0 : rows_;
 }
 
 int RunSummaryModel::columnCount(const QModelIndex& parent) const {
@@ -135,7 +148,11 @@ QVariant RunSummaryModel::data(const QModelIndex& index, int role) const {
         return alignment(index.column() == 0 ? FigureAlignment::Left : FigureAlignment::Right);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
-    const Figure figure = programRunFigures(statistics_)[static_cast<std::size_t>(index.row())];
+    // Until the next refresh the rows may be one more or one fewer than the figures.
+    const std::vector<Figure> figures = programRunFigures(statistics_);
+    if (static_cast<std::size_t>(index.row()) >= figures.size())
+        return {};
+    const Figure& figure = figures[static_cast<std::size_t>(index.row())];
     return index.column() == 0 ? fromCore(words::figure(figure.id)) : valueText(figure.value);
 }
 

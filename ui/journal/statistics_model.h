@@ -59,6 +59,8 @@ public:
 
 private:
     const RunStatistics& statistics_;
+    // The figures shown: one more in a run with I/O, which tells its idle ticks apart.
+    int rows_;
 };
 
 // The task table with its header, an empty line, and the summary, fields split by tabs; a

@@ -156,6 +156,7 @@ TEST(IoBursts, CpuBoundAgainstIoBoundInTheProgramModel) {
     EXPECT_EQ(figures.ticks, 13u);
     EXPECT_EQ(figures.actionTicks, 9u);
     EXPECT_EQ(figures.idleTicks, 2u);
+    EXPECT_EQ(figures.ioIdleTicks, 2u);
     // The journal tells each burst's start, the tick it costs and its end.
     const std::vector<std::string> lines = run.journal();
     const auto has = [&](const std::string& line) {
@@ -186,6 +187,14 @@ TEST(IoBursts, TheFiguresShowAnIoColumnOnlyInARunWithIo) {
     ASSERT_TRUE(hasIo(program));
     EXPECT_EQ(program.taskColumns.size(), program.taskRows[1].size());
     EXPECT_TRUE(hasIo(textbookFigureTable(withIo.textbook)));
+    // The run's figures tell the idle ticks I/O made, after the idle ticks, only with I/O.
+    EXPECT_EQ(programFigureTable(plain.record.statistics()).runFigure(FigureId::IoIdleTicks),
+              nullptr);
+    const FigureValue* idleForIo = program.runFigure(FigureId::IoIdleTicks);
+    ASSERT_NE(idleForIo, nullptr);
+    EXPECT_EQ(*idleForIo, FigureValue(std::uint64_t{2}));
+    EXPECT_EQ(program.run[3].id, FigureId::IoIdleTicks);
+    EXPECT_EQ(program.run[2].id, FigureId::IdleTicks);
 }
 
 // One rule a row, with the tasks' states tick by tick in both models.
