@@ -119,9 +119,11 @@ int generate(const QCommandLineParser& parser) {
     if (const std::optional<std::string> fault = generatorOptionsFault(options))
         return badUsage(QString::fromStdString(*fault));
 
+    const QString path = parser.value(QStringLiteral("output"));
+    if (parser.isSet(QStringLiteral("output")) && path.isEmpty())
+        return badUsage(said(words::command_line::emptyFileName("--output")));
     const std::string text = generatedExerciseText(options);
     if (parser.isSet(QStringLiteral("output"))) {
-        const QString path = parser.value(QStringLiteral("output"));
         if (const std::optional<QString> reason = saveExerciseText(path, text)) {
             complain(path + QStringLiteral(": ") + *reason);
             return exitBadFile;

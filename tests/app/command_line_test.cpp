@@ -468,6 +468,9 @@ private slots:
                                   << "--run: выполняется только одно упражнение за раз";
         QTest::newRow("an empty file name") << QStringList{"--run", ""} << 2 << ""
                                             << "--run: пустое имя файла";
+        QTest::newRow("an empty name to write")
+            << QStringList{"--generate", "--output", ""} << 2 << ""
+            << "--output: пустое имя файла";
         QTest::newRow("a second file") << QStringList{"--run", preemption, "other.toml"} << 2 << ""
                                        << "other.toml";
         QTest::newRow("an unknown option")
