@@ -1770,8 +1770,8 @@ Without --run it opens the window, and in it the exercise file, if one is given.
         <translation>empty policy name; there are %1</translation>
     </message>
     <message>
-        <source>нет политики «%1»; есть %2 (Q и K — целые от 1 до %3)</source>
-        <translation>no policy “%1”; there are %2 (Q and K are whole numbers from 1 to %3)</translation>
+        <source>нет политики «%1»; есть %2 (Q, K и A — целые от 1 до %3, S — от 0 до %3, уровней не больше %4, SEED — целое от 0 до 18446744073709551615)</source>
+        <translation>no policy “%1”; there are %2 (Q, K and A are whole numbers from 1 to %3, S from 0 to %3, at most %4 levels, SEED a whole number from 0 to 18446744073709551615)</translation>
     </message>
 </context>
 <context>
@@ -1910,6 +1910,14 @@ The settings (the journal&apos;s place and size, the language) are kept in the f
     <message>
         <source>вытеснила %1 (приоритет %2 = %2, выше в списке): заблокированная %3 (приоритет %4) заставила выбрать заново</source>
         <translation>preempted %1 (priority %2 = %2, higher in the list): blocking %3 (priority %4) made the scheduler choose afresh</translation>
+    </message>
+    <message>
+        <source>выбрана снова (приоритет %1): ушедшая на ввод-вывод %2 (приоритет %3) заставила выбрать заново</source>
+        <translation>chosen again (priority %1): %2 (priority %3), away on I/O, made the scheduler choose afresh</translation>
+    </message>
+    <message>
+        <source>вытеснила %1 (приоритет %2 = %2, выше в списке): ушедшая на ввод-вывод %3 (приоритет %4) заставила выбрать заново</source>
+        <translation>preempted %1 (priority %2 = %2, higher in the list): %3 (priority %4), away on I/O, made the scheduler choose afresh</translation>
     </message>
     <message>
         <source>разблокирована: все задачи заблокированы</source>

@@ -27,6 +27,11 @@ std::string HigherPriority::text(const ReasonNames& names) const {
 }
 
 std::string BlockedHigher::text(const ReasonNames& names) const {
+    if (awayOnIo)
+        return names.tookOver()
+                   ? journal::tookOverForAwayOnIo(names.tookOverFrom, priority, names.blocked,
+                                                  blockedPriority)
+                   : journal::chosenAgainForAwayOnIo(priority, names.blocked, blockedPriority);
     return names.tookOver()
                ? journal::tookOverForBlocked(names.tookOverFrom, priority, names.blocked,
                                              blockedPriority)

@@ -124,12 +124,14 @@ struct HigherPriority {
 
 // A blocked task of higher priority than the running one made the tick choose again, and
 // the unblocked task of highest priority nearest the top was chosen: the running task once
-// more, or one of equal priority above it in the list, which takes over.
+// more, or one of equal priority above it in the list, which takes over. A task away on I/O
+// counts as blocked here, and the reason says which of the two it was.
 struct BlockedHigher {
     static constexpr bool preempts = true;
     std::int16_t priority = 0;
     const TTask* blocked = nullptr;
     std::int16_t blockedPriority = 0;
+    bool awayOnIo = false;
     std::string text(const ReasonNames& names) const;
 };
 

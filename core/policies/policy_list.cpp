@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/policies/policy_list.h"
 
+#include "core/policies/feedback_queue_policy.h"
 #include "core/policies/policy_names.h"
 #include "core/text/policy_list_words.h"
 
@@ -44,7 +45,8 @@ PolicyList parsePolicyList(std::string_view text) {
             return list;
         }
         if (!makePolicy(name)) {
-            list.error = words::unknownPolicy(name, policyNamesHelp(), maxPolicyParameter);
+            list.error = words::unknownPolicy(name, policyNamesHelp(), maxPolicyParameter,
+                                              maxFeedbackLevels);
             return list;
         }
     }

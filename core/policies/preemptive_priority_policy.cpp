@@ -127,9 +127,11 @@ Choice PreemptivePriorityPolicy::choose(const Candidates& candidates) {
         blocked = firstGreaterPosition(candidates.list, running->priority);
     if (blocked < 0)
         return {position, reason::HighestPriority{priority}};
-    lastBlocker_ = candidates.list.taskAt(blocked).id;
-    return {position, reason::BlockedHigher{priority, &candidates.list.taskAt(blocked),
-                                            keys[static_cast<std::size_t>(blocked)].priority}};
+    const TTask& blocker = candidates.list.taskAt(blocked);
+    lastBlocker_ = blocker.id;
+    return {position, reason::BlockedHigher{priority, &blocker,
+                                            keys[static_cast<std::size_t>(blocked)].priority,
+                                            blocker.inIo()}};
 }
 
 std::string PreemptivePriorityPolicy::title() {

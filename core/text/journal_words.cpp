@@ -232,6 +232,22 @@ std::string tookOverForBlocked(std::string_view over, std::int64_t priority,
                   {over, number(priority), blocked, number(blockedPriority)});
 }
 
+std::string chosenAgainForAwayOnIo(std::int64_t priority, std::string_view away,
+                                   std::int64_t awayPriority) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "выбрана снова (приоритет %1): ушедшая на "
+                                               "ввод-вывод %2 (приоритет %3) заставила выбрать "
+                                               "заново"),
+                  {number(priority), away, number(awayPriority)});
+}
+
+std::string tookOverForAwayOnIo(std::string_view over, std::int64_t priority, std::string_view away,
+                                std::int64_t awayPriority) {
+    return reason(QT_TRANSLATE_NOOP("Reasons", "вытеснила %1 (приоритет %2 = %2, выше в списке): "
+                                               "ушедшая на ввод-вывод %3 (приоритет %4) "
+                                               "заставила выбрать заново"),
+                  {over, number(priority), away, number(awayPriority)});
+}
+
 std::string fallback() {
     return reason(QT_TRANSLATE_NOOP("Reasons", "разблокирована: все задачи заблокированы"));
 }

@@ -71,6 +71,10 @@ std::string chosenAgainForBlocked(std::int64_t priority, std::string_view blocke
                                   std::int64_t blockedPriority);
 std::string tookOverForBlocked(std::string_view over, std::int64_t priority,
                                std::string_view blocked, std::int64_t blockedPriority);
+std::string chosenAgainForAwayOnIo(std::int64_t priority, std::string_view away,
+                                   std::int64_t awayPriority);
+std::string tookOverForAwayOnIo(std::string_view over, std::int64_t priority, std::string_view away,
+                                std::int64_t awayPriority);
 std::string fallback();
 std::string chosenFirstCome();
 std::string tookOverFirstCome(std::string_view over);

@@ -793,6 +793,24 @@ private slots:
             << QStringList{"--run", preemption, "--tick-model", "textbook"} << 0;
         QTest::newRow("comparison") << QStringList{"--run", preemption, "--compare"} << 0;
         QTest::newRow("round robin") << QStringList{"--run", preemption, "--policy", "rr:2"} << 0;
+        // The reasons of the feedback queue, the shares and I/O, and the comparison's I/O.
+        QTest::newRow("feedback queue with a boost")
+            << QStringList{"--run", example("feedback_queue.toml"), "--policy",
+                           "mlfq:1,2,4/boost=10"}
+            << 0;
+        QTest::newRow("stride and lottery")
+            << QStringList{"--run", example("proportional_share.toml"), "--compare", "--policy",
+                           "stride,lottery:7"}
+            << 0;
+        QTest::newRow("lottery") << QStringList{"--run", example("proportional_share.toml"),
+                                                "--policy", "lottery:7"}
+                                 << 0;
+        QTest::newRow("I/O, textbook ticks")
+            << QStringList{"--run", example("io_bursts.toml"), "--tick-model", "textbook"} << 0;
+        QTest::newRow("I/O compared")
+            << QStringList{"--run", example("io_bursts.toml"), "--compare"} << 0;
+        QTest::newRow("a wrong feedback queue")
+            << QStringList{"--run", preemption, "--policy", "mlfq:1/allot=0"} << 2;
         QTest::newRow("a stop event") << QStringList{"--run", path("stops.toml")} << 0;
         QTest::newRow("help") << QStringList{"--help"} << 0;
         QTest::newRow("a usage error") << QStringList{"--run", preemption, "--ticks", "x"} << 2;
@@ -835,7 +853,12 @@ private slots:
         QString words = QString::fromUtf8(english.out + english.errors);
         for (const char* own :
              {"Фон работает, пока не придёт Сеть; Диск с тем же приоритетом, что у Фона, ждёт.",
-              "Вытеснение", "Фон", "Диск", "Сеть"})
+              "Вытеснение", "Фон", "Диск", "Сеть",
+              "Длинная A с начала, короткая B и средняя C приходят в момент 4; mlfq:1,2,4.",
+              "Многоуровневая очередь", "A, B и C с 3, 2 и 1 билетом; сравните stride и lottery.",
+              "Пропорциональные доли",
+              "«Ввод» уходит на ввод-вывод после каждого действия; «Счёт» занимает процессор.",
+              "Ввод-вывод против счёта", "Счёт", "Ввод"})
             words.remove(QString::fromUtf8(own));
         static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
         const QRegularExpressionMatch found = cyrillic.match(words);

@@ -230,6 +230,13 @@ const RuleCase ruleCases[] = {
      "[[task]]\nname = \"A\"\nactions = 2\nio_every = 1\nio_ticks = 2\n",
      {"RooRx"},
      {"Roox"}},
+    // A task an `add` event brings does its I/O as a listed one does.
+    {"AnAddedTaskDoesIo",
+     "[[task]]\nname = \"A\"\nactions = 3\npriority = 1\n"
+     "[[event]]\ntick = 2\naction = \"add\"\nname = \"B\"\nactions = 2\npriority = 5\n"
+     "io_every = 1\nio_ticks = 1\n",
+     {"R....RRx", " RoRx---"},
+     {"R.R.x", " Rox-"}},
     // An `unblock` ends the burst before its time; the task is ready at that tick.
     {"UnblockDuringIo",
      twoTaskIo + "[[event]]\ntick = 3\naction = \"unblock\"\nname = \"A\"\n",

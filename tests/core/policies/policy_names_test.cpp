@@ -162,7 +162,13 @@ TEST(PolicyNames, ListsAreCheckedNameByName) {
             EXPECT_EQ(list.names, each.names) << each.typed;
         }
     }
-    EXPECT_TRUE(parsePolicyList("rr:0").error.ends_with("(Q и K — целые от 1 до 1000000)"));
+    // Whatever parameter is wrong, the message gives its ends.
+    for (const char* wrong : {"rr:0", "mlfq:1/allot=0", "mlfq:1/boost=1000001", "lottery:-1",
+                              "mlfq:1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"})
+        EXPECT_TRUE(parsePolicyList(wrong).error.ends_with(
+            "(Q, K и A — целые от 1 до 1000000, S — от 0 до 1000000, уровней не больше 16, "
+            "SEED — целое от 0 до 18446744073709551615)"))
+            << wrong;
 }
 
 } // namespace

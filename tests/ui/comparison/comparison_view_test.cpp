@@ -194,6 +194,26 @@ private slots:
         QVERIFY(done.wait(10000));
         QCOMPARE(table().rowCount(), 1);
         QCOMPARE(tableText(table(), 0, 0), QStringLiteral("fcfs"));
+
+        // A feedback queue's own commas stay in its name, its box finds it among them, and a
+        // wrong parameter of it gets the command line's words.
+        FormDriver::retype(field, QStringLiteral("mlfq:2, 4/boost=9, stride"));
+        QVERIFY(error->isHidden());
+        QTest::mouseClick(child<QCheckBox>("chkPolicy_mlfq:1,2,4"), Qt::LeftButton);
+        QCOMPARE(field->text(), QStringLiteral("mlfq:2,4/boost=9, stride, mlfq:1,2,4"));
+        QVERIFY(child<QCheckBox>("chkPolicy_mlfq:1,2,4")->isChecked());
+        QTest::mouseClick(child<QCheckBox>("chkPolicy_mlfq:1,2,4"), Qt::LeftButton);
+        QCOMPARE(field->text(), QStringLiteral("mlfq:2,4/boost=9, stride"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(done.wait(10000));
+        QCOMPARE(table().rowCount(), 2);
+        QCOMPARE(tableText(table(), 0, 0), QStringLiteral("mlfq:2,4/boost=9"));
+        QCOMPARE(tableText(table(), 1, 0), QStringLiteral("stride"));
+        FormDriver::typeText(field, QStringLiteral(", mlfq:1/allot=0"));
+        QCOMPARE(error->text(),
+                 QString::fromStdString(parsePolicyList("stride, mlfq:1/allot=0").error));
+        QVERIFY(error->text().startsWith(QStringLiteral("нет политики «mlfq:1/allot=0»")));
+        QVERIFY(!run->isEnabled());
     }
 
     // A click or the keys choose a tick across the strips; a screen reader hears what ran

@@ -553,6 +553,109 @@ private slots:
         QVERIFY(asked);
     }
 
+    // An exercise file with I/O, an early unblock and an interrupt, opened with Ctrl+O and
+    // stepped with F10: the main window says «Ожидает» for a task away as for an interrupted
+    // one, and the journal tells the two apart in its timeline, its lines and its figures.
+    void ioBurstsShowApartFromInterruptsInEveryView() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("ввод.toml"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[[task]]\nname = \"Счёт\"\nactions = 6\npriority = 1\n"
+                   "[[task]]\nname = \"Ввод\"\nactions = 3\npriority = 5\n"
+                   "io_every = 1\nio_ticks = 3\n"
+                   "[[event]]\ntick = 3\naction = \"unblock\"\nname = \"Ввод\"\n"
+                   "[[event]]\ntick = 6\naction = \"interrupt\"\n"
+                   "[[event]]\ntick = 9\naction = \"unblock\"\nname = \"Счёт\"\n");
+        file.close();
+        JournalDriver driver;
+        JournalWindow* journal = driver.openJournal();
+        answerFileDialog(path);
+        QTest::keyClick(journal, Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(driver.list()->model()->rowCount(), 2);
+        driver.activateMain();
+
+        const QStringList statusWords{QStringLiteral("Выполняется"), QStringLiteral("Ожидает"),
+                                      QStringLiteral("Готов")};
+        const auto statuses = [&driver, &statusWords] {
+            QStringList found;
+            for (const QStringList& row : driver.tableRows()) {
+                if (!statusWords.contains(row.at(2)))
+                    qFatal("a status the window does not have: %s", qPrintable(row.at(2)));
+                found << row.at(2);
+            }
+            return found;
+        };
+        QStringList seen;
+        for (int tick = 1; tick <= 14; ++tick) {
+            driver.step();
+            seen << statuses().join(u'/');
+        }
+        // Ввод stays the current task through the ticks that end its turns as it goes away
+        // (2 and 4), and is «Ожидает» once another runs; Счёт is «Ожидает» while interrupted.
+        const QString running = QStringLiteral("Готов/Выполняется");
+        const QString calc = QStringLiteral("Выполняется");
+        QCOMPARE(seen, (QStringList{running, running, running, running, "Выполняется/Ожидает",
+                                    "Ожидает/Ожидает", "Ожидает/Выполняется", "Ожидает", calc, calc,
+                                    calc, calc, calc, QString()}));
+        QCOMPARE(driver.form->scheduler().tickCount(), 14U);
+
+        // The lines the command line prints for the same file.
+        const QStringList lines{
+            "Перед тактом 1: добавлена «Счёт» (действий 6, приоритет 1) (по сценарию)",
+            "Перед тактом 1: добавлена «Ввод» (действий 3, приоритет 5) (по сценарию)",
+            "Такт 1: выполняется «Ввод» — выбрана (приоритет 5); уходит на ввод-вывод",
+            "Такт 2: без действия — «Ввод» ушла на ввод-вывод",
+            "Перед тактом 3: разблокирована «Ввод»: ввод-вывод прерван (по сценарию)",
+            "Такт 3: выполняется «Ввод» — выбрана (приоритет 5); уходит на ввод-вывод",
+            "Такт 4: без действия — «Ввод» ушла на ввод-вывод",
+            "Такт 5: выполняется «Счёт» — выбрана (приоритет 1)",
+            "Перед тактом 6: прервана «Счёт» (по сценарию)",
+            "Такт 6: простой — готовых задач нет, идёт ввод-вывод",
+            "Перед тактом 7: «Ввод» вернулась с ввода-вывода",
+            "Такт 7: выполняется «Ввод» — выбрана (приоритет 5)",
+            "Такт 8: «Ввод» завершена и снята",
+            "Перед тактом 9: разблокирована «Счёт»: прерывание снято (по сценарию)",
+            "Такт 9: выполняется «Счёт» — выбрана (приоритет 1)",
+            "Такт 10: выполняется «Счёт», осталось действий: 3",
+            "Такт 11: выполняется «Счёт», осталось действий: 2",
+            "Такт 12: выполняется «Счёт», осталось действий: 1",
+            "Такт 13: выполняется «Счёт», осталось действий: 0",
+            "Такт 14: «Счёт» завершена и снята",
+            "Конец: задач и событий сценария не осталось"};
+        QStringList expected;
+        for (const QString& line : lines)
+            expected << timeText + line;
+        QCOMPARE(driver.reasonLines(), expected);
+        // 'o' away on I/O, 'b' interrupted: never the one for the other.
+        QCOMPARE(driver.states(0), QStringLiteral("rrrrXbbbXXXXXe"));
+        QCOMPARE(driver.states(1), QStringLiteral("XoXoooXe------"));
+        QCOMPARE(marks(driver),
+                 (QStringList{"0 6 Interrupted", "0 9 Released", "0 14 Finished", "1 1 IoStarted",
+                              "1 3 Released", "1 3 IoStarted", "1 8 Finished"}));
+
+        auto* tabs = driver.journal()->findChild<QTabWidget*>(QStringLiteral("journalTabs"));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        QAbstractItemModel* model = driver.journal()->taskStatistics()->model();
+        QStringList header;
+        for (int column = 0; column < model->columnCount(); ++column)
+            header << model->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(header, (QStringList{"Задача", "Поступление", "Первый запуск", "Окончание",
+                                      "Исход", "Действия", "В очереди", "Блокировка", "I/O, тактов",
+                                      "Оборот", "Отклик", "Вытеснения"}));
+        const auto row = [model](int r) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells << model->index(r, column).data().toString();
+            return cells;
+        };
+        // Turnaround is actions + queued + blocked + I/O: 6 + 4 + 3 + 0 and 3 + 0 + 0 + 4.
+        QCOMPARE(row(0), (QStringList{"Счёт", "1", "5", "14", "завершена", "6", "4", "3", "0", "13",
+                                      "4", "0"}));
+        QCOMPARE(row(1), (QStringList{"Ввод", "1", "1", "8", "завершена", "3", "0", "0", "4", "7",
+                                      "0", "0"}));
+    }
+
     // A screen reader walks the reasons line by line and hears what the chosen tick was.
     void screenReadersReadEachLineAndTheChosenTick() {
         QAccessible::setActive(true);
