@@ -544,6 +544,19 @@ const ReasonCase reasons[] = {
      exercise({{"A", 3, 5, false}, {"B", 3, 3, false}}, {interrupt(2)}), 4,
      "Такт 4: выполняется «B» — выбрана снова (приоритет 3): заблокированная «A» "
      "(приоритет 5) заставила выбрать заново"},
+    // H, away on I/O for ticks 2-6 after its first action, outranks Y the same way, and is
+    // named as away, not as blocked.
+    {"priority: a task away on I/O forces a new choice", "priority",
+     exercise({{"H", 2, 5, false, 0, {1, 5}}, {"Y", 5, 1, false}}), 4,
+     "Такт 4: выполняется «Y» — выбрана снова (приоритет 1): ушедшая на ввод-вывод «H» "
+     "(приоритет 5) заставила выбрать заново"},
+    // X, unblocked before tick 5, stands above Y at the same priority while H is away.
+    {"priority: a task away on I/O lets one of equal priority above take over", "priority",
+     exercise({{"H", 2, 5, false, 0, {1, 5}}, {"X", 3, 1, true}, {"Y", 5, 1, false}},
+              {{5, EventAction::Unblock, {"X"}, {}}}),
+     5,
+     "Такт 5: выполняется «X» — вытеснила «Y» (приоритет 1 = 1, выше в списке): ушедшая на "
+     "ввод-вывод «H» (приоритет 5) заставила выбрать заново"},
     {"priority: the fall-back", "priority", exercise({{"A", 2, 4, true}}), 1,
      "Такт 1: все задачи заблокированы — разблокирована «A»"},
     {"priority-np: no preemption, the highest priority next", "priority-np",
