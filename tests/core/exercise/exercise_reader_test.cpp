@@ -486,8 +486,12 @@ TEST(ExerciseReader, ListsAtMostTwentyFaultsAndCountsTheRest) {
 
     // A file of nothing but faults is told by its first ones and the count of the rest.
     std::string many;
-    for (int i = 0; i < 100000; ++i)
-        many += "k" + std::to_string(i) + " = 1\n";
+    // Piece by piece: GCC's -O3 warns of an overlap in "k" + std::to_string(i) (bug 105329).
+    for (int i = 0; i < 100000; ++i) {
+        many += 'k';
+        many += std::to_string(i);
+        many += " = 1\n";
+    }
     const ExerciseReading manyReading = readExercise(many);
     const auto* first = std::get_if<ExerciseError>(&manyReading);
     ASSERT_NE(first, nullptr);

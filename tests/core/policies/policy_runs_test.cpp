@@ -706,8 +706,12 @@ TEST(ProportionalShare, BlockedAndTicketlessTasksDoNotStallARun) {
 // can be drawn, and both policies run it first.
 TEST(ProportionalShare, ChooseTheOnlyReadyTaskBehindManyBlockedOnes) {
     Exercise many;
-    for (int i = 0; i < 100; ++i)
-        many.tasks.push_back({"B" + std::to_string(i), 1, 1, true});
+    for (int i = 0; i < 100; ++i) {
+        // Piece by piece: GCC's -O3 warns of an overlap in "B" + std::to_string(i) (bug 105329).
+        std::string name = "B";
+        name += std::to_string(i);
+        many.tasks.push_back({name, 1, 1, true});
+    }
     many.tasks.push_back({"Z", 1, 5, false});
     for (const char* policy : {"stride", "lottery:1"}) {
         const Comparison comparison = comparePolicies(many, {policy}, {TickModel::Program, 1});
