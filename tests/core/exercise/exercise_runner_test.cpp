@@ -3,6 +3,7 @@
 #include "core/exercise/exercise_runner.h"
 #include "core/model/task_scheduler.h"
 #include "core/record/run_record.h"
+#include "exercise_text.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -11,15 +12,6 @@
 #include <vector>
 
 namespace {
-
-Exercise exerciseOf(const std::string& text) {
-    ExerciseReading reading = readExercise(text);
-    if (const auto* error = std::get_if<ExerciseError>(&reading)) {
-        ADD_FAILURE() << describe(*error);
-        return {};
-    }
-    return std::get<Exercise>(std::move(reading));
-}
 
 // The scheduler's events as short lines: the tick, "*" when the record was told that the
 // script made it, and what happened.

@@ -9,6 +9,8 @@
 #include "core/policies/policy_names.h"
 #include "core/record/run_record.h"
 #include "core/record/textbook_figures.h"
+#include "exercise_text.h"
+#include "state_letters.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -18,37 +20,6 @@
 #include <vector>
 
 namespace {
-
-Exercise exerciseOf(const std::string& text) {
-    ExerciseReading reading = readExercise(text);
-    if (const auto* error = std::get_if<ExerciseError>(&reading)) {
-        ADD_FAILURE() << describe(*error);
-        return {};
-    }
-    return std::get<Exercise>(std::move(reading));
-}
-
-// One letter a tick from tick 1: R running, . ready, b blocked by the user, o away on I/O,
-// x the removal tick, - gone, and a space before it came.
-char letter(TaskState state) {
-    switch (state) {
-    case TaskState::Absent:
-        return ' ';
-    case TaskState::Ready:
-        return '.';
-    case TaskState::Blocked:
-        return 'b';
-    case TaskState::Running:
-        return 'R';
-    case TaskState::Ending:
-        return 'x';
-    case TaskState::Gone:
-        return '-';
-    case TaskState::InIo:
-        return 'o';
-    }
-    return '?';
-}
 
 // Who did each tick's action: the first letter of its name, '_' for a tick without one.
 class ActionLog : public SchedulerObserver {

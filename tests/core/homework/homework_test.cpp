@@ -6,6 +6,7 @@
 #include "core/homework/answer_check.h"
 #include "core/homework/problem_text.h"
 #include "core/text/words.h"
+#include "exercise_text.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -38,15 +39,6 @@ action = "edit"
 name = "Диск"
 priority = 300
 )";
-
-Exercise exerciseOf(const std::string& text) {
-    ExerciseReading reading = readExercise(text);
-    if (const auto* error = std::get_if<ExerciseError>(&reading)) {
-        ADD_FAILURE() << describe(*error);
-        return {};
-    }
-    return std::get<Exercise>(std::move(reading));
-}
 
 const std::vector<std::string> rightAnswer = {"Фон",  "Фон",  "Сеть", "Сеть", "",    "Фон", "Фон",
                                               "Диск", "Диск", "",     "Фон",  "Фон", ""};

@@ -4,6 +4,7 @@
 
 #include "core/record/run_record.h"
 #include "run_steps.h"
+#include "state_letters.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -13,28 +14,6 @@
 using namespace steps;
 
 namespace {
-
-// States, one letter a tick from tick 1: R running, . ready, b blocked, o away on I/O,
-// x ending, - gone, and a space before the task was added.
-char letter(TaskState state) {
-    switch (state) {
-    case TaskState::Absent:
-        return ' ';
-    case TaskState::Ready:
-        return '.';
-    case TaskState::Blocked:
-        return 'b';
-    case TaskState::Running:
-        return 'R';
-    case TaskState::Ending:
-        return 'x';
-    case TaskState::Gone:
-        return '-';
-    case TaskState::InIo:
-        return 'o';
-    }
-    return '?';
-}
 
 // Marks as "P2 I3* ...": the kind's letter, the tick, and * when a script made it.
 std::string marksText(const std::vector<TaskMark>& marks) {

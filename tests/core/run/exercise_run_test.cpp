@@ -4,6 +4,7 @@
 #include "core/policies/policy_names.h"
 #include "core/report/run_report.h"
 #include "core/run/exercise_run.h"
+#include "exercise_text.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -11,15 +12,6 @@
 #include <variant>
 
 namespace {
-
-Exercise exerciseOf(const std::string& text) {
-    ExerciseReading reading = readExercise(text);
-    if (const auto* error = std::get_if<ExerciseError>(&reading)) {
-        ADD_FAILURE() << describe(*error);
-        return {};
-    }
-    return std::get<Exercise>(std::move(reading));
-}
 
 // A task of 3 actions, and another added by the script before tick 5.
 const char* const twoTasks = "[[task]]\nname = \"A\"\nactions = 3\n"

@@ -9,6 +9,7 @@
 #include "core/run/exercise_run.h"
 #include "core/run/tick_guess.h"
 #include "core/text/guess_words.h"
+#include "exercise_text.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -16,15 +17,6 @@
 #include <variant>
 
 namespace {
-
-Exercise exerciseOf(const std::string& text) {
-    ExerciseReading reading = readExercise(text);
-    if (const auto* error = std::get_if<ExerciseError>(&reading)) {
-        ADD_FAILURE() << describe(*error);
-        return {};
-    }
-    return std::get<Exercise>(std::move(reading));
-}
 
 // A and B of equal priority; C, far above them, added before tick 3: C runs at 3 and 4, and
 // tick 5 removes it without an action.
