@@ -5,14 +5,15 @@
 // without its end), and the same step done again afterwards gives what it gives on a
 // scheduler where nothing ever failed.
 //
-// The global operator new of this executable is replaced, so these tests live apart.
+// The global operator new of this executable is replaced (refused_allocations.h), so these
+// tests live apart.
 
 #include "core/model/task_scheduler.h"
 #include "recording_observer.h"
+#include "refused_allocations.h"
 #include "table_rows.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <new>
@@ -24,51 +25,22 @@ namespace {
 
 // Counts allocations while armed and makes the one numbered `failAt` throw.
 struct Injector {
-    bool armed = false;
     long count = 0;
     long failAt = 0;
 };
 Injector injector;
 
-void* allocate(std::size_t size) {
-    if (injector.armed && ++injector.count == injector.failAt)
-        throw std::bad_alloc();
-    if (void* block = std::malloc(size == 0 ? 1 : size))
-        return block;
-    throw std::bad_alloc();
-}
-
 // Allocations from here on are counted, the `failAt`-th fails.
 class Armed {
 public:
-    explicit Armed(long failAt) { injector = {true, 0, failAt}; }
-    ~Armed() { injector.armed = false; }
+    explicit Armed(long failAt) {
+        injector = {0, failAt};
+        refuseAllocationsBy([](std::size_t) { return ++injector.count == injector.failAt; });
+    }
+    ~Armed() { refuseAllocationsBy(nullptr); }
     Armed(const Armed&) = delete;
     Armed& operator=(const Armed&) = delete;
 };
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    return allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return allocate(size);
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    std::free(block);
-}
-
-namespace {
 
 // Tells whether it was told anything, without allocating.
 class SilentObserver final : public TaskListObserver,

@@ -3,60 +3,33 @@
 // is not done, nothing of the list, the grid or the running task changes, and the fields keep
 // what the user typed, so the same click works once memory is there again.
 //
-// The global operator new of this executable is replaced, so these tests live apart. Only
-// large blocks are refused: the name pasted is the one thing that big, so the click, the
-// events and the repaints around it allocate as they always do.
+// The global operator new of this executable is replaced (refused_allocations.h), so these
+// tests live apart. Only large blocks are refused: the name pasted is the one thing that big,
+// so the click, the events and the repaints around it allocate as they always do.
 
 #include "form_driver.h"
+#include "refused_allocations.h"
 #include "ui/main_window/failure_report.h"
 
 #include <QtTest>
 #include <algorithm>
-#include <cstdlib>
-#include <new>
 
 namespace {
 
 constexpr std::size_t refusedFrom = std::size_t{1} << 20;
-bool refusingLargeBlocks = false;
-
-void* allocate(std::size_t size) {
-    if (refusingLargeBlocks && size >= refusedFrom)
-        throw std::bad_alloc();
-    if (void* block = std::malloc(size == 0 ? 1 : size))
-        return block;
-    throw std::bad_alloc();
-}
 
 // Large blocks are refused while it lives.
 class MemoryShort {
 public:
-    MemoryShort() { refusingLargeBlocks = true; }
-    ~MemoryShort() { refusingLargeBlocks = false; }
+    MemoryShort() {
+        refuseAllocationsBy([](std::size_t size) { return size >= refusedFrom; });
+    }
+    ~MemoryShort() { refuseAllocationsBy(nullptr); }
     MemoryShort(const MemoryShort&) = delete;
     MemoryShort& operator=(const MemoryShort&) = delete;
 };
 
 } // namespace
-
-void* operator new(std::size_t size) {
-    return allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return allocate(size);
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    std::free(block);
-}
 
 class Form1OutOfMemoryTest : public QObject {
     Q_OBJECT
