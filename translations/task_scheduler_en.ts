@@ -170,10 +170,6 @@
         <translation>A strip per policy (%1), a cell per tick: a cell holds the label of the task that ran in that tick, a grey cell is idle. Ticks: %2. The arrow keys and a click choose a tick; the tooltip over a cell names the task; Ctrl+plus and Ctrl+minus zoom.</translation>
     </message>
     <message>
-        <source>%1 — простой</source>
-        <translation>%1 — idle</translation>
-    </message>
-    <message>
         <source>%1 — «%2»</source>
         <translation>%1 — “%2”</translation>
     </message>
@@ -206,14 +202,6 @@
         <translation> A cell with an orange band is idle after an interrupt.</translation>
     </message>
     <message>
-        <source>%1 — простой: ввод-вывод</source>
-        <translation>%1 — idle: I/O</translation>
-    </message>
-    <message>
-        <source>%1 — простой: прерывание</source>
-        <translation>%1 — idle: interrupt</translation>
-    </message>
-    <message>
         <source>простой</source>
         <translation>idle</translation>
     </message>
@@ -236,6 +224,10 @@
     <message>
         <source>без действия: задача прервана</source>
         <translation>idle: the task was interrupted</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

@@ -161,12 +161,8 @@ void ComparisonStrips::describe() {
             const std::uint32_t ran = ranAt(strip, selectedTick_);
             if (ran != 0)
                 parts << tr("%1 — «%2»").arg(policyOf(strip), taskNames_.at(ran - 1));
-            else if (idleAt(strip, selectedTick_) == IdleCause::Io)
-                parts << tr("%1 — простой: ввод-вывод").arg(policyOf(strip));
-            else if (idleAt(strip, selectedTick_) == IdleCause::Interrupt)
-                parts << tr("%1 — простой: прерывание").arg(policyOf(strip));
             else
-                parts << tr("%1 — простой").arg(policyOf(strip));
+                parts << tr("%1 — %2").arg(policyOf(strip), idleWord(idleAt(strip, selectedTick_)));
         }
         setAccessibleDescription(
             tr("Такт %1: %2").arg(selectedTick_).arg(parts.join(QStringLiteral("; "))));
@@ -234,17 +230,32 @@ int ComparisonStrips::stripHeight() const {
     return fontMetrics().height() + gap;
 }
 
+QString ComparisonStrips::idleWord(IdleCause cause) {
+    switch (cause) {
+    case IdleCause::None:
+        break;
+    case IdleCause::Io:
+        return tr("простой: ввод-вывод");
+    case IdleCause::Interrupt:
+        return tr("простой: прерывание");
+    }
+    return tr("простой");
+}
+
 std::vector<ComparisonStrips::LegendKey> ComparisonStrips::legendKeyList() const {
     // Only what the strips show: a key to a colour nowhere drawn would send a student
     // looking for it.
     std::vector<LegendKey> keys;
     const QColor idle = idleColour(palette());
+    const auto idleKey = [&idle](IdleCause cause) {
+        return LegendKey{idle, idleBandColour(cause), {}, idleWord(cause)};
+    };
     if (showsIdle_)
-        keys.push_back({idle, {}, {}, tr("простой")});
+        keys.push_back(idleKey(IdleCause::None));
     if (showsIo_)
-        keys.push_back({idle, idleBandColour(IdleCause::Io), {}, tr("простой: ввод-вывод")});
+        keys.push_back(idleKey(IdleCause::Io));
     if (showsInterrupt_)
-        keys.push_back({idle, idleBandColour(IdleCause::Interrupt), {}, tr("простой: прерывание")});
+        keys.push_back(idleKey(IdleCause::Interrupt));
     if (colourByLevel_) {
         for (std::uint32_t level = 1; level <= deepestLevel_; ++level)
             keys.push_back(

@@ -115,6 +115,8 @@ private:
         QString label;
         QString text;
     };
+    // An idle tick as the legend and the selected tick's description name it.
+    static QString idleWord(IdleCause cause);
     std::vector<LegendKey> legendKeyList() const;
 
     int labelWidth() const;
